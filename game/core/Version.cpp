@@ -1,0 +1,7 @@
+#include "game/core/Version.h"
+
+namespace game {
+
+std::string ApplicationVersion() { return SHARPSHOT_VERSION; }
+
+}  // namespace game
