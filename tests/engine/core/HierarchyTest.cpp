@@ -1,0 +1,82 @@
+#include <gtest/gtest.h>
+
+#include "SceneHarness.h"
+#include "engine/core/GameObject.h"
+
+namespace {
+
+using engine::GameObject;
+
+class Marker : public engine::Component {};
+class Other : public engine::Component {};
+
+TEST(Hierarchy, QueriesFollowTheTreeAndHonourInactiveFlags) {
+    testsupport::SceneHarness harness;
+    GameObject* root = GameObject::Create("root");
+    GameObject* a = GameObject::Create("a", root);
+    GameObject* b = GameObject::Create("b", root);
+    GameObject* deep = GameObject::Create("deep", a);
+    deep->SetTag("Bottle");
+    b->SetTag("Bottle");
+    root->AddComponent<Marker>();
+    deep->AddComponent<Marker>();
+    b->AddComponent<Marker>();
+    b->SetActive(false);
+
+    EXPECT_EQ(root->Find("a/deep"), deep);
+    EXPECT_EQ(root->Find("a/missing"), nullptr);
+    EXPECT_EQ(root->FindChildWithTag("Bottle"), b);
+    EXPECT_EQ(root->FindDescendantsWithTag("Bottle", false), (std::vector<GameObject*>{deep}));
+    EXPECT_EQ(root->FindDescendantsWithTag("Bottle", true), (std::vector<GameObject*>{deep, b}));
+    EXPECT_EQ(deep->GetComponentInParent<Marker>(), deep->GetComponent<Marker>());
+    EXPECT_EQ(a->GetComponentInParent<Marker>(), root->GetComponent<Marker>());
+    EXPECT_EQ(deep->GetComponentInParent<Other>(), nullptr);
+    EXPECT_EQ(root->GetComponentsInChildren<Marker>().size(), 2u);
+    EXPECT_EQ(root->GetComponentsInChildren<Marker>(true).size(), 3u);
+    EXPECT_FALSE(deep->IsChildOf(b));
+    EXPECT_TRUE(deep->IsChildOf(root));
+}
+
+TEST(Hierarchy, SiblingOrderAndReparenting) {
+    testsupport::SceneHarness harness;
+    GameObject* root = GameObject::Create("root");
+    GameObject* a = GameObject::Create("a", root);
+    GameObject* b = GameObject::Create("b", root);
+    GameObject* c = GameObject::Create("c", root);
+
+    c->SetAsFirstSibling();
+    EXPECT_EQ(root->GetChild(0), c);
+    EXPECT_EQ(a->GetSiblingIndex(), 1);
+    a->SetAsLastSibling();
+    EXPECT_EQ(root->GetChild(2), a);
+    EXPECT_EQ(root->GetChild(9), nullptr);
+
+    GameObject* other = GameObject::Create("other");
+    other->SetActive(false);
+    b->SetParent(other);
+    EXPECT_EQ(root->ChildCount(), 2);
+    EXPECT_EQ(b->Parent(), other);
+    EXPECT_FALSE(b->ActiveInHierarchy()) << "moving under an inactive parent deactivates";
+    root->SetParent(b->GetChild(0));  // no-op: not a child
+    other->SetParent(b);              // refused: would make a cycle
+    EXPECT_EQ(other->Parent(), nullptr);
+}
+
+TEST(Hierarchy, WorldPlacementComposesParents) {
+    testsupport::SceneHarness harness;
+    GameObject* parent = GameObject::Create("parent");
+    GameObject* child = GameObject::Create("child", parent);
+    parent->GetTransform().SetLocalPosition({10, 0, 0});
+    parent->GetTransform().SetLocalEulerAngles({0, 90, 0});
+    parent->GetTransform().SetLocalScale({2, 2, 2});
+    child->GetTransform().SetLocalPosition({0, 0, 1});
+
+    const engine::Vector3 world = child->GetTransform().Position();
+    EXPECT_NEAR(world.x, 12.0f, 1e-4f);
+    EXPECT_NEAR(world.z, 0.0f, 1e-4f);
+    child->GetTransform().SetPosition({10, 5, 0});
+    EXPECT_NEAR(child->GetTransform().LocalPosition().y, 2.5f, 1e-4f);
+    EXPECT_NEAR(child->GetTransform().Forward().x, 1.0f, 1e-4f);
+}
+
+}  // namespace

@@ -1,0 +1,90 @@
+#include <gtest/gtest.h>
+
+#include "Recorder.h"
+#include "SceneHarness.h"
+#include "engine/core/Event.h"
+#include "engine/core/Log.h"
+#include "engine/core/ProcessStatics.h"
+#include "engine/core/Ref.h"
+
+namespace {
+
+using engine::GameObject;
+
+// A long-lived component in the usual form: the first copy becomes the
+// instance and survives scene loads; any later copy removes itself.
+class SessionRoot : public engine::Component {
+public:
+    static inline engine::ProcessStatic<engine::Ref<SessionRoot>> Instance{};
+    static inline engine::ProcessStatic<int> created{0};
+
+protected:
+    void Start() override {
+        ++created.Get();
+        if (!Instance.Get()) {
+            Instance = engine::Ref<SessionRoot>(this);
+        } else {
+            engine::Destroy(&Owner());
+        }
+        engine::DontDestroyOnLoad(&Owner());
+    }
+};
+
+class SceneFixture : public ::testing::Test {
+protected:
+    SceneFixture() {
+        auto& scenes = harness.Runtime().Scenes();
+        scenes.Register(0, "Splash", [] { GameObject::Create("root")->AddComponent<SessionRoot>(); });
+        scenes.Register(1, "MainMenu", [this] { GameObject::Create("menu")->AddComponent<testsupport::Recorder>(journal); });
+    }
+    testsupport::SceneHarness harness;
+    std::vector<std::string> journal;
+};
+
+TEST_F(SceneFixture, PersistentObjectsSurviveAndLaterDuplicatesRemoveThemselves) {
+    engine::LogCapture log;
+    harness.Boot(0);
+    harness.Frame();
+    engine::LoadScene(1);
+    EXPECT_EQ(harness.Runtime().Scenes().ActiveSceneIndex(), 0) << "a load waits for the end of the frame";
+    harness.Frame();
+    EXPECT_EQ(harness.Runtime().Scenes().ActiveSceneName(), "MainMenu");
+    ASSERT_TRUE(SessionRoot::Instance.Get());
+    GameObject* original = &SessionRoot::Instance.Get()->Owner();
+
+    harness.Frames(2);
+    engine::LoadScene(0);
+    harness.Frames(3);
+    EXPECT_EQ(journal.back(), "menu.OnDestroy") << "scene objects go with their scene";
+    EXPECT_EQ(SessionRoot::created.Get(), 2);
+    ASSERT_EQ(harness.Runtime().Roots().size(), 1u);
+    EXPECT_EQ(harness.Runtime().Roots().front().get(), original);
+    EXPECT_EQ(log.Lines().front(), "Scene 0 (Splash) loaded at 0.00s");
+    EXPECT_TRUE(log.Contains("Scene 1 (MainMenu) loaded at 0.02s"));
+}
+
+TEST_F(SceneFixture, UnknownScenesAreRefusedWithOneLine) {
+    engine::LogCapture log;
+    harness.Boot(0);
+    engine::LoadScene(7);
+    harness.Frame();
+    EXPECT_EQ(harness.Runtime().Scenes().ActiveSceneIndex(), 0);
+    EXPECT_EQ(log.Count("Scene 7 is not in the build"), 1);
+}
+
+engine::ProcessStatic<int> levelIndex{1};
+engine::ProcessStatic<engine::Event<int>> scoreEvent{};
+
+void Ignore(int) {}
+
+TEST(ProcessStatics, OneResetRestoresEveryStatic) {
+    levelIndex = 9;
+    scoreEvent->Add(&Ignore);
+    SessionRoot::created = 5;
+    engine::ProcessStatics::ResetAll();
+    EXPECT_EQ(levelIndex.Get(), 1);
+    EXPECT_FALSE(scoreEvent->HasHandlers());
+    EXPECT_EQ(SessionRoot::created.Get(), 0);
+}
+
+}  // namespace

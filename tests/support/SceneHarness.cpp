@@ -1,0 +1,44 @@
+#include "SceneHarness.h"
+
+#include "engine/core/Clock.h"
+#include "engine/core/Log.h"
+#include "engine/core/ProcessStatics.h"
+#include "engine/prefs/Preferences.h"
+
+namespace testsupport {
+
+SceneHarness::SceneHarness() {
+    engine::ProcessStatics::ResetAll();
+    engine::Preferences::Reset();
+    engine::Log::SetEcho(false);
+}
+
+SceneHarness::~SceneHarness() { engine::Log::SetEcho(true); }
+
+void SceneHarness::Frames(int count) {
+    for (int i = 0; i < count; ++i) {
+        Frame();
+    }
+}
+
+double SceneHarness::Now() const { return engine::Time::RealtimeSinceStartup(); }
+
+void SceneHarness::RunFor(double seconds) {
+    const double until = Now() + seconds;
+    while (Now() + 1e-9 < until) {
+        Frame();
+    }
+}
+
+bool SceneHarness::RunUntil(const std::function<bool()>& done, double maxSeconds) {
+    const double until = Now() + maxSeconds;
+    while (!done()) {
+        if (Now() >= until) {
+            return false;
+        }
+        Frame();
+    }
+    return true;
+}
+
+}  // namespace testsupport

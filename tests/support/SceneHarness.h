@@ -1,0 +1,37 @@
+#pragma once
+
+#include <functional>
+#include <string_view>
+
+#include "engine/core/Runtime.h"
+
+namespace testsupport {
+
+// Runs scenes headless on a manual clock of fixed frames, in a fresh
+// "process": every process-wide static is back at its initial value and the
+// save store is an empty in-memory one.
+class SceneHarness {
+public:
+    static constexpr double kFrame = 1.0 / 60.0;
+
+    SceneHarness();
+    ~SceneHarness();
+
+    engine::Runtime& Runtime() { return runtime_; }
+    void Boot(int firstScene = 0) { runtime_.Boot(firstScene); }
+    // One frame, `step` seconds after the previous one.
+    void Frame(double step = kFrame) { runtime_.Tick(step); }
+    void Frames(int count);
+    // Frames until real time has moved on by `seconds`.
+    void RunFor(double seconds);
+    // Frames until `done` holds or `maxSeconds` have passed; whether it held.
+    bool RunUntil(const std::function<bool()>& done, double maxSeconds);
+
+    double Now() const;
+    engine::GameObject* Find(std::string_view name) const { return runtime_.FindObject(name); }
+
+private:
+    engine::Runtime runtime_;
+};
+
+}  // namespace testsupport
