@@ -1,0 +1,197 @@
+#include "engine/audio/Mixer.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "ClipFactory.h"
+
+namespace {
+
+using audiotest::Constant;
+using audiotest::FramesToSeconds;
+using audiotest::Mono;
+using audiotest::Pull;
+using engine::Mixer;
+using engine::VoiceSettings;
+using testing::ElementsAreArray;
+using testing::FloatEq;
+using testing::Pointwise;
+
+// Left channel only, for clips that are the same on both sides.
+std::vector<float> Left(const std::vector<float>& stereo) {
+    std::vector<float> left;
+    for (std::size_t i = 0; i < stereo.size(); i += 2) {
+        left.push_back(stereo[i]);
+    }
+    return left;
+}
+
+int SoundingFrames(const std::vector<float>& stereo) {
+    int frames = 0;
+    for (std::size_t i = 0; i < stereo.size(); i += 2) {
+        frames += stereo[i] != 0.0f ? 1 : 0;
+    }
+    return frames;
+}
+
+TEST(MixerTest, OverlappingVoicesAddUpSampleBySample) {
+    Mixer mixer;
+    mixer.Play(Constant(0.25f, 100), {});
+    mixer.Play(Constant(0.5f, 50), {}, FramesToSeconds(20));
+    const std::vector<float> out = Pull(mixer, 120);
+
+    for (int frame = 0; frame < 120; ++frame) {
+        const float expected = frame < 20 ? 0.25f : frame < 70 ? 0.75f : frame < 100 ? 0.25f : 0.0f;
+        ASSERT_FLOAT_EQ(out[frame * 2], expected) << "frame " << frame;
+        ASSERT_FLOAT_EQ(out[frame * 2 + 1], expected) << "frame " << frame;
+    }
+    EXPECT_EQ(mixer.ActiveVoices(), 0);
+}
+
+TEST(MixerTest, StereoClipsKeepTheirChannels) {
+    Mixer mixer;
+    mixer.Play(std::make_shared<engine::AudioClip>("stereo", 2, std::vector<float>{0.3f, -0.6f, 0.3f, -0.6f}), {});
+    EXPECT_THAT(Pull(mixer, 3), Pointwise(FloatEq(), std::vector<float>{0.3f, -0.6f, 0.3f, -0.6f, 0.0f, 0.0f}));
+}
+
+struct GainCase {
+    float volume;
+    float listener;
+    bool ignoreListener;
+    bool mute;
+    float expected;
+};
+
+void PrintTo(const GainCase& c, std::ostream* os) {
+    *os << "volume " << c.volume << " listener " << c.listener << (c.ignoreListener ? " ignored" : "")
+        << (c.mute ? " muted" : "");
+}
+
+class MixerGainTest : public testing::TestWithParam<GainCase> {};
+
+TEST_P(MixerGainTest, ScalesByVoiceAndListenerVolume) {
+    const GainCase& c = GetParam();
+    Mixer mixer;
+    mixer.SetListenerVolume(c.listener);
+    VoiceSettings settings;
+    settings.volume = c.volume;
+    settings.ignoreListenerVolume = c.ignoreListener;
+    settings.mute = c.mute;
+    mixer.Play(Constant(0.5f, 8), settings);
+    const std::vector<float> out = Pull(mixer, 4);
+    EXPECT_FLOAT_EQ(out[0], c.expected);
+    EXPECT_FLOAT_EQ(out[1], c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Gains, MixerGainTest,
+    testing::Values(GainCase{1.0f, 1.0f, false, false, 0.5f}, GainCase{0.5f, 1.0f, false, false, 0.25f},
+                    GainCase{1.0f, 0.5f, false, false, 0.25f}, GainCase{0.5f, 0.5f, false, false, 0.125f},
+                    GainCase{0.5f, 0.25f, true, false, 0.25f}, GainCase{1.0f, 0.0f, true, false, 0.5f},
+                    GainCase{1.0f, 1.0f, false, true, 0.0f}));
+
+TEST(MixerTest, ListenerVolumeChangesReachVoicesAlreadyPlaying) {
+    Mixer mixer;
+    VoiceSettings ignoring;
+    ignoring.ignoreListenerVolume = true;
+    mixer.Play(Constant(0.25f, 100), {});
+    mixer.Play(Constant(0.125f, 100), ignoring);
+    EXPECT_FLOAT_EQ(Pull(mixer, 1)[0], 0.375f);
+    mixer.SetListenerVolume(0.0f);
+    EXPECT_FLOAT_EQ(Pull(mixer, 1)[0], 0.125f);
+}
+
+class MixerPitchTest : public testing::TestWithParam<std::pair<float, int>> {};
+
+TEST_P(MixerPitchTest, PitchScalesTheDuration) {
+    const auto [pitch, expectedFrames] = GetParam();
+    Mixer mixer;
+    VoiceSettings settings;
+    settings.pitch = pitch;
+    mixer.Play(Constant(0.5f, 1000), settings);
+    EXPECT_EQ(SoundingFrames(Pull(mixer, 2500)), expectedFrames);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pitches, MixerPitchTest,
+                         testing::Values(std::pair(1.0f, 1000), std::pair(2.0f, 500), std::pair(0.5f, 2000),
+                                         std::pair(4.0f, 250)));
+
+TEST(MixerTest, SlowPitchInterpolatesBetweenSamplesAndHoldsTheLast) {
+    Mixer mixer;
+    VoiceSettings settings;
+    settings.pitch = 0.5f;
+    mixer.Play(Mono({0.0f, 0.2f, 0.4f, 0.6f}), settings);
+    EXPECT_THAT(Left(Pull(mixer, 10)),
+                Pointwise(FloatEq(), std::vector<float>{0.0f, 0.1f, 0.2f, 0.3f, 0.4f, 0.5f, 0.6f, 0.6f, 0.0f, 0.0f}));
+}
+
+TEST(MixerTest, LoopWrapsAcrossBuffersUntilStopped) {
+    Mixer mixer;
+    VoiceSettings settings;
+    settings.loop = true;
+    const engine::VoiceId voice = mixer.Play(Mono({0.1f, 0.2f, 0.3f}), settings);
+    EXPECT_THAT(Left(Pull(mixer, 4)), Pointwise(FloatEq(), std::vector<float>{0.1f, 0.2f, 0.3f, 0.1f}));
+    EXPECT_THAT(Left(Pull(mixer, 4)), Pointwise(FloatEq(), std::vector<float>{0.2f, 0.3f, 0.1f, 0.2f}));
+    mixer.Stop(voice);
+    EXPECT_THAT(Pull(mixer, 2), ElementsAreArray(std::vector<float>(4, 0.0f)));
+}
+
+TEST(MixerTest, LoopingAtHalfPitchBlendsTheEndIntoTheStart) {
+    Mixer mixer;
+    VoiceSettings settings;
+    settings.loop = true;
+    settings.pitch = 0.5f;
+    mixer.Play(Mono({0.0f, 0.4f}), settings);
+    EXPECT_THAT(Left(Pull(mixer, 6)), Pointwise(FloatEq(), std::vector<float>{0.0f, 0.2f, 0.4f, 0.2f, 0.0f, 0.2f}));
+}
+
+TEST(MixerTest, ClampsTheSumToFullScale) {
+    Mixer mixer;
+    mixer.Play(Constant(0.8f, 2), {});
+    mixer.Play(Constant(0.8f, 2), {});
+    mixer.Play(Constant(-0.8f, 4), {}, FramesToSeconds(2));
+    mixer.Play(Constant(-0.8f, 4), {}, FramesToSeconds(2));
+    EXPECT_THAT(Left(Pull(mixer, 4)), Pointwise(FloatEq(), std::vector<float>{1.0f, 1.0f, -1.0f, -1.0f}));
+}
+
+TEST(MixerTest, PausingHoldsVoicesWhereTheyAre) {
+    Mixer mixer;
+    const engine::VoiceId voice = mixer.Play(Mono({0.1f, 0.2f, 0.3f, 0.4f}), {});
+    Pull(mixer, 1);
+    mixer.SetPaused(true);
+    EXPECT_THAT(Pull(mixer, 2), ElementsAreArray(std::vector<float>(4, 0.0f)));
+    mixer.SetPaused(false);
+    EXPECT_FLOAT_EQ(Pull(mixer, 1)[0], 0.2f);
+
+    mixer.SetVoicePaused(voice, true);
+    EXPECT_FLOAT_EQ(Pull(mixer, 1)[0], 0.0f);
+    mixer.SetVoicePaused(voice, false);
+    EXPECT_THAT(Left(Pull(mixer, 3)), Pointwise(FloatEq(), std::vector<float>{0.3f, 0.4f, 0.0f}));
+}
+
+TEST(MixerTest, SettingsChangeWhilePlaying) {
+    Mixer mixer;
+    VoiceSettings settings;
+    const engine::VoiceId voice = mixer.Play(Constant(0.5f, 100), settings);
+    EXPECT_FLOAT_EQ(Pull(mixer, 1)[0], 0.5f);
+    settings.volume = 0.5f;
+    mixer.Change(voice, settings);
+    EXPECT_FLOAT_EQ(Pull(mixer, 1)[0], 0.25f);
+}
+
+TEST(MixerTest, AFullMixerDropsTheOldestOneShotAndKeepsLoops) {
+    Mixer mixer;
+    VoiceSettings loop;
+    loop.loop = true;
+    mixer.Play(Constant(0.001f, 10), loop);
+    const engine::VoiceId oldestShot = mixer.Play(Constant(0.002f, 10), {});
+    for (int i = 2; i < Mixer::kMaxVoices; ++i) {
+        mixer.Play(Constant(0.0f, 10), {});
+    }
+    mixer.Play(Constant(0.004f, 10), {});
+    EXPECT_FLOAT_EQ(Pull(mixer, 1)[0], 0.005f);
+    mixer.Stop(oldestShot);
+    EXPECT_FLOAT_EQ(Pull(mixer, 1)[0], 0.005f);
+}
+
+}  // namespace
