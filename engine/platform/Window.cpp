@@ -1,0 +1,137 @@
+#include <epoxy/gl.h>
+
+#include <SDL.h>
+
+#include "engine/platform/Window.h"
+
+#include "engine/core/Log.h"
+#include "engine/platform/Screen.h"
+#include "engine/platform/WindowImpl.h"
+
+namespace engine {
+namespace {
+
+void RequestContext(bool gles) {
+    SDL_GL_ResetAttributes();
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, gles ? SDL_GL_CONTEXT_PROFILE_ES : SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, gles ? 0 : 3);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+}
+
+// Makes the window and its context, or neither.
+bool Open(Window::Impl& impl, const WindowOptions& options, bool gles) {
+    RequestContext(gles);
+    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (options.resizable) {
+        flags |= SDL_WINDOW_RESIZABLE;
+    }
+    if (options.fullscreen) {
+        flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    }
+    impl.window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
+                                   options.height, flags);
+    if (impl.window == nullptr) {
+        return false;
+    }
+    impl.context = SDL_GL_CreateContext(impl.window);
+    if (impl.context == nullptr) {
+        SDL_DestroyWindow(impl.window);
+        impl.window = nullptr;
+        return false;
+    }
+    impl.gles = gles;
+    impl.fullscreen = options.fullscreen;
+    return true;
+}
+
+}  // namespace
+
+std::unique_ptr<Window> Window::Create(const WindowOptions& options) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        Log::Error(std::string("Window: no video available (") + SDL_GetError() + ")");
+        return nullptr;
+    }
+    auto impl = std::make_unique<Impl>();
+    const char* driver = SDL_GetCurrentVideoDriver();
+    impl->driver = driver != nullptr ? driver : "unknown";
+    if (!Open(*impl, options, false) && !Open(*impl, options, true)) {
+        Log::Error("Window: video driver " + impl->driver + " gives no OpenGL 3.3 or GLES 3.0 window (" +
+                   SDL_GetError() + ")");
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return nullptr;
+    }
+    Log::Info("Video driver: " + impl->driver);
+    Log::Info(std::string("OpenGL: ") + reinterpret_cast<const char*>(glGetString(GL_VERSION)) + " on " +
+              reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
+    // Adaptive sync first, so a late frame tears instead of waiting a whole refresh.
+    if (options.vsync) {
+        if (SDL_GL_SetSwapInterval(-1) != 0) {
+            SDL_GL_SetSwapInterval(1);
+        }
+    } else {
+        SDL_GL_SetSwapInterval(0);
+    }
+    std::unique_ptr<Window> window(new Window(std::move(impl)));
+    window->RefreshScreenSize();
+    return window;
+}
+
+Window::Window(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
+
+Window::~Window() {
+    SDL_GL_DeleteContext(impl_->context);
+    SDL_DestroyWindow(impl_->window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+void Window::Swap() {
+    SDL_GL_SwapWindow(impl_->window);
+}
+
+bool Window::QuitRequested() const {
+    return impl_->quit;
+}
+
+bool Window::IsMinimised() const {
+    return impl_->minimised;
+}
+
+bool Window::IsFullscreen() const {
+    return impl_->fullscreen;
+}
+
+void Window::SetFullscreen(bool fullscreen) {
+    if (SDL_SetWindowFullscreen(impl_->window, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) == 0) {
+        impl_->fullscreen = fullscreen;
+        RefreshScreenSize();
+    } else {
+        Log::Warning(std::string("Window: fullscreen could not be changed (") + SDL_GetError() + ")");
+    }
+}
+
+void Window::SetTitle(std::string_view title) {
+    SDL_SetWindowTitle(impl_->window, std::string(title).c_str());
+}
+
+PixelSize Window::DrawableSize() const {
+    PixelSize size;
+    SDL_GL_GetDrawableSize(impl_->window, &size.width, &size.height);
+    return size;
+}
+
+bool Window::IsGles() const {
+    return impl_->gles;
+}
+
+const std::string& Window::VideoDriver() const {
+    return impl_->driver;
+}
+
+void Window::RefreshScreenSize() const {
+    const PixelSize size = DrawableSize();
+    Screen::SetSize(size.width, size.height);
+}
+
+}  // namespace engine

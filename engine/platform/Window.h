@@ -1,0 +1,60 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+struct WindowOptions {
+    std::string title = "Sharpshot";
+    int width = 1280;
+    int height = 720;
+    bool fullscreen = false;
+    bool resizable = true;
+    // Off for benchmarks, which want every frame the machine can make.
+    bool vsync = true;
+};
+
+struct PixelSize {
+    int width = 0;
+    int height = 0;
+};
+
+// The game's window with its OpenGL context (3.3 core, or GLES 3.0 where
+// core is unavailable), the source of input events and the size of the
+// screen. Works with SDL's offscreen driver, which gives real GL without a
+// display. F11 toggles fullscreen.
+class Window {
+public:
+    // The window, or nullptr after one log line when there is no video (or no GL).
+    static std::unique_ptr<Window> Create(const WindowOptions& options);
+    ~Window();
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    // Starts the input frame and feeds it this frame's events. False once
+    // the user has asked to quit.
+    bool PollEvents();
+    void Swap();
+
+    bool QuitRequested() const;
+    bool IsMinimised() const;
+    bool IsFullscreen() const;
+    void SetFullscreen(bool fullscreen);
+    void SetTitle(std::string_view title);
+    PixelSize DrawableSize() const;
+    // True when the context is GLES rather than desktop GL.
+    bool IsGles() const;
+    const std::string& VideoDriver() const;
+
+    struct Impl;
+
+private:
+    explicit Window(std::unique_ptr<Impl> impl);
+    void RefreshScreenSize() const;
+
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace engine

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+
+#include "engine/render/Mesh.h"
+
+namespace engine {
+
+// Vertex arrays for meshes, built on first draw and rebuilt when a mesh's
+// revision changes. Entries hold a weak pointer so that a new mesh that
+// happens to reuse a freed one's address is not drawn with the old data.
+class GlMeshCache {
+public:
+    GlMeshCache() = default;
+    ~GlMeshCache();
+    GlMeshCache(const GlMeshCache&) = delete;
+    GlMeshCache& operator=(const GlMeshCache&) = delete;
+
+    // Binds the mesh's vertex array and issues its draw call.
+    void Draw(const std::shared_ptr<const Mesh>& mesh);
+    // Call once a frame: frees the arrays of meshes nobody holds any more.
+    void EndFrame();
+
+private:
+    struct Entry {
+        std::weak_ptr<const Mesh> mesh;
+        unsigned int vertexArray = 0;
+        unsigned int vertexBuffer = 0;
+        unsigned int indexBuffer = 0;
+        std::uint32_t revision = 0;
+        int indexCount = 0;
+    };
+
+    static void Upload(Entry& entry, const Mesh& mesh);
+    static void Release(Entry& entry);
+
+    std::unordered_map<const Mesh*, Entry> entries_;
+    std::uint64_t frame_ = 0;
+};
+
+}  // namespace engine

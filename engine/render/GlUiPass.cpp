@@ -1,0 +1,123 @@
+#include <epoxy/gl.h>
+
+#include "engine/render/GlUiPass.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "engine/ui/UiDrawList.h"
+
+namespace engine {
+namespace {
+
+constexpr const char* kVertex = R"(
+layout(location = 0) in vec2 aPosition;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+uniform vec2 uScreenSize;
+out vec2 vUv;
+out vec4 vColor;
+void main() {
+    vUv = aUv;
+    vColor = aColor;
+    gl_Position = vec4(aPosition / uScreenSize * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+constexpr const char* kFragment = R"(
+in vec2 vUv;
+in vec4 vColor;
+uniform sampler2D uTexture;
+out vec4 fragColor;
+void main() {
+    fragColor = vColor * texture(uTexture, vUv);
+}
+)";
+
+void Attribute(GLuint index, GLint size, std::size_t offset) {
+    glEnableVertexAttribArray(index);
+    glVertexAttribPointer(index, size, GL_FLOAT, GL_FALSE, sizeof(UiVertex), reinterpret_cast<const void*>(offset));
+}
+
+}  // namespace
+
+std::optional<GlUiPass> GlUiPass::Create() {
+    std::optional<GlProgram> program = GlProgram::Build("ui", kVertex, kFragment);
+    if (!program) {
+        return std::nullopt;
+    }
+    return GlUiPass(std::move(*program));
+}
+
+GlUiPass::GlUiPass(GlProgram program) : program_(std::move(program)) {
+    screenSize_ = program_.Uniform("uScreenSize");
+    program_.Use();
+    program_.Set(program_.Uniform("uTexture"), 0);
+    glGenVertexArrays(1, &vertexArray_);
+    glGenBuffers(1, &vertexBuffer_);
+    glBindVertexArray(vertexArray_);
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
+    static_assert(sizeof(Color) == 4 * sizeof(float), "UI colours are uploaded as four floats");
+    Attribute(0, 2, offsetof(UiVertex, x));
+    Attribute(1, 2, offsetof(UiVertex, u));
+    Attribute(2, 4, offsetof(UiVertex, color));
+}
+
+GlUiPass::GlUiPass(GlUiPass&& other) noexcept
+    : program_(std::move(other.program_)),
+      vertexArray_(std::exchange(other.vertexArray_, 0)),
+      vertexBuffer_(std::exchange(other.vertexBuffer_, 0)),
+      screenSize_(other.screenSize_) {}
+
+GlUiPass::~GlUiPass() {
+    if (vertexArray_ != 0) {
+        glDeleteVertexArrays(1, &vertexArray_);
+        glDeleteBuffers(1, &vertexBuffer_);
+    }
+}
+
+void GlUiPass::Draw(const UiDrawList& list, int screenWidth, int screenHeight, GlTextureCache& textures) const {
+    if (list.vertices.empty() || list.commands.empty()) {
+        return;
+    }
+    glViewport(0, 0, screenWidth, screenHeight);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    // Colour blends over the scene; alpha accumulates so a screenshot of a
+    // translucent panel over the sky still reads as opaque.
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    program_.Use();
+    program_.Set(screenSize_, static_cast<float>(screenWidth), static_cast<float>(screenHeight));
+    glBindVertexArray(vertexArray_);
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.vertices.size() * sizeof(UiVertex)),
+                 list.vertices.data(), GL_STREAM_DRAW);
+    glActiveTexture(GL_TEXTURE0);
+
+    const auto vertexTotal = static_cast<int>(list.vertices.size());
+    for (const UiDrawCommand& command : list.commands) {
+        const int first = std::clamp(command.firstVertex, 0, vertexTotal);
+        const int count = std::clamp(command.vertexCount, 0, vertexTotal - first);
+        if (count == 0) {
+            continue;
+        }
+        if (command.clipped) {
+            const int x = static_cast<int>(std::floor(command.clip.x));
+            const int y = static_cast<int>(std::floor(command.clip.y));
+            const int width = std::max(0, static_cast<int>(std::ceil(command.clip.XMax())) - x);
+            const int height = std::max(0, static_cast<int>(std::ceil(command.clip.YMax())) - y);
+            glEnable(GL_SCISSOR_TEST);
+            glScissor(x, y, width, height);
+        } else {
+            glDisable(GL_SCISSOR_TEST);
+        }
+        glBindTexture(GL_TEXTURE_2D, textures.Get(command.texture));
+        glDrawArrays(GL_TRIANGLES, first, count);
+    }
+    glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_BLEND);
+}
+
+}  // namespace engine

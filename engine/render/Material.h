@@ -1,0 +1,25 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/math/Color.h"
+#include "engine/render/Bitmap.h"
+
+namespace engine {
+
+// How a surface looks. The colour multiplies the mesh's vertex colours and
+// the texture; emission is added after lighting so glowing parts (lamps,
+// coins catching the light) stay bright in shade. Transparent surfaces are
+// blended by alpha and drawn after everything opaque, farthest first, which
+// is what glass bottles need.
+struct Material {
+    Color color = Color::White();
+    Color emission = Color::Black();
+    bool transparent = false;
+    bool unlit = false;
+    // Drawn from both sides: paper cut-outs and leaves are single sheets.
+    bool doubleSided = false;
+    std::shared_ptr<const Bitmap> texture;
+};
+
+}  // namespace engine

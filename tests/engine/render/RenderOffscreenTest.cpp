@@ -1,0 +1,189 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <set>
+
+#include "SceneHarness.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/platform/Screen.h"
+#include "engine/platform/Window.h"
+#include "engine/render/Camera.h"
+#include "engine/render/ImageFile.h"
+#include "engine/render/Light.h"
+#include "engine/render/MeshBuilder.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Screenshot.h"
+#include "engine/ui/UiDrawList.h"
+
+namespace {
+
+using engine::Bitmap;
+using engine::Color;
+using engine::GameObject;
+using engine::Vector3;
+
+constexpr int kWidth = 320;
+constexpr int kHeight = 240;
+constexpr int kGunLayer = 8;
+
+struct Rgb {
+    int r, g, b;
+};
+
+// Bitmaps keep the top row first; the test speaks in lower-left pixels like the game.
+Rgb At(const Bitmap& image, int x, int y) {
+    const std::uint8_t* p = image.Pixel(x, image.height - 1 - y);
+    return {p[0], p[1], p[2]};
+}
+
+void ExpectColor(const Bitmap& image, int x, int y, Color expected, int tolerance = 3) {
+    const Rgb actual = At(image, x, y);
+    SCOPED_TRACE(::testing::Message() << "pixel " << x << "," << y << " is " << actual.r << "," << actual.g << ","
+                                      << actual.b);
+    EXPECT_NEAR(actual.r, expected.r * 255.0f, tolerance);
+    EXPECT_NEAR(actual.g, expected.g * 255.0f, tolerance);
+    EXPECT_NEAR(actual.b, expected.b * 255.0f, tolerance);
+}
+
+void AddQuad(engine::UiDrawList& list, float x, float y, float size, Color color, const Bitmap* texture = nullptr,
+             const engine::Rect* clip = nullptr) {
+    engine::UiDrawCommand command;
+    command.texture = texture;
+    command.firstVertex = static_cast<int>(list.vertices.size());
+    command.vertexCount = 6;
+    command.clipped = clip != nullptr;
+    if (clip != nullptr) {
+        command.clip = *clip;
+    }
+    const engine::UiVertex a{x, y, 0, 1, color}, b{x + size, y, 1, 1, color}, c{x + size, y + size, 1, 0, color},
+        d{x, y + size, 0, 0, color};
+    list.vertices.insert(list.vertices.end(), {a, b, c, a, c, d});
+    list.commands.push_back(command);
+}
+
+GameObject* AddBox(const Vector3& position, const Vector3& size, Color color, int layer = 0) {
+    GameObject* object = GameObject::Create("Box");
+    object->SetLayer(layer);
+    object->GetTransform().SetPosition(position);
+    engine::Material material;
+    material.color = color;
+    object->AddComponent<engine::MeshRenderer>(std::make_shared<engine::Mesh>(engine::MeshBuilder::Box(size)),
+                                               material);
+    return object;
+}
+
+class RenderOffscreenTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        engine::LogCapture log;
+        window_ = engine::Window::Create({.title = "render test", .width = kWidth, .height = kHeight, .vsync = false});
+        if (!window_) {
+            GTEST_SKIP() << "no offscreen OpenGL on this machine: "
+                         << (log.Lines().empty() ? std::string("no reason given") : log.Lines().front());
+        }
+        renderer_ = engine::CreateGlRenderer();
+        ASSERT_NE(renderer_, nullptr);
+    }
+
+    testsupport::SceneHarness harness_;
+    std::unique_ptr<engine::Window> window_;
+    std::unique_ptr<engine::Renderer> renderer_;
+};
+
+TEST_F(RenderOffscreenTest, ScreenshotShowsSkyLitSceneGunOverlayAndUi) {
+    ASSERT_EQ(engine::Screen::Width(), kWidth);
+    engine::SkyGradient sky;
+    sky.top = Color::FromBytes(20, 50, 200);
+    sky.horizon = Color::FromBytes(200, 220, 250);
+    sky.bottom = Color::FromBytes(70, 60, 40);
+    engine::RenderSettings::SetSky(sky);
+    engine::RenderSettings::SetAmbientLight({0.2f, 0.2f, 0.2f, 1.0f});
+
+    GameObject* eye = GameObject::Create("Main Camera");
+    eye->SetTag(engine::Camera::kMainCameraTag);
+    auto* camera = eye->AddComponent<engine::Camera>();
+    camera->SetCullingMask(engine::Camera::kAllLayers & ~(1u << kGunLayer));
+    auto* gunCamera = GameObject::Create("Gun Camera")->AddComponent<engine::Camera>();
+    gunCamera->SetDepth(1);
+    gunCamera->SetClearFlags(engine::CameraClearFlags::DepthOnly);
+    gunCamera->SetCullingMask(1u << kGunLayer);
+    // Shining along +z, onto the faces that look at the cameras.
+    GameObject::Create("Sun")->AddComponent<engine::Light>();
+
+    AddBox({0, 0, 5}, {2, 2, 0.5f}, Color::FromBytes(255, 0, 0));
+    // Behind the wall, yet drawn over it: the gun camera clears depth first.
+    AddBox({0, 0, 8}, {0.6f, 0.6f, 0.6f}, Color::FromBytes(0, 255, 0), kGunLayer);
+
+    auto texture = std::make_shared<Bitmap>();
+    texture->Resize(2, 2);
+    const auto paint = [&](std::uint8_t r, std::uint8_t g, std::uint8_t b) {
+        for (int i = 0; i < 4; ++i) {
+            std::uint8_t* p = texture->Pixel(i % 2, i / 2);
+            p[0] = r, p[1] = g, p[2] = b, p[3] = 255;
+        }
+        ++texture->revision;
+    };
+    paint(0, 255, 255);
+    engine::UiDrawList ui;
+    AddQuad(ui, 10, 10, 40, Color::FromBytes(255, 0, 255));
+    AddQuad(ui, 260, 190, 40, Color::White(), texture.get());
+    const engine::Rect clip{100, 10, 20, 40};
+    AddQuad(ui, 100, 10, 40, Color::FromBytes(255, 128, 0), nullptr, &clip);
+
+    harness_.Frame();
+    renderer_->Render(harness_.Runtime(), &ui);
+    const std::filesystem::path file = std::filesystem::path(::testing::TempDir()) / "render-test" / "shot.png";
+    std::filesystem::remove(file);
+    ASSERT_TRUE(engine::SaveScreenshot(file));
+    window_->Swap();
+    const std::optional<Bitmap> image = engine::ImageFile::Load(file);
+    ASSERT_TRUE(image.has_value());
+    ASSERT_EQ(image->width, kWidth);
+    ASSERT_EQ(image->height, kHeight);
+
+    std::set<std::uint32_t> colors;
+    for (std::size_t i = 0; i + 3 < image->rgba.size(); i += 4) {
+        colors.insert(image->rgba[i] << 16 | image->rgba[i + 1] << 8 | image->rgba[i + 2]);
+    }
+    EXPECT_GT(colors.size(), 20u) << "a sky gradient alone has many shades";
+
+    ExpectColor(*image, 30, 30, Color::FromBytes(255, 0, 255));
+    ExpectColor(*image, 280, 210, Color::FromBytes(0, 255, 255));
+    ExpectColor(*image, 110, 30, Color::FromBytes(255, 128, 0));
+    EXPECT_NE(At(*image, 130, 30).g, 128) << "the clip rect cuts the quad";
+
+    // Ambient plus the full sun on a face turned to it saturates the red.
+    ExpectColor(*image, 190, 120, Color::FromBytes(255, 0, 0));
+    EXPECT_GT(At(*image, 160, 120).g, 200);
+    EXPECT_LT(At(*image, 160, 120).r, 50);
+
+    const engine::Ray up = camera->ScreenPointToRay({160.5f, 235.5f});
+    ExpectColor(*image, 160, 235, sky.Sample(up.direction.y), 4);
+    const engine::Ray down = camera->ScreenPointToRay({160.5f, 4.5f});
+    ExpectColor(*image, 160, 4, sky.Sample(down.direction.y), 4);
+
+    // A bitmap painted again is uploaded again.
+    paint(255, 255, 0);
+    renderer_->Render(harness_.Runtime(), &ui);
+    const std::optional<Bitmap> again = engine::ReadFramebuffer();
+    ASSERT_TRUE(again.has_value());
+    ExpectColor(*again, 280, 210, Color::FromBytes(255, 255, 0));
+}
+
+TEST(WindowTest, FailsWithOneLineWhenTheVideoDriverHasNoOpenGl) {
+    testsupport::SceneHarness harness;
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    engine::LogCapture log;
+    EXPECT_EQ(engine::Window::Create({}), nullptr);
+    ASSERT_EQ(log.Lines().size(), 1u);
+    EXPECT_TRUE(log.Contains("dummy")) << log.Lines().front();
+    EXPECT_EQ(engine::CreateGlRenderer(), nullptr);
+    unsetenv("SDL_VIDEODRIVER");
+}
+
+}  // namespace
