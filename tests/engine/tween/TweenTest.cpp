@@ -164,6 +164,26 @@ TEST_F(TweenTest, RelativeTweensAndFullTurns) {
     EXPECT_EQ(turnsSeen, 2) << "720 degrees is two turns, not none";
 }
 
+TEST_F(TweenTest, TweensGoOnAcrossSceneLoadsWhileTheirObjectsLive) {
+    harness.Runtime().Scenes().Register(0, "First", [] {});
+    harness.Runtime().Scenes().Register(1, "Second", [] {});
+    harness.Boot(0);
+    GameObject* sceneObject = GameObject::Create("scenery");
+    GameObject* kept = GameObject::Create("music");
+    engine::DontDestroyOnLoad(kept);
+    bool sceneTweenCalledBack = false;
+    Tween::MoveLocal(sceneObject, {1, 0, 0}, 1.0f).OnComplete([&] { sceneTweenCalledBack = true; });
+    Tween::MoveLocal(kept, {10, 0, 0}, 1.0f).SetEase(Ease::Linear);
+    harness.RunFor(0.5);
+    engine::LoadScene(1);
+    harness.RunFor(0.6);
+    EXPECT_FLOAT_EQ(kept->GetTransform().LocalPosition().x, 10.0f);
+    EXPECT_FALSE(sceneTweenCalledBack);
+    Tween::MoveLocal(kept, {0, 0, 0}, 0.1f);
+    harness.RunFor(0.2);
+    EXPECT_FLOAT_EQ(kept->GetTransform().LocalPosition().x, 0.0f) << "new tweens still run after the load";
+}
+
 TEST_F(TweenTest, ACallbackMayStartTheNextTween) {
     Tween::MoveLocal(object, {1, 0, 0}, 0.2f).OnComplete([this] {
         Tween::MoveLocal(object, {1, 5, 0}, 0.2f);
