@@ -367,10 +367,18 @@ void Runtime::LoadPendingScene() {
     }
     ProcessDestroys();
     scenes_.active_ = index;
+    // Like a template, a scene wakes only once it is fully built, so its
+    // components can rely on the references the builder wires up.
+    const std::size_t firstNewRoot = roots_.size();
+    BeginConstruction();
     try {
         scene->second.build();
     } catch (const std::exception& error) {
         Log::Error("building scene " + scene->second.name + " failed: " + error.what());
+    }
+    constructionDepth_ = std::max(0, constructionDepth_ - 1);
+    for (std::size_t i = firstNewRoot; i < roots_.size(); ++i) {
+        RefreshActivation(*roots_[i]);
     }
     char line[160];
     std::snprintf(line, sizeof line, "Scene %d (%s) loaded at %.2fs", index, scene->second.name.c_str(),

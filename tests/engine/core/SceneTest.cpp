@@ -30,12 +30,26 @@ protected:
     }
 };
 
+// Reads in Awake a reference the scene builder sets only after adding it.
+class WiredInBuilder : public engine::Component {
+public:
+    GameObject* target = nullptr;
+    bool sawTarget = false;
+
+protected:
+    void Awake() override { sawTarget = target != nullptr; }
+};
+
 class SceneFixture : public ::testing::Test {
 protected:
     SceneFixture() {
         auto& scenes = harness.Runtime().Scenes();
         scenes.Register(0, "Splash", [] { GameObject::Create("root")->AddComponent<SessionRoot>(); });
         scenes.Register(1, "MainMenu", [this] { GameObject::Create("menu")->AddComponent<testsupport::Recorder>(journal); });
+        scenes.Register(2, "Wired", [] {
+            GameObject* object = GameObject::Create("wired");
+            object->AddComponent<WiredInBuilder>()->target = object;
+        });
     }
     testsupport::SceneHarness harness;
     std::vector<std::string> journal;
@@ -61,6 +75,11 @@ TEST_F(SceneFixture, PersistentObjectsSurviveAndLaterDuplicatesRemoveThemselves)
     EXPECT_EQ(harness.Runtime().Roots().front().get(), original);
     EXPECT_EQ(log.Lines().front(), "Scene 0 (Splash) loaded at 0.00s");
     EXPECT_TRUE(log.Contains("Scene 1 (MainMenu) loaded at 0.02s"));
+}
+
+TEST_F(SceneFixture, AScenesObjectsWakeOnlyOnceTheSceneIsBuilt) {
+    harness.Boot(2);
+    EXPECT_TRUE(harness.Find("wired")->GetComponent<WiredInBuilder>()->sawTarget);
 }
 
 TEST_F(SceneFixture, UnknownScenesAreRefusedWithOneLine) {
