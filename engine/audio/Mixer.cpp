@@ -116,6 +116,7 @@ Mixer::Voice* Mixer::FindVoice(VoiceId id) {
 
 void Mixer::Mix(float* out, int frames) {
     std::fill(out, out + static_cast<std::ptrdiff_t>(frames) * kChannels, 0.0f);
+    mixedFrames_.fetch_add(static_cast<std::uint64_t>(frames), std::memory_order_relaxed);
     ApplyCommands();
     if (Paused()) {
         return;

@@ -51,6 +51,8 @@ public:
 
     // Audio thread: writes `frames` stereo frames (2 × frames floats) to `out`.
     void Mix(float* out, int frames);
+    // Frames written by Mix so far: shows from any thread that the output is alive.
+    std::uint64_t MixedFrames() const { return mixedFrames_.load(std::memory_order_relaxed); }
     // Voices alive after the last Mix; read it on the audio thread or when it is idle.
     int ActiveVoices() const { return static_cast<int>(voices_.size()); }
 
@@ -86,6 +88,7 @@ private:
     std::vector<Voice> voices_;     // audio thread only
     std::atomic<float> listenerVolume_{1.0f};
     std::atomic<bool> paused_{false};
+    std::atomic<std::uint64_t> mixedFrames_{0};
 };
 
 }  // namespace engine

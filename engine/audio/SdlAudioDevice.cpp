@@ -23,7 +23,7 @@ std::unique_ptr<SdlAudioDevice> SdlAudioDevice::Open() {
     if (device->Start(error)) {
         return device;
     }
-    Log::Warning("Audio device unavailable (" + error + "); using the dummy driver");
+    Log::Info("Audio device unavailable (" + error + "); using the dummy driver");
     // The override outranks SDL_AUDIODRIVER from the environment, which may be
     // the very thing that failed; the hint is dropped again once the driver is up.
     SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
@@ -32,7 +32,7 @@ std::unique_ptr<SdlAudioDevice> SdlAudioDevice::Open() {
     if (started) {
         return device;
     }
-    Log::Error("Audio unavailable (" + error + "); the game runs without sound");
+    Log::Warning("Audio unavailable (" + error + "); the game runs without sound");
     return nullptr;
 }
 

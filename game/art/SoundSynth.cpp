@@ -133,12 +133,21 @@ void SoundSynth::FadeEdges(Signal& signal, double in, double out) {
 }
 
 void SoundSynth::LowPass(Signal& signal, float fromHz, float toHz) {
-    const double ratio = static_cast<double>(toHz) / fromHz;
+    // The cutoff moves slowly against the sample rate, so its coefficient is
+    // worked out every few samples rather than every one.
+    constexpr std::size_t kCoefficientSpan = 16;
+    const double glide =
+        signal.empty() ? 1.0 : std::pow(static_cast<double>(toHz) / fromHz, 1.0 / static_cast<double>(signal.size()));
+    const double spanGlide = std::pow(glide, static_cast<double>(kCoefficientSpan));
+    double hz = fromHz;
+    float a = 0.0f;
     float first = 0.0f;
     float second = 0.0f;
     for (std::size_t i = 0; i < signal.size(); ++i) {
-        const double progress = static_cast<double>(i) / static_cast<double>(signal.size());
-        const float a = OnePoleCoefficient(fromHz * std::pow(ratio, progress));
+        if (i % kCoefficientSpan == 0) {
+            a = OnePoleCoefficient(hz);
+            hz *= spanGlide;
+        }
         first += a * (signal[i] - first);
         second += a * (first - second);
         signal[i] = second;

@@ -1,6 +1,8 @@
 #include "engine/audio/SdlAudioDevice.h"
 
+#include <chrono>
 #include <cstdlib>
+#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -22,6 +24,13 @@ TEST(SdlAudioDeviceTest, NamesTheDriverOnceItIsOpen) {
     EXPECT_EQ(device->DriverName(), "dummy");
     EXPECT_EQ(log.Count("Audio driver: dummy"), 1);
     EXPECT_FALSE(log.Contains("unavailable"));
+
+    // SDL's audio thread pulls from the mixer on its own.
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (device->GetMixer().MixedFrames() == 0 && std::chrono::steady_clock::now() < giveUp) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    EXPECT_GT(device->GetMixer().MixedFrames(), 0u);
 }
 
 TEST(SdlAudioDeviceTest, FallsBackToTheDummyDriverAndSaysSoOnce) {
