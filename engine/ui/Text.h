@@ -1,0 +1,66 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "engine/ui/Graphic.h"
+#include "engine/ui/TextLayout.h"
+
+namespace engine {
+
+// A string drawn in the element's rectangle, with rich-text tags, wrapping,
+// alignment and, optionally, the largest size between two bounds that fits.
+// The layout is kept until the text, a setting, the rectangle or the font
+// atlas changes, so a static label costs nothing to redraw.
+class Text : public Graphic {
+public:
+    const std::string& GetText() const { return text_; }
+    void SetText(std::string text);
+
+    float FontSize() const { return settings_.fontSize; }
+    void SetFontSize(float size);
+    TextAnchor Alignment() const { return settings_.alignment; }
+    void SetAlignment(TextAnchor alignment);
+    bool Wrap() const { return settings_.wrap; }
+    void SetWrap(bool wrap);
+    bool Bold() const { return settings_.bold; }
+    void SetBold(bool bold);
+    bool RichTextEnabled() const { return settings_.richText; }
+    void SetRichText(bool enabled);
+    float LineSpacing() const { return settings_.lineSpacing; }
+    void SetLineSpacing(float spacing);
+    bool BestFit() const { return bestFit_; }
+    void SetBestFit(bool enabled, float minSize = 10.0f, float maxSize = 40.0f);
+
+    // The size used after best fit, in canvas units.
+    float ResolvedFontSize();
+    // The unwrapped extent of the text in canvas units.
+    float PreferredWidth();
+    float PreferredHeight();
+    // The last layout, in window pixels.
+    const TextLayoutResult& Layout(const Rect& pixels, float pixelScale);
+
+protected:
+    void Populate(UiMeshWriter& out, const UiDrawContext& context) override;
+
+private:
+    void Invalidate() { valid_ = false; }
+    float FitSize(const Rect& pixels, float pixelScale) const;
+    TextLayoutResult Measure(float pixelScale) const;
+
+    std::string text_;
+    TextSettings settings_;
+    bool bestFit_ = false;
+    float minSize_ = 10.0f;
+    float maxSize_ = 40.0f;
+
+    bool valid_ = false;
+    Rect cachedRect_;
+    float cachedScale_ = 0.0f;
+    std::uint32_t cachedGeneration_ = 0;
+    Color cachedColor_;
+    float fittedSize_ = 0.0f;
+    TextLayoutResult layout_;
+};
+
+}  // namespace engine

@@ -1,0 +1,33 @@
+#include "engine/ui/UiMeshWriter.h"
+
+namespace engine {
+
+void UiMeshWriter::Reserve(const Bitmap* texture, int vertices) {
+    auto& commands = list_.commands;
+    const bool same = !commands.empty() && commands.back().texture == texture &&
+                      commands.back().clipped == clipped_ && (!clipped_ || commands.back().clip == clip_);
+    if (!same) {
+        commands.push_back(UiDrawCommand{texture, VertexCount(), 0, clipped_, clip_});
+    }
+    commands.back().vertexCount += vertices;
+}
+
+void UiMeshWriter::AddQuad(const Rect& pixels, const Sprite::Uv& uv, const Bitmap* texture, Color color) {
+    if (pixels.width <= 0.0f || pixels.height <= 0.0f || (clipped_ && !clip_.Overlaps(pixels))) {
+        return;
+    }
+    Reserve(texture, 6);
+    const UiVertex topLeft{pixels.x, pixels.YMax(), uv.u0, uv.v0, color};
+    const UiVertex topRight{pixels.XMax(), pixels.YMax(), uv.u1, uv.v0, color};
+    const UiVertex bottomLeft{pixels.x, pixels.y, uv.u0, uv.v1, color};
+    const UiVertex bottomRight{pixels.XMax(), pixels.y, uv.u1, uv.v1, color};
+    auto& out = list_.vertices;
+    out.insert(out.end(), {bottomLeft, bottomRight, topRight, bottomLeft, topRight, topLeft});
+}
+
+void UiMeshWriter::AddTriangle(const UiVertex& a, const UiVertex& b, const UiVertex& c, const Bitmap* texture) {
+    Reserve(texture, 3);
+    list_.vertices.insert(list_.vertices.end(), {a, b, c});
+}
+
+}  // namespace engine

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "engine/math/Color.h"
+#include "engine/math/Rect.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/UiDrawList.h"
+
+namespace engine {
+
+// Appends triangles to a draw list, starting a new command only when the
+// texture or the clip changes, so neighbouring elements that share a texture
+// draw in one batch. Quads wholly outside the clip are dropped.
+class UiMeshWriter {
+public:
+    explicit UiMeshWriter(UiDrawList& list) : list_(list) {}
+
+    void SetClip(bool clipped, const Rect& clip) {
+        clipped_ = clipped;
+        clip_ = clip;
+    }
+    bool Clipped() const { return clipped_; }
+    const Rect& Clip() const { return clip_; }
+
+    void AddQuad(const Rect& pixels, const Sprite::Uv& uv, const Bitmap* texture, Color color);
+    void AddTriangle(const UiVertex& a, const UiVertex& b, const UiVertex& c, const Bitmap* texture);
+
+    int VertexCount() const { return static_cast<int>(list_.vertices.size()); }
+    UiDrawList& List() { return list_; }
+
+private:
+    void Reserve(const Bitmap* texture, int vertices);
+
+    UiDrawList& list_;
+    bool clipped_ = false;
+    Rect clip_;
+};
+
+}  // namespace engine

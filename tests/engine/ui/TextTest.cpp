@@ -1,0 +1,126 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+
+#include "UiTestScene.h"
+#include "engine/core/Log.h"
+#include "engine/ui/CanvasRenderer.h"
+#include "engine/ui/FontAtlas.h"
+#include "engine/ui/SpriteRegistry.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/TextLayout.h"
+
+namespace {
+
+using engine::FontAtlas;
+using engine::Rect;
+using engine::TextAnchor;
+using engine::TextLayout;
+using engine::TextLayoutResult;
+using engine::TextSettings;
+
+float Tallest(const TextLayoutResult& layout) {
+    float tallest = 0.0f;
+    for (const auto& quad : layout.quads) {
+        tallest = std::max(tallest, quad.pixels.height);
+    }
+    return tallest;
+}
+
+TEST(TextTest, GlyphsAreRasterisedAtTheDrawnSizeOnWholePixels) {
+    TextSettings settings;
+    settings.fontSize = 40.0f;
+    const Rect box{0, 0, 2000, 200};
+    const TextLayoutResult small = TextLayout::Build("Hi", settings, box, 1.0f, FontAtlas::Shared());
+    const TextLayoutResult large = TextLayout::Build("Hi", settings, box, 2.0f, FontAtlas::Shared());
+    ASSERT_FALSE(small.quads.empty());
+    EXPECT_NEAR(Tallest(large) / Tallest(small), 2.0f, 0.1f);
+    for (const auto& quad : large.quads) {
+        EXPECT_EQ(quad.pixels.x, std::round(quad.pixels.x));
+        EXPECT_EQ(quad.pixels.y, std::round(quad.pixels.y));
+    }
+}
+
+TEST(TextTest, WrapsAtSpacesInsideTheBoxAndAlignsEachLine) {
+    TextSettings settings;
+    settings.fontSize = 30.0f;
+    settings.alignment = TextAnchor::UpperRight;
+    const Rect box{100, 100, 300, 600};
+    const TextLayoutResult layout =
+        TextLayout::Build("the quick brown fox jumps over the lazy dog", settings, box, 1.0f, FontAtlas::Shared());
+    EXPECT_GT(layout.lines, 2);
+    float right = 0.0f;
+    for (const auto& quad : layout.quads) {
+        EXPECT_GE(quad.pixels.x, box.x - 2.0f);
+        EXPECT_LE(quad.pixels.XMax(), box.XMax() + 2.0f);
+        right = std::max(right, quad.pixels.XMax());
+        EXPECT_LE(quad.pixels.YMax(), box.YMax() + 2.0f);
+    }
+    EXPECT_NEAR(right, box.XMax(), 4.0f);
+
+    settings.wrap = false;
+    EXPECT_EQ(TextLayout::Build("the quick brown fox", settings, box, 1.0f, FontAtlas::Shared()).lines, 1);
+}
+
+TEST(TextTest, PositionTagsMoveThePenAcrossTheBox) {
+    TextSettings settings;
+    const Rect box{0, 0, 1000, 100};
+    const TextLayoutResult layout = TextLayout::Build("a<pos=50%>b", settings, box, 1.0f, FontAtlas::Shared());
+    ASSERT_EQ(layout.quads.size(), 2u);
+    EXPECT_NEAR(layout.quads[1].pixels.x, 500.0f, 4.0f);
+}
+
+TEST(TextTest, InlineSpritesComeFromTheRegistryAtTheFontSize) {
+    uitest::UiScene scene;
+    auto sheet = std::make_shared<engine::SpriteSheet>(std::make_shared<engine::Bitmap>());
+    sheet->Texture()->Resize(64, 32);
+    sheet->Add("coin", {0, 0, 32, 32});
+    engine::SpriteRegistry::Register(sheet);
+
+    TextSettings settings;
+    settings.fontSize = 50.0f;
+    const TextLayoutResult layout =
+        TextLayout::Build("<sprite name=coin>x<sprite=0>", settings, Rect{0, 0, 500, 100}, 1.0f, FontAtlas::Shared());
+    int sprites = 0;
+    for (const auto& quad : layout.quads) {
+        if (quad.texture == sheet->Texture().get()) {
+            ++sprites;
+            EXPECT_FLOAT_EQ(quad.pixels.height, 50.0f);
+            EXPECT_FLOAT_EQ(quad.uv.u1, 0.5f);
+        }
+    }
+    EXPECT_EQ(sprites, 2);
+}
+
+TEST(TextTest, BestFitPicksTheLargestSizeThatFits) {
+    uitest::UiScene scene;
+    auto* text = engine::GameObject::Create("Label", scene.root)->AddComponent<engine::Text>();
+    engine::RectTransform& rect = text->GetRectTransform();
+    rect.SetAnchors({0, 0}, {0, 0});
+    rect.SetSizeDelta({200, 60});
+    text->SetText("a long line of words that must shrink");
+    text->SetBestFit(true, 8, 80);
+    const float size = text->ResolvedFontSize();
+    EXPECT_LT(size, 80.0f);
+    EXPECT_GT(size, 8.0f);
+    TextSettings settings;
+    settings.fontSize = size;
+    const Rect box{0, 0, 200, 60};
+    EXPECT_LE(TextLayout::Build(text->GetText(), settings, box, 1.0f, FontAtlas::Shared(), false).height, 60.5f);
+    settings.fontSize = size + 1.0f;
+    EXPECT_GT(TextLayout::Build(text->GetText(), settings, box, 1.0f, FontAtlas::Shared(), false).height, 60.0f);
+}
+
+TEST(TextTest, WithoutFontFilesEveryGlyphIsABoxAndLayoutStillWorks) {
+    FontAtlas bare;
+    bare.Load(nullptr, nullptr);
+    TextSettings settings;
+    settings.fontSize = 20.0f;
+    const TextLayoutResult layout = TextLayout::Build("ab c", settings, Rect{0, 0, 400, 100}, 1.0f, bare);
+    EXPECT_EQ(layout.quads.size(), 3u);
+    EXPECT_GT(layout.width, 0.0f);
+    EXPECT_GT(bare.Texture()->rgba[3 + 4 * (1 + FontAtlas::kSize)], 0);
+}
+
+}  // namespace
