@@ -6,6 +6,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/tween/Placement.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Graphic.h"
 
 namespace engine {
 
@@ -71,6 +73,24 @@ AnimationClip& AnimationClip::Tint(std::string path, Keyframes<Color> colors, Co
                                                                               float time) {
                         setter(target, colors.Evaluate(time));
                     });
+}
+
+AnimationClip& AnimationClip::Alpha(std::string path, Keyframes<float> alphas) {
+    return Float(std::move(path), std::move(alphas), [](GameObject& target, float alpha) {
+        if (auto* group = target.GetComponent<CanvasGroup>()) {
+            group->SetAlpha(alpha);
+        } else if (auto* graphic = target.GetComponent<Graphic>()) {
+            graphic->SetColor(graphic->GetColor().WithAlpha(alpha));
+        }
+    });
+}
+
+AnimationClip& AnimationClip::Tint(std::string path, Keyframes<Color> colors) {
+    return Tint(std::move(path), std::move(colors), [](GameObject& target, const Color& color) {
+        if (auto* graphic = target.GetComponent<Graphic>()) {
+            graphic->SetColor(color);
+        }
+    });
 }
 
 }  // namespace engine

@@ -49,6 +49,10 @@ public:
     AnimationClip& Float(std::string path, Keyframes<float> values, FloatSetter setter);
     // A colour through a setter: flashes and tints.
     AnimationClip& Tint(std::string path, Keyframes<Color> colors, ColorSetter setter);
+    // The alpha of a UI element: its canvas group's if it has one, else its image's or text's colour.
+    AnimationClip& Alpha(std::string path, Keyframes<float> alphas);
+    // The colour of an image or text.
+    AnimationClip& Tint(std::string path, Keyframes<Color> colors);
 
     bool Loops() const { return loop_; }
     float Length() const { return length_; }

@@ -6,8 +6,9 @@ namespace engine {
 
 class GameObject;
 
-// The local position and scale that moves and animations drive, read and
-// written in one place so that both treat every object alike.
+// The local position and scale that moves and animations drive. For a UI
+// element that is its RectTransform's anchored position and scale (x, y),
+// for anything else its transform's; both treat every object alike.
 namespace placement {
 
 Vector3 LocalPosition(const GameObject& object);

@@ -1,6 +1,7 @@
 #include "engine/tween/Tween.h"
 
 #include "engine/core/Transform.h"
+#include "engine/tween/Placement.h"
 #include "engine/tween/TweenManager.h"
 
 namespace engine {
@@ -24,23 +25,15 @@ TweenHandle Tween::Move(GameObject* target, const Vector3& to, float duration) {
 }
 
 TweenHandle Tween::MoveLocal(GameObject* target, const Vector3& to, float duration) {
-    if (target == nullptr) {
-        return {};
-    }
-    Transform* transform = &target->GetTransform();
     return To(
-        target, [transform] { return transform->LocalPosition(); },
-        [transform](const Vector3& value) { transform->SetLocalPosition(value); }, to, duration);
+        target, [target] { return placement::LocalPosition(*target); },
+        [target](const Vector3& value) { placement::SetLocalPosition(*target, value); }, to, duration);
 }
 
 TweenHandle Tween::Scale(GameObject* target, const Vector3& to, float duration) {
-    if (target == nullptr) {
-        return {};
-    }
-    Transform* transform = &target->GetTransform();
     return To(
-        target, [transform] { return transform->LocalScale(); },
-        [transform](const Vector3& value) { transform->SetLocalScale(value); }, to, duration);
+        target, [target] { return placement::LocalScale(*target); },
+        [target](const Vector3& value) { placement::SetLocalScale(*target, value); }, to, duration);
 }
 
 TweenHandle Tween::Rotate(GameObject* target, const Vector3& degrees, float duration) {

@@ -13,6 +13,9 @@
 
 namespace engine {
 
+class CanvasGroup;
+class Graphic;
+
 // Starts tweens. Each one is linked to an object: it waits while the object
 // is inactive and vanishes, silently, when the object is destroyed. Tweens
 // run in scaled time with an OutQuad ease unless told otherwise:
@@ -41,8 +44,15 @@ public:
         return To(target, std::move(getAlpha), std::move(setAlpha), to, duration);
     }
 
+    // Images and texts fade through their colour's alpha, groups through their own.
+    static TweenHandle Fade(Graphic* target, float alpha, float duration);
+    static TweenHandle Fade(CanvasGroup* target, float alpha, float duration);
+    static TweenHandle ColorTo(Graphic* target, const Color& to, float duration);
+
     static TweenHandle Move(GameObject* target, const Vector3& to, float duration);
+    // Local moves and scales of a UI element drive its RectTransform (anchored position, scale).
     static TweenHandle MoveLocal(GameObject* target, const Vector3& to, float duration);
+    static TweenHandle MoveAnchored(GameObject* target, const Vector2& to, float duration);
     static TweenHandle Scale(GameObject* target, const Vector3& to, float duration);
     static TweenHandle Scale(GameObject* target, float uniform, float duration) {
         return Scale(target, Vector3(uniform, uniform, uniform), duration);

@@ -5,6 +5,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 
 namespace {
 
@@ -153,6 +156,33 @@ TEST(AnimatorClock, UnscaledAnimatorsPlayWhileTheGameIsSlowed) {
     engine::Time::SetTimeScale(0.001f);
     harness.RunFor(0.6);
     EXPECT_EQ(scope->GetTransform().LocalScale(), Vector3::One());
+}
+
+TEST(AnimatorUi, ClipsDriveUiElementsThroughTheirOwnProperties) {
+    testsupport::SceneHarness harness;
+    GameObject* popup = GameObject::Create("Popup");
+    auto* group = popup->AddComponent<engine::CanvasGroup>();
+    engine::RectTransform::Of(*popup).SetAnchoredPosition({0, 200});
+    GameObject* icon = GameObject::Create("Icon", popup);
+    auto* image = icon->AddComponent<engine::Image>();
+    auto* animator = popup->AddComponent<engine::Animator>();
+    AnimatorController controller;
+    controller.AddState("Open", AnimationClip()
+                                    .Alpha("", {{0.0f, 0.0f}, {0.2f, 1.0f}})
+                                    .Slide("", {{0.0f, {0, -50, 0}}, {0.2f, {0, 0, 0}}})
+                                    .Scale("Icon", {{0.0f, Vector3::Zero()}, {0.2f, Vector3::One()}})
+                                    .Tint("Icon", {{0.0f, engine::Color{1, 1, 0, 1}}, {0.2f, engine::Color::White()}}));
+    animator->SetController(std::move(controller));
+    harness.Frame();
+    EXPECT_FLOAT_EQ(group->Alpha(), 0.0f);
+    EXPECT_EQ(engine::RectTransform::Of(*popup).AnchoredPosition(), engine::Vector2(0, 150));
+    EXPECT_EQ(engine::RectTransform::Of(*icon).LocalScale(), engine::Vector2(0, 0));
+    EXPECT_FLOAT_EQ(image->GetColor().b, 0.0f);
+    harness.RunFor(0.3);
+    EXPECT_FLOAT_EQ(group->Alpha(), 1.0f);
+    EXPECT_EQ(engine::RectTransform::Of(*popup).AnchoredPosition(), engine::Vector2(0, 200));
+    EXPECT_EQ(engine::RectTransform::Of(*icon).LocalScale(), engine::Vector2(1, 1));
+    EXPECT_EQ(image->GetColor(), engine::Color::White());
 }
 
 }  // namespace
