@@ -11,6 +11,8 @@ namespace engine {
 namespace {
 
 constexpr int kPadding = 1;
+// The white patch sits in the top-left corner, before the first glyph row.
+constexpr int kWhiteSize = 4;
 constexpr char32_t kSpace = U' ';
 
 std::uint64_t Key(FontStyle style, int pixelSize, char32_t codepoint) {
@@ -34,7 +36,10 @@ std::unique_ptr<FontFace> LoadNamed(std::string_view fileName) {
 
 }  // namespace
 
-FontAtlas::FontAtlas() : texture_(std::make_shared<Bitmap>()) { texture_->Resize(kSize, kSize); }
+FontAtlas::FontAtlas() : texture_(std::make_shared<Bitmap>()) {
+    texture_->Resize(kSize, kSize);
+    PaintWhite();
+}
 FontAtlas::~FontAtlas() = default;
 
 FontAtlas& FontAtlas::Shared() {
@@ -176,6 +181,24 @@ void FontAtlas::Restart() {
     ++texture_->revision;
     rowX_ = rowY_ = rowHeight_ = 0;
     ++generation_;
+    PaintWhite();
+}
+
+void FontAtlas::PaintWhite() {
+    int x = 0;
+    int y = 0;
+    Reserve(kWhiteSize, kWhiteSize, x, y);
+    for (int row = 0; row < kWhiteSize; ++row) {
+        for (int column = 0; column < kWhiteSize; ++column) {
+            std::fill_n(texture_->Pixel(x + column, y + row), 4, std::uint8_t{255});
+        }
+    }
+}
+
+Sprite::Uv FontAtlas::WhiteUv() const {
+    // The centre of the patch, so filtering never reaches its transparent border.
+    constexpr float kCentre = (kPadding + kWhiteSize * 0.5f) / kSize;
+    return {kCentre, kCentre, kCentre, kCentre};
 }
 
 }  // namespace engine

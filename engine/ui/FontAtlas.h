@@ -44,6 +44,9 @@ public:
     bool HasFont() const { return faces_[0] != nullptr; }
 
     const Bitmap* Texture() const { return texture_.get(); }
+    // A patch of opaque white in the texture: plain-colour quads sample it,
+    // so they batch with the text drawn next to them.
+    Sprite::Uv WhiteUv() const;
     std::uint32_t Generation() const { return generation_; }
 
     FontMetrics Metrics(FontStyle style, int pixelSize) const;
@@ -57,6 +60,7 @@ private:
     GlyphBitmap BoxGlyph(int pixelSize) const;
     bool Reserve(int width, int height, int& x, int& y);
     void Restart();
+    void PaintWhite();
 
     std::array<std::unique_ptr<FontFace>, 2> faces_;
     std::shared_ptr<Bitmap> texture_;

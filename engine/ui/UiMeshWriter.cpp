@@ -1,6 +1,17 @@
 #include "engine/ui/UiMeshWriter.h"
 
+#include "engine/ui/FontAtlas.h"
+
 namespace engine {
+
+const Bitmap* UiMeshWriter::Plain() {
+    if (plain_ == nullptr) {
+        const FontAtlas& atlas = FontAtlas::Shared();
+        plain_ = atlas.Texture();
+        white_ = atlas.WhiteUv();
+    }
+    return plain_;
+}
 
 void UiMeshWriter::Reserve(const Bitmap* texture, int vertices) {
     auto& commands = list_.commands;
@@ -12,9 +23,14 @@ void UiMeshWriter::Reserve(const Bitmap* texture, int vertices) {
     commands.back().vertexCount += vertices;
 }
 
-void UiMeshWriter::AddQuad(const Rect& pixels, const Sprite::Uv& uv, const Bitmap* texture, Color color) {
+void UiMeshWriter::AddQuad(const Rect& pixels, const Sprite::Uv& given, const Bitmap* texture, Color color) {
     if (pixels.width <= 0.0f || pixels.height <= 0.0f || (clipped_ && !clip_.Overlaps(pixels))) {
         return;
+    }
+    Sprite::Uv uv = given;
+    if (texture == nullptr) {
+        texture = Plain();
+        uv = white_;
     }
     Reserve(texture, 6);
     const UiVertex topLeft{pixels.x, pixels.YMax(), uv.u0, uv.v0, color};
@@ -26,8 +42,17 @@ void UiMeshWriter::AddQuad(const Rect& pixels, const Sprite::Uv& uv, const Bitma
 }
 
 void UiMeshWriter::AddTriangle(const UiVertex& a, const UiVertex& b, const UiVertex& c, const Bitmap* texture) {
-    Reserve(texture, 3);
-    list_.vertices.insert(list_.vertices.end(), {a, b, c});
+    if (texture != nullptr) {
+        Reserve(texture, 3);
+        list_.vertices.insert(list_.vertices.end(), {a, b, c});
+        return;
+    }
+    Reserve(Plain(), 3);
+    for (UiVertex vertex : {a, b, c}) {
+        vertex.u = white_.u0;
+        vertex.v = white_.v0;
+        list_.vertices.push_back(vertex);
+    }
 }
 
 }  // namespace engine

@@ -9,7 +9,9 @@ namespace engine {
 
 // Appends triangles to a draw list, starting a new command only when the
 // texture or the clip changes, so neighbouring elements that share a texture
-// draw in one batch. Quads wholly outside the clip are dropped.
+// draw in one batch. Plain-colour triangles sample the white patch of the
+// font atlas, so panels and their labels batch together. Quads wholly
+// outside the clip are dropped.
 class UiMeshWriter {
 public:
     explicit UiMeshWriter(UiDrawList& list) : list_(list) {}
@@ -29,7 +31,10 @@ public:
 
 private:
     void Reserve(const Bitmap* texture, int vertices);
+    const Bitmap* Plain();
 
+    const Bitmap* plain_ = nullptr;
+    Sprite::Uv white_;
     UiDrawList& list_;
     bool clipped_ = false;
     Rect clip_;

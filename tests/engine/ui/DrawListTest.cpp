@@ -5,8 +5,10 @@
 #include "UiTestScene.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasRenderer.h"
+#include "engine/ui/FontAtlas.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/SpriteSheet.h"
+#include "engine/ui/Text.h"
 
 namespace {
 
@@ -26,15 +28,20 @@ TEST(DrawListTest, NeighboursSharingATextureShareACommand) {
     scene.Box("A", {0, 0}, {10, 10});
     scene.Box("B", {20, 0}, {10, 10});
     scene.Box("C", {40, 0}, {10, 10})->SetSprite(icon);
-    scene.Box("D", {60, 0}, {10, 10});
+    engine::Image* panel = scene.Box("D", {60, 0}, {100, 50});
+    auto* label = engine::GameObject::Create("Label", &panel->Owner())->AddComponent<engine::Text>();
+    label->SetText("ok");
 
     const UiDrawList list = Build();
-    ASSERT_EQ(list.vertices.size(), 24u);
     ASSERT_EQ(list.commands.size(), 3u);
     EXPECT_EQ(list.commands[0].vertexCount, 12);
     EXPECT_EQ(list.commands[1].texture, sheet->Texture().get());
     EXPECT_EQ(list.commands[1].firstVertex, 12);
-    EXPECT_EQ(list.commands[2].texture, nullptr);
+    // Plain panels and text both come from the font atlas: one batch.
+    EXPECT_EQ(list.commands[0].texture, engine::FontAtlas::Shared().Texture());
+    EXPECT_EQ(list.commands[2].texture, engine::FontAtlas::Shared().Texture());
+    EXPECT_EQ(list.commands[2].vertexCount, 6 * 3);
+    EXPECT_EQ(list.vertices.size(), 36u);
 }
 
 TEST(DrawListTest, VerticesAreInWindowPixelsAtTheCanvasScale) {

@@ -120,7 +120,11 @@ TEST(TextTest, WithoutFontFilesEveryGlyphIsABoxAndLayoutStillWorks) {
     const TextLayoutResult layout = TextLayout::Build("ab c", settings, Rect{0, 0, 400, 100}, 1.0f, bare);
     EXPECT_EQ(layout.quads.size(), 3u);
     EXPECT_GT(layout.width, 0.0f);
-    EXPECT_GT(bare.Texture()->rgba[3 + 4 * (1 + FontAtlas::kSize)], 0);
+    // The box's outline is painted where its quad samples the atlas.
+    const auto& uv = layout.quads[0].uv;
+    const auto x = static_cast<int>(uv.u0 * FontAtlas::kSize);
+    const auto y = static_cast<int>(uv.v0 * FontAtlas::kSize);
+    EXPECT_EQ(bare.Texture()->Pixel(x, y)[3], 255);
 }
 
 }  // namespace
