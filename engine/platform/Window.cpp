@@ -4,12 +4,34 @@
 
 #include "engine/platform/Window.h"
 
+#ifdef __linux__
+#include <sched.h>
+#endif
+
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+
 #include "engine/core/Log.h"
 #include "engine/platform/Screen.h"
 #include "engine/platform/WindowImpl.h"
 
 namespace engine {
 namespace {
+
+// Mesa's software rasteriser starts one thread per CPU of the machine, even
+// when the process may only run on a few of them (taskset, containers), and
+// those threads then fight over the allowed cores. Size it to the CPUs we
+// actually have, unless someone chose a number already.
+void SizeSoftwareRasteriser() {
+#ifdef __linux__
+    cpu_set_t allowed;
+    CPU_ZERO(&allowed);
+    if (std::getenv("LP_NUM_THREADS") == nullptr && sched_getaffinity(0, sizeof(allowed), &allowed) == 0) {
+        setenv("LP_NUM_THREADS", std::to_string(std::max(1, CPU_COUNT(&allowed))).c_str(), 0);
+    }
+#endif
+}
 
 void RequestContext(bool gles) {
     SDL_GL_ResetAttributes();
@@ -53,9 +75,11 @@ std::unique_ptr<Window> Window::Create(const WindowOptions& options) {
         Log::Error(std::string("Window: no video available (") + SDL_GetError() + ")");
         return nullptr;
     }
+    SizeSoftwareRasteriser();
     auto impl = std::make_unique<Impl>();
     const char* driver = SDL_GetCurrentVideoDriver();
     impl->driver = driver != nullptr ? driver : "unknown";
+    impl->offscreen = impl->driver == "offscreen";
     if (!Open(*impl, options, false) && !Open(*impl, options, true)) {
         Log::Error("Window: video driver " + impl->driver + " gives no OpenGL 3.3 or GLES 3.0 window (" +
                    SDL_GetError() + ")");
@@ -88,6 +112,11 @@ Window::~Window() {
 
 void Window::Swap() {
     SDL_GL_SwapWindow(impl_->window);
+    // Presenting an offscreen surface shows nothing and so never waits for
+    // the GPU; finishing here makes each frame pay for itself, as on screen.
+    if (impl_->offscreen) {
+        glFinish();
+    }
 }
 
 bool Window::QuitRequested() const {

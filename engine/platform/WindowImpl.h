@@ -15,6 +15,7 @@ struct Window::Impl {
     void* context = nullptr;
     std::string driver;
     bool gles = false;
+    bool offscreen = false;
     bool quit = false;
     bool minimised = false;
     bool fullscreen = false;

@@ -21,52 +21,66 @@
 namespace engine {
 namespace {
 
+// Lighting is worked out per vertex: with one directional light and no
+// highlights it looks the same on our low-poly props as per-pixel lighting,
+// and a software rasteriser then only blends a colour for each pixel. The
+// model-view-projection product is made once per draw on the CPU. Sheets
+// drawn from both sides are lit on either face.
 constexpr const char* kLitVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
 layout(location = 3) in vec4 aColor;
-uniform mat4 uModel;
+uniform mat4 uModelViewProjection;
 uniform mat4 uNormalMatrix;
-uniform mat4 uViewProjection;
-out vec3 vNormal;
-out vec2 vUv;
-out vec4 vColor;
-void main() {
-    vNormal = mat3(uNormalMatrix) * aNormal;
-    vUv = aUv;
-    vColor = aColor;
-    gl_Position = uViewProjection * uModel * vec4(aPosition, 1.0);
-}
-)";
-
-constexpr const char* kLitFragment = R"(
-in vec3 vNormal;
-in vec2 vUv;
-in vec4 vColor;
 uniform vec4 uColor;
 uniform vec3 uEmission;
 uniform vec3 uToLight;
 uniform vec3 uLightColor;
 uniform vec3 uAmbient;
 uniform int uUnlit;
-uniform int uTextured;
-uniform sampler2D uTexture;
-out vec4 fragColor;
+uniform int uDoubleSided;
+out vec4 vColor;
+#ifdef TEXTURED
+out vec2 vUv;
+#endif
 void main() {
-    vec4 albedo = uColor * vColor;
-    if (uTextured != 0) {
-        albedo *= texture(uTexture, vUv);
+    vec4 albedo = uColor * aColor;
+    vec3 light = vec3(1.0);
+    if (uUnlit == 0) {
+        float facing = dot(normalize(mat3(uNormalMatrix) * aNormal), uToLight);
+        light = uAmbient + uLightColor * max(uDoubleSided != 0 ? abs(facing) : facing, 0.0);
     }
-    if (uUnlit != 0) {
-        fragColor = vec4(albedo.rgb + uEmission, albedo.a);
-        return;
-    }
-    vec3 normal = normalize(gl_FrontFacing ? vNormal : -vNormal);
-    float diffuse = max(dot(normal, uToLight), 0.0);
-    fragColor = vec4(albedo.rgb * (uAmbient + uLightColor * diffuse) + uEmission, albedo.a);
+    vColor = vec4(albedo.rgb * light, albedo.a);
+#ifdef TEXTURED
+    vUv = aUv;
+#else
+    vColor.rgb += uEmission;
+#endif
+    gl_Position = uModelViewProjection * vec4(aPosition, 1.0);
 }
 )";
+
+// Emission is added after the texture, so a glowing part glows whatever its picture.
+constexpr const char* kLitFragment = R"(
+in vec4 vColor;
+#ifdef TEXTURED
+in vec2 vUv;
+uniform sampler2D uTexture;
+uniform vec3 uEmission;
+#endif
+out vec4 fragColor;
+void main() {
+#ifdef TEXTURED
+    vec4 texel = texture(uTexture, vUv);
+    fragColor = vec4(vColor.rgb * texel.rgb + uEmission, vColor.a * texel.a);
+#else
+    fragColor = vColor;
+#endif
+}
+)";
+
+constexpr const char* kTexturedDefine = "#define TEXTURED\n";
 
 // Parents' scale and rotation compose properly only as matrices.
 Matrix4 WorldMatrix(const GameObject& object) {
@@ -99,31 +113,43 @@ std::unique_ptr<GlRenderer> GlRenderer::Create() {
         Log::Error("Renderer: no OpenGL context is current; create a window first");
         return nullptr;
     }
-    std::optional<GlProgram> lit = GlProgram::Build("lit", kLitVertex, kLitFragment);
-    std::optional<GlSkyPass> sky = lit ? GlSkyPass::Create() : std::nullopt;
+    std::optional<GlProgram> plain = GlProgram::Build("lit", kLitVertex, kLitFragment);
+    std::optional<GlProgram> textured =
+        plain ? GlProgram::Build("lit textured", std::string(kTexturedDefine) + kLitVertex,
+                                 std::string(kTexturedDefine) + kLitFragment)
+              : std::nullopt;
+    std::optional<GlSkyPass> sky = textured ? GlSkyPass::Create() : std::nullopt;
     std::optional<GlParticlePass> particles = sky ? GlParticlePass::Create() : std::nullopt;
     std::optional<GlUiPass> ui = particles ? GlUiPass::Create() : std::nullopt;
     if (!ui) {
         return nullptr;
     }
-    return std::unique_ptr<GlRenderer>(
-        new GlRenderer(std::move(*lit), std::move(*sky), std::move(*particles), std::move(*ui)));
+    return std::unique_ptr<GlRenderer>(new GlRenderer(std::move(*plain), std::move(*textured), std::move(*sky),
+                                                      std::move(*particles), std::move(*ui)));
 }
 
-GlRenderer::GlRenderer(GlProgram lit, GlSkyPass sky, GlParticlePass particles, GlUiPass ui)
-    : lit_(std::move(lit)), sky_(std::move(sky)), particles_(std::move(particles)), ui_(std::move(ui)) {
-    uniforms_.model = lit_.Uniform("uModel");
-    uniforms_.normalMatrix = lit_.Uniform("uNormalMatrix");
-    uniforms_.viewProjection = lit_.Uniform("uViewProjection");
-    uniforms_.color = lit_.Uniform("uColor");
-    uniforms_.emission = lit_.Uniform("uEmission");
-    uniforms_.toLight = lit_.Uniform("uToLight");
-    uniforms_.lightColor = lit_.Uniform("uLightColor");
-    uniforms_.ambient = lit_.Uniform("uAmbient");
-    uniforms_.unlit = lit_.Uniform("uUnlit");
-    uniforms_.textured = lit_.Uniform("uTextured");
-    lit_.Use();
-    lit_.Set(lit_.Uniform("uTexture"), 0);
+GlRenderer::GlRenderer(GlProgram plain, GlProgram textured, GlSkyPass sky, GlParticlePass particles, GlUiPass ui)
+    : plain_(Locate(std::move(plain))),
+      textured_(Locate(std::move(textured))),
+      sky_(std::move(sky)),
+      particles_(std::move(particles)),
+      ui_(std::move(ui)) {
+    textured_.program.Use();
+    textured_.program.Set(textured_.program.Uniform("uTexture"), 0);
+}
+
+GlRenderer::LitProgram GlRenderer::Locate(GlProgram program) {
+    LitProgram lit{std::move(program)};
+    lit.modelViewProjection = lit.program.Uniform("uModelViewProjection");
+    lit.normalMatrix = lit.program.Uniform("uNormalMatrix");
+    lit.color = lit.program.Uniform("uColor");
+    lit.emission = lit.program.Uniform("uEmission");
+    lit.toLight = lit.program.Uniform("uToLight");
+    lit.lightColor = lit.program.Uniform("uLightColor");
+    lit.ambient = lit.program.Uniform("uAmbient");
+    lit.unlit = lit.program.Uniform("uUnlit");
+    lit.doubleSided = lit.program.Uniform("uDoubleSided");
+    return lit;
 }
 
 GlRenderer::Scene GlRenderer::Gather(const Runtime& runtime) {
@@ -179,64 +205,53 @@ void GlRenderer::DrawCamera(const Camera& camera, const Scene& scene) {
     glViewport(box.x, box.y, box.width, box.height);
     glScissor(box.x, box.y, box.width, box.height);
     glEnable(GL_SCISSOR_TEST);
-    const Matrix4 viewProjection = camera.ProjectionMatrix() * camera.ViewMatrix();
-    switch (camera.ClearFlags()) {
-        case CameraClearFlags::Sky:
-            glClear(GL_DEPTH_BUFFER_BIT);
-            sky_.Draw(camera.Sky(), viewProjection);
-            break;
-        case CameraClearFlags::SolidColor: {
-            const Color& background = camera.BackgroundColor();
-            glClearColor(background.r, background.g, background.b, background.a);
-            glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-            break;
-        }
-        case CameraClearFlags::DepthOnly:
-            glClear(GL_DEPTH_BUFFER_BIT);
-            break;
-        case CameraClearFlags::Nothing:
-            break;
+    if (camera.ClearFlags() == CameraClearFlags::SolidColor) {
+        const Color& background = camera.BackgroundColor();
+        glClearColor(background.r, background.g, background.b, background.a);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    } else if (camera.ClearFlags() != CameraClearFlags::Nothing) {
+        // The sky paints its colour after the opaque meshes.
+        glClear(GL_DEPTH_BUFFER_BIT);
     }
     glDisable(GL_SCISSOR_TEST);
 
-    lit_.Use();
-    lit_.Set(uniforms_.viewProjection, viewProjection);
-    const Color ambient = RenderSettings::AmbientLight();
-    lit_.Set(uniforms_.ambient, ambient.r, ambient.g, ambient.b);
-    if (scene.sun != nullptr) {
-        const Vector3 toLight = -scene.sun->Direction().Normalized();
-        const Color light = scene.sun->GetColor();
-        const float intensity = scene.sun->Intensity();
-        lit_.Set(uniforms_.toLight, toLight.x, toLight.y, toLight.z);
-        lit_.Set(uniforms_.lightColor, light.r * intensity, light.g * intensity, light.b * intensity);
-    } else {
-        lit_.Set(uniforms_.toLight, 0.0f, 1.0f, 0.0f);
-        lit_.Set(uniforms_.lightColor, 0.0f, 0.0f, 0.0f);
-    }
+    const Matrix4 viewProjection = camera.ProjectionMatrix() * camera.ViewMatrix();
+    SetCameraUniforms(plain_, scene.sun);
+    SetCameraUniforms(textured_, scene.sun);
     glActiveTexture(GL_TEXTURE0);
 
     const Vector3 eye = camera.GetTransform().Position();
+    std::vector<std::pair<float, const MeshRenderer*>> opaque;
     std::vector<std::pair<float, const MeshRenderer*>> transparent;
     for (const MeshRenderer* renderer : scene.renderers) {
-        if (!camera.SeesLayer(renderer->Owner().Layer())) {
-            continue;
-        }
-        if (renderer->GetMaterial().transparent) {
+        if (camera.SeesLayer(renderer->Owner().Layer())) {
             const float distance = Vector3::Distance(eye, renderer->GetTransform().Position());
-            transparent.emplace_back(distance, renderer);
-        } else {
-            DrawMesh(*renderer);
+            (renderer->GetMaterial().transparent ? transparent : opaque).emplace_back(distance, renderer);
         }
     }
+    // Near to far, so hidden pixels fail the depth test before they are shaded.
+    std::sort(opaque.begin(), opaque.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<const MeshRenderer*> ordered;
+    for (const auto& [distance, renderer] : opaque) {
+        ordered.push_back(renderer);
+    }
+    DrawMeshes(ordered, viewProjection);
+
+    if (camera.ClearFlags() == CameraClearFlags::Sky) {
+        sky_.Draw(camera);
+    }
+
     if (!transparent.empty()) {
         std::sort(transparent.begin(), transparent.end(),
                   [](const auto& a, const auto& b) { return a.first > b.first; });
+        ordered.clear();
+        for (const auto& [distance, renderer] : transparent) {
+            ordered.push_back(renderer);
+        }
         glEnable(GL_BLEND);
         glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
         glDepthMask(GL_FALSE);
-        for (const auto& [distance, renderer] : transparent) {
-            DrawMesh(*renderer);
-        }
+        DrawMeshes(ordered, viewProjection);
         glDepthMask(GL_TRUE);
         glDisable(GL_BLEND);
     }
@@ -253,15 +268,43 @@ void GlRenderer::DrawCamera(const Camera& camera, const Scene& scene) {
     }
 }
 
-void GlRenderer::DrawMesh(const MeshRenderer& renderer) {
+void GlRenderer::SetCameraUniforms(const LitProgram& lit, const Light* sun) const {
+    lit.program.Use();
+    const Color ambient = RenderSettings::AmbientLight();
+    lit.program.Set(lit.ambient, ambient.r, ambient.g, ambient.b);
+    if (sun != nullptr) {
+        const Vector3 toLight = -sun->Direction().Normalized();
+        const Color light = sun->GetColor();
+        const float intensity = sun->Intensity();
+        lit.program.Set(lit.toLight, toLight.x, toLight.y, toLight.z);
+        lit.program.Set(lit.lightColor, light.r * intensity, light.g * intensity, light.b * intensity);
+    } else {
+        lit.program.Set(lit.toLight, 0.0f, 1.0f, 0.0f);
+        lit.program.Set(lit.lightColor, 0.0f, 0.0f, 0.0f);
+    }
+}
+
+void GlRenderer::DrawMeshes(const std::vector<const MeshRenderer*>& renderers, const Matrix4& viewProjection) {
+    const LitProgram* current = nullptr;
+    for (const MeshRenderer* renderer : renderers) {
+        const LitProgram& lit = renderer->GetMaterial().texture ? textured_ : plain_;
+        if (current != &lit) {
+            lit.program.Use();
+            current = &lit;
+        }
+        DrawMesh(lit, *renderer, viewProjection);
+    }
+}
+
+void GlRenderer::DrawMesh(const LitProgram& lit, const MeshRenderer& renderer, const Matrix4& viewProjection) {
     const Material& material = renderer.GetMaterial();
     const Matrix4 model = WorldMatrix(renderer.Owner());
-    lit_.Set(uniforms_.model, model);
-    lit_.Set(uniforms_.normalMatrix, model.Inverse().Transposed());
-    lit_.Set(uniforms_.color, material.color);
-    lit_.Set(uniforms_.emission, material.emission.r, material.emission.g, material.emission.b);
-    lit_.Set(uniforms_.unlit, material.unlit ? 1 : 0);
-    lit_.Set(uniforms_.textured, material.texture ? 1 : 0);
+    lit.program.Set(lit.modelViewProjection, viewProjection * model);
+    lit.program.Set(lit.normalMatrix, model.Inverse().Transposed());
+    lit.program.Set(lit.color, material.color);
+    lit.program.Set(lit.emission, material.emission.r, material.emission.g, material.emission.b);
+    lit.program.Set(lit.unlit, material.unlit ? 1 : 0);
+    lit.program.Set(lit.doubleSided, material.doubleSided ? 1 : 0);
     if (material.texture) {
         glBindTexture(GL_TEXTURE_2D, textures_.Get(material.texture.get()));
     }

@@ -28,17 +28,17 @@ public:
     std::string_view Name() const override { return "gl"; }
 
 private:
-    struct LitUniforms {
-        int model = -1;
+    struct LitProgram {
+        GlProgram program;
+        int modelViewProjection = -1;
         int normalMatrix = -1;
-        int viewProjection = -1;
         int color = -1;
         int emission = -1;
         int toLight = -1;
         int lightColor = -1;
         int ambient = -1;
         int unlit = -1;
-        int textured = -1;
+        int doubleSided = -1;
     };
     struct Scene {
         std::vector<MeshRenderer*> renderers;
@@ -46,13 +46,18 @@ private:
         const Light* sun = nullptr;
     };
 
-    GlRenderer(GlProgram lit, GlSkyPass sky, GlParticlePass particles, GlUiPass ui);
+    GlRenderer(GlProgram plain, GlProgram textured, GlSkyPass sky, GlParticlePass particles, GlUiPass ui);
+    static LitProgram Locate(GlProgram program);
     static Scene Gather(const Runtime& runtime);
     void DrawCamera(const Camera& camera, const Scene& scene);
-    void DrawMesh(const MeshRenderer& renderer);
+    void SetCameraUniforms(const LitProgram& lit, const Light* sun) const;
+    void DrawMeshes(const std::vector<const MeshRenderer*>& renderers, const Matrix4& viewProjection);
+    void DrawMesh(const LitProgram& lit, const MeshRenderer& renderer, const Matrix4& viewProjection);
 
-    GlProgram lit_;
-    LitUniforms uniforms_;
+    // Texturing is a separate program rather than a branch: a software
+    // rasteriser pays for a texture fetch even where a uniform skips it.
+    LitProgram plain_;
+    LitProgram textured_;
     GlSkyPass sky_;
     GlParticlePass particles_;
     GlUiPass ui_;

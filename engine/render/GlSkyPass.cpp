@@ -2,36 +2,55 @@
 
 #include "engine/render/GlSkyPass.h"
 
+#include <cmath>
+#include <numbers>
 #include <utility>
+
+#include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
 
 namespace engine {
 namespace {
 
-// The triangle's corners come from the vertex index: core profiles need a
-// bound vertex array but no buffer for that.
+constexpr int kColumns = 16;
+constexpr int kRows = 12;
+
+// A grid of cells over the screen, its corners made from the vertex index
+// (core profiles need a bound vertex array but no buffer for that). The
+// gradient is worked out at the grid's corners and blended across each
+// cell: the sky covers much of the screen and a software rasteriser pays
+// for every instruction per pixel, while the gradient is smooth enough that
+// a coarse grid cannot be told from an exact one.
 constexpr const char* kVertex = R"(
-out vec2 vNdc;
+uniform mat4 uViewToWorld;
+uniform vec2 uTanHalfFov;
+uniform vec2 uGrid;
+uniform vec4 uTop;
+uniform vec4 uHorizon;
+uniform vec4 uBottom;
+out vec4 vColor;
 void main() {
-    vec2 corner = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
-    vNdc = corner * 2.0 - 1.0;
-    gl_Position = vec4(vNdc, 0.0, 1.0);
+    int cell = gl_VertexID / 6;
+    int corner = gl_VertexID % 6;
+    vec2 offset = vec2(corner == 1 || corner == 2 || corner == 4 ? 1.0 : 0.0,
+                       corner == 2 || corner == 4 || corner == 5 ? 1.0 : 0.0);
+    vec2 cellOrigin = vec2(float(cell % int(uGrid.x)), float(cell / int(uGrid.x)));
+    vec2 ndc = (cellOrigin + offset) / uGrid * 2.0 - 1.0;
+    vec3 direction = normalize(mat3(uViewToWorld) * vec3(ndc * uTanHalfFov, 1.0));
+    float up = direction.y;
+    vColor = up >= 0.0 ? mix(uHorizon, uTop, up) : mix(uHorizon, uBottom, -up);
+    vColor.a = 1.0;
+    // On the far plane, so that with a less-or-equal depth test it only
+    // fills what the scene left empty.
+    gl_Position = vec4(ndc, 1.0, 1.0);
 }
 )";
 
 constexpr const char* kFragment = R"(
-in vec2 vNdc;
-uniform mat4 uInverseViewProjection;
-uniform vec4 uTop;
-uniform vec4 uHorizon;
-uniform vec4 uBottom;
+in vec4 vColor;
 out vec4 fragColor;
 void main() {
-    vec4 nearPoint = uInverseViewProjection * vec4(vNdc, -1.0, 1.0);
-    vec4 farPoint = uInverseViewProjection * vec4(vNdc, 1.0, 1.0);
-    vec3 direction = normalize(farPoint.xyz / farPoint.w - nearPoint.xyz / nearPoint.w);
-    float up = direction.y;
-    fragColor = up >= 0.0 ? mix(uHorizon, uTop, up) : mix(uHorizon, uBottom, -up);
-    fragColor.a = 1.0;
+    fragColor = vColor;
 }
 )";
 
@@ -47,7 +66,10 @@ std::optional<GlSkyPass> GlSkyPass::Create() {
 
 GlSkyPass::GlSkyPass(GlProgram program) : program_(std::move(program)) {
     glGenVertexArrays(1, &emptyArray_);
-    inverseViewProjection_ = program_.Uniform("uInverseViewProjection");
+    viewToWorld_ = program_.Uniform("uViewToWorld");
+    tanHalfFov_ = program_.Uniform("uTanHalfFov");
+    program_.Use();
+    program_.Set(program_.Uniform("uGrid"), static_cast<float>(kColumns), static_cast<float>(kRows));
     top_ = program_.Uniform("uTop");
     horizon_ = program_.Uniform("uHorizon");
     bottom_ = program_.Uniform("uBottom");
@@ -56,7 +78,8 @@ GlSkyPass::GlSkyPass(GlProgram program) : program_(std::move(program)) {
 GlSkyPass::GlSkyPass(GlSkyPass&& other) noexcept
     : program_(std::move(other.program_)),
       emptyArray_(std::exchange(other.emptyArray_, 0)),
-      inverseViewProjection_(other.inverseViewProjection_),
+      viewToWorld_(other.viewToWorld_),
+      tanHalfFov_(other.tanHalfFov_),
       top_(other.top_),
       horizon_(other.horizon_),
       bottom_(other.bottom_) {}
@@ -67,21 +90,22 @@ GlSkyPass::~GlSkyPass() {
     }
 }
 
-void GlSkyPass::Draw(const SkyGradient& sky, const Matrix4& viewProjection) const {
-    // Painted without depth, so everything drawn afterwards lands in front of it.
+void GlSkyPass::Draw(const Camera& camera) const {
+    // Tested against the depth the scene left, never written.
     glDepthMask(GL_FALSE);
-    glDisable(GL_DEPTH_TEST);
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);
+    const SkyGradient& sky = camera.Sky();
+    const float tanHalfY = std::tan(camera.FieldOfView() * 0.5f * std::numbers::pi_v<float> / 180.0f);
     program_.Use();
-    program_.Set(inverseViewProjection_, viewProjection.Inverse());
+    program_.Set(viewToWorld_, Matrix4::TRS(Vector3::Zero(), camera.GetTransform().Rotation(), Vector3::One()));
+    program_.Set(tanHalfFov_, tanHalfY * camera.Aspect(), tanHalfY);
     program_.Set(top_, sky.top);
     program_.Set(horizon_, sky.horizon);
     program_.Set(bottom_, sky.bottom);
     glBindVertexArray(emptyArray_);
-    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glDrawArrays(GL_TRIANGLES, 0, kColumns * kRows * 6);
     glDepthMask(GL_TRUE);
-    glEnable(GL_DEPTH_TEST);
     glEnable(GL_CULL_FACE);
 }
 

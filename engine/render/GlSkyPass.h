@@ -3,13 +3,14 @@
 #include <optional>
 
 #include "engine/render/GlProgram.h"
-#include "engine/render/Matrix4.h"
-#include "engine/render/SkyGradient.h"
 
 namespace engine {
 
-// Paints the sky gradient behind a camera's view: one screen-covering
-// triangle whose pixels each look up their own view direction.
+class Camera;
+
+// Paints a camera's sky gradient into every pixel the scene has not covered:
+// one screen-covering triangle drawn after the opaque meshes, so covered
+// pixels cost nothing.
 class GlSkyPass {
 public:
     static std::optional<GlSkyPass> Create();
@@ -17,14 +18,15 @@ public:
     GlSkyPass& operator=(GlSkyPass&&) = delete;
     ~GlSkyPass();
 
-    void Draw(const SkyGradient& sky, const Matrix4& viewProjection) const;
+    void Draw(const Camera& camera) const;
 
 private:
     explicit GlSkyPass(GlProgram program);
 
     GlProgram program_;
     unsigned int emptyArray_ = 0;
-    int inverseViewProjection_ = -1;
+    int viewToWorld_ = -1;
+    int tanHalfFov_ = -1;
     int top_ = -1;
     int horizon_ = -1;
     int bottom_ = -1;
