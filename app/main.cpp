@@ -1,8 +1,45 @@
 #include <iostream>
+#include <string>
+#include <vector>
 
+#include "app/CommandLine.h"
+#include "app/GameLoop.h"
+#include "app/PrefsCommand.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/prefs/OpenPreferenceStore.h"
+#include "engine/prefs/Preferences.h"
 #include "game/core/Version.h"
 
-int main() {
-    std::cout << "Sharpshot " << game::ApplicationVersion() << '\n';
-    return 0;
+int main(int argc, char** argv) {
+    const std::vector<std::string> arguments(argv + 1, argv + argc);
+    const app::ParsedCommandLine parsed = app::ParseCommandLine(arguments);
+    if (!parsed.error.empty()) {
+        std::cerr << "sharpshot: " << parsed.error << "\n" << app::UsageText();
+        return 2;
+    }
+    const app::Options& options = parsed.options;
+    if (options.showHelp) {
+        std::cout << app::UsageText();
+        return 0;
+    }
+    if (options.showVersion) {
+        std::cout << "Sharpshot " << game::ApplicationVersion() << '\n';
+        return 0;
+    }
+
+    const std::filesystem::path prefsPath = options.prefs.value_or(app::DefaultPrefsPath());
+    if (!options.prefsCommand.empty()) {
+        engine::OpenedPreferenceStore opened = engine::OpenPreferenceStore(prefsPath);
+        return app::RunPrefsCommand(options.prefsCommand, *opened.store, std::cout, std::cerr);
+    }
+
+    engine::Log::SetFile(prefsPath.parent_path() / "sharpshot.log");
+    engine::Log::Info("Sharpshot " + game::ApplicationVersion() + " starting");
+    if (options.seed.has_value()) {
+        engine::Random::InitState(*options.seed);
+    }
+    engine::OpenedPreferenceStore opened = engine::OpenPreferenceStore(prefsPath);
+    engine::Preferences::Use(std::move(opened.store));
+    return app::RunGame(options);
 }

@@ -1,0 +1,108 @@
+#include "app/CommandLine.h"
+
+#include <charconv>
+#include <cstdlib>
+
+namespace app {
+namespace {
+
+bool ParseSeconds(const std::string& text, double& value) {
+    char* end = nullptr;
+    value = std::strtod(text.c_str(), &end);
+    return !text.empty() && end == text.c_str() + text.size() && value >= 0.0;
+}
+
+bool ParseSeed(const std::string& text, unsigned& value) {
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return error == std::errc() && end == text.data() + text.size();
+}
+
+}  // namespace
+
+ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
+    ParsedCommandLine parsed;
+    Options& options = parsed.options;
+    auto fail = [&](std::string message) {
+        parsed.error = std::move(message);
+        return parsed;
+    };
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& argument = arguments[i];
+        auto value = [&]() -> const std::string* {
+            return i + 1 < arguments.size() ? &arguments[++i] : nullptr;
+        };
+        if (argument == "--headless") {
+            options.headless = true;
+        } else if (argument == "--version") {
+            options.showVersion = true;
+        } else if (argument == "--help" || argument == "-h") {
+            options.showHelp = true;
+        } else if (argument == "--seconds") {
+            const std::string* text = value();
+            double seconds = 0.0;
+            if (text == nullptr || !ParseSeconds(*text, seconds)) {
+                return fail("--seconds needs a number of seconds");
+            }
+            options.seconds = seconds;
+        } else if (argument == "--prefs") {
+            const std::string* text = value();
+            if (text == nullptr || text->empty()) {
+                return fail("--prefs needs a file");
+            }
+            options.prefs = *text;
+        } else if (argument == "--screenshot") {
+            const std::string* text = value();
+            if (text == nullptr || text->empty()) {
+                return fail("--screenshot needs a file");
+            }
+            options.screenshot = *text;
+        } else if (argument == "--at") {
+            const std::string* text = value();
+            if (text == nullptr || !ParseSeconds(*text, options.screenshotAt)) {
+                return fail("--at needs a number of seconds");
+            }
+        } else if (argument == "--seed") {
+            const std::string* text = value();
+            unsigned seed = 0;
+            if (text == nullptr || !ParseSeed(*text, seed)) {
+                return fail("--seed needs a whole number");
+            }
+            options.seed = seed;
+        } else if (argument.starts_with("-")) {
+            return fail("unknown option " + argument);
+        } else if (options.prefsCommand.empty() && argument == "prefs") {
+            options.prefsCommand.push_back(argument);
+        } else if (!options.prefsCommand.empty()) {
+            options.prefsCommand.push_back(argument);
+        } else {
+            return fail("unexpected argument " + argument);
+        }
+    }
+    if (options.screenshot && options.headless) {
+        return fail("--screenshot needs a window; leave out --headless (SDL_VIDEODRIVER=offscreen needs no display)");
+    }
+    return parsed;
+}
+
+std::string UsageText() {
+    return "usage: sharpshot [options]\n"
+           "  --headless              no window, no GL, no sound device; a 1/60 s frame clock, as fast as it can\n"
+           "  --seconds S             stop after S seconds of game-loop time\n"
+           "  --prefs FILE            the save store (default: " +
+           DefaultPrefsPath().string() +
+           ")\n"
+           "  --screenshot FILE --at S   save a PNG of the window at S seconds of game time and exit\n"
+           "  --seed N                seed the game's random numbers\n"
+           "  --version, --help\n"
+           "sharpshot prefs list | get KEY | set KEY int|float|string VALUE | delete KEY   [--prefs FILE]\n";
+}
+
+std::filesystem::path DefaultPrefsPath() {
+    if (const char* dataHome = std::getenv("XDG_DATA_HOME"); dataHome != nullptr && *dataHome != '\0') {
+        return std::filesystem::path(dataHome) / "sharpshot" / "prefs.db";
+    }
+    const char* home = std::getenv("HOME");
+    return std::filesystem::path(home != nullptr ? home : ".") / ".local" / "share" / "sharpshot" / "prefs.db";
+}
+
+}  // namespace app

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace app {
+
+// What the command line asked for.
+struct Options {
+    bool headless = false;
+    std::optional<double> seconds;
+    std::optional<std::filesystem::path> prefs;
+    std::optional<unsigned> seed;
+    std::optional<std::filesystem::path> screenshot;
+    double screenshotAt = 0.0;
+    bool showVersion = false;
+    bool showHelp = false;
+    // "prefs" and its arguments, when the save store is to be edited instead of playing.
+    std::vector<std::string> prefsCommand;
+};
+
+struct ParsedCommandLine {
+    Options options;
+    std::string error;  // empty when the line was understood
+};
+
+ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments);
+std::string UsageText();
+
+// The save file used when --prefs is not given.
+std::filesystem::path DefaultPrefsPath();
+
+}  // namespace app

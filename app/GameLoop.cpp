@@ -1,0 +1,139 @@
+#include "app/GameLoop.h"
+
+#include <atomic>
+#include <chrono>
+#include <csignal>
+#include <thread>
+
+#include "engine/audio/Audio.h"
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Time.h"
+#include "engine/platform/Window.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Screenshot.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasRenderer.h"
+#include "engine/ui/UiDrawList.h"
+#include "game/scenes/GameScenes.h"
+
+namespace app {
+namespace {
+
+constexpr double kFixedFrame = 1.0 / 60.0;
+std::atomic<bool> quitRequested{false};
+
+void RequestQuit(int) { quitRequested = true; }
+
+bool TimeIsUp(const Options& options) {
+    return options.seconds.has_value() && engine::Time::RealtimeSinceStartup() + 1e-9 >= *options.seconds;
+}
+
+// Headless: a fixed 1/60 s frame clock, as fast as the machine allows, so
+// runs are repeatable and a minute of play takes a fraction of a second.
+int RunHeadless(engine::Runtime& runtime, const Options& options) {
+    engine::Audio::Install(engine::CreateAudioDevice(true));
+    while (!quitRequested && !TimeIsUp(options)) {
+        runtime.Tick(kFixedFrame);
+        engine::Audio::Update();
+    }
+    engine::Audio::Uninstall();
+    return 0;
+}
+
+class WindowedLoop {
+public:
+    WindowedLoop(engine::Runtime& runtime, const Options& options, engine::Window& window)
+        : runtime_(runtime), options_(options), window_(window), renderer_(engine::CreateGlRenderer()) {
+        if (!renderer_) {
+            renderer_ = engine::CreateNullRenderer();
+        }
+        runtime_.SetRenderHook([this] { RenderFrame(); });
+    }
+    ~WindowedLoop() { runtime_.SetRenderHook(nullptr); }
+
+    int Run() {
+        engine::Audio::Install(engine::CreateAudioDevice(false));
+        using Clock = std::chrono::steady_clock;
+        auto previous = Clock::now();
+        while (!quitRequested && !finished_ && !TimeIsUp(options_) && window_.PollEvents()) {
+            const auto frameStart = Clock::now();
+            if (window_.IsMinimised()) {
+                // Nothing to see or hear: hold the game and the sound until the window is back.
+                SetSoundPaused(true);
+                std::this_thread::sleep_for(std::chrono::milliseconds(50));
+                previous = Clock::now();
+                continue;
+            }
+            SetSoundPaused(false);
+            const engine::PixelSize size = window_.DrawableSize();
+            engine::Canvas::SetScreenSize(size.width, size.height);
+            // A screenshot run steps a fixed clock so the picture shows the same moment every time.
+            const double step = options_.screenshot ? kFixedFrame
+                                                    : std::chrono::duration<double>(frameStart - previous).count();
+            previous = frameStart;
+            runtime_.Tick(step);
+            engine::Audio::Update();
+            window_.Swap();
+            if (!options_.screenshot) {
+                const int rate = engine::Time::TargetFrameRate() > 0 ? engine::Time::TargetFrameRate() : 60;
+                std::this_thread::sleep_until(frameStart + std::chrono::duration<double>(1.0 / rate));
+            }
+        }
+        engine::Audio::Uninstall();
+        return exitCode_;
+    }
+
+private:
+    void RenderFrame() {
+        ui_.Clear();
+        engine::CanvasRenderer::BuildDrawList(ui_);
+        renderer_->Render(runtime_, &ui_);
+        if (options_.screenshot && engine::Time::GameTime() + 1e-9 >= options_.screenshotAt) {
+            exitCode_ = engine::SaveScreenshot(*options_.screenshot) ? 0 : 1;
+            finished_ = true;
+        }
+    }
+
+    void SetSoundPaused(bool paused) {
+        if (engine::AudioDevice* device = engine::Audio::Device()) {
+            device->SetPaused(paused);
+        }
+    }
+
+    engine::Runtime& runtime_;
+    const Options& options_;
+    engine::Window& window_;
+    std::unique_ptr<engine::Renderer> renderer_;
+    engine::UiDrawList ui_;
+    bool finished_ = false;
+    int exitCode_ = 0;
+};
+
+}  // namespace
+
+int RunGame(const Options& options) {
+    std::signal(SIGINT, RequestQuit);
+    std::signal(SIGTERM, RequestQuit);
+
+    engine::Runtime runtime;
+    game::RegisterGameScenes(runtime.Scenes());
+    if (options.headless) {
+        runtime.Boot(0);
+        return RunHeadless(runtime, options);
+    }
+    std::unique_ptr<engine::Window> window = engine::Window::Create({});
+    if (!window) {
+        if (options.screenshot) {
+            return 1;
+        }
+        engine::Log::Warning("No window could be opened; the game runs headless");
+        runtime.Boot(0);
+        return RunHeadless(runtime, options);
+    }
+    runtime.Boot(0);
+    WindowedLoop loop(runtime, options, *window);
+    return loop.Run();
+}
+
+}  // namespace app

@@ -1,0 +1,40 @@
+#include "game/core/SplashLoad.h"
+
+#include "engine/core/Runtime.h"
+#include "engine/prefs/Preferences.h"
+#include "engine/ui/Text.h"
+#include "game/core/GameMode.h"
+#include "game/core/PreferenceKeys.h"
+#include "game/core/TopCanvas.h"
+#include "game/core/Version.h"
+#include "game/menu/MainMenuAutonomous.h"
+
+namespace game {
+
+void SplashLoad::Awake() {
+    TopCanvas::hasGameStarted = true;
+    appVersion = ApplicationVersion();
+    if (VersionText != nullptr) {
+        VersionText->SetText("VERSION. " + appVersion);
+    }
+}
+
+void SplashLoad::Start() { StartCoroutine(StartRoutine()); }
+
+engine::Routine SplashLoad::StartRoutine() {
+    // Real time: the start-up must not stretch if something slowed the game.
+    co_await engine::WaitForSecondsRealtime{4.5f};
+    if (TopCanvas* root = TopCanvas::Instance.Get().Get()) {
+        root->SetAmmoMultiplier();
+        root->ShowLoadingPanel(true);
+        if (engine::Preferences::Get().GetInt(PreferenceKeys::pk_TutorialComplete) != 1) {
+            MainMenuAutonomous::TutorialRound = true;
+            root->playtimeAutoPop = true;
+        }
+    }
+    co_await engine::WaitForSecondsRealtime{1.5f};
+    co_await engine::WaitForSecondsRealtime{1.5f};
+    engine::LoadScene(GetBuildIndex(GameMap::MainMenu));
+}
+
+}  // namespace game

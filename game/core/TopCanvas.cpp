@@ -1,0 +1,174 @@
+#include "game/core/TopCanvas.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "engine/audio/AudioListener.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Time.h"
+#include "engine/prefs/Preferences.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "game/core/PreferenceKeys.h"
+#include "game/menu/MainMenuAutonomous.h"
+
+namespace game {
+
+namespace keys = PreferenceKeys;
+
+namespace {
+
+constexpr float kSliderTick = 0.01f;
+constexpr float kMusicShare = 0.2f;
+
+}  // namespace
+
+TopCanvas::TopCanvas() {
+    BindMethod("UpdateSlider", &TopCanvas::UpdateSlider);
+    BindMethod("ShowNextBG", &TopCanvas::ShowNextBG);
+}
+
+void TopCanvas::Start() {
+    if (!Instance.Get()) {
+        Instance = engine::Ref<TopCanvas>(this);
+    } else {
+        engine::Destroy(&Owner());
+    }
+    engine::DontDestroyOnLoad(&Owner());
+
+    auto& prefs = engine::Preferences::Get();
+    prefs.SetInt(keys::pk_TutorialComplete, 1);
+    engine::Time::SetTargetFrameRate(60);
+    if (loadingSlider != nullptr) {
+        loadingSlider->SetValue(0.0f);
+        loadingSlider->SetValue(loadingSlider->MinValue());
+    }
+    if (loadingTips != nullptr) {
+        loadingTips->SetText("");
+    }
+    if (!prefs.HasKey(keys::pk_BGMVolume)) {
+        prefs.SetFloat(keys::pk_BGMVolume, keys::BGMVolumeInitial);
+    }
+    if (!prefs.HasKey(keys::pk_SoundVolume)) {
+        prefs.SetFloat(keys::pk_SoundVolume, keys::SoundVolumeInitial);
+    }
+    bulletTransform = &GetTransform();
+}
+
+void TopCanvas::Update() {
+    if (bulletTransform == nullptr || loadingSlider == nullptr) {
+        return;
+    }
+    const float v = std::clamp(loadingSlider->Value(), 0.0f, 1.0f);
+    engine::Vector3 position = bulletTransform->LocalPosition();
+    position.x = minPosition + (maxPosition - minPosition) * v;
+    bulletTransform->SetLocalPosition(position);
+}
+
+void TopCanvas::ShowLoadingPanel(bool show) {
+    TopCanvas* root = Instance.Get().Get();
+    if (root != nullptr && root->LoadingPanel != nullptr) {
+        root->LoadingPanel->SetActive(show);
+    }
+    // Showing twice must not double the bar's speed: the ticks restart instead.
+    CancelInvoke("UpdateSlider");
+    CancelInvoke("ShowNextBG");
+    if (show) {
+        InvokeRepeating("UpdateSlider", 0.0f, kSliderTick);
+        InvokeRepeating("ShowNextBG", slideDelay, slideDelay);
+    }
+}
+
+void TopCanvas::UpdateSlider() {
+    if (loadingSlider != nullptr) {
+        loadingSlider->SetValue(loadingSlider->Value() + loadingSpeed * kSliderTick);
+    }
+}
+
+void TopCanvas::ShowNextBG() {
+    if (loadingSlider != nullptr && loadingSlider->Value() == loadingSlider->MaxValue()) {
+        loadingSlider->SetValue(loadingSlider->MinValue());
+        if (TopCanvas* root = Instance.Get().Get()) {
+            root->ShowLoadingPanel(false);
+        }
+        return;
+    }
+    // A missing picture list or image simply leaves the background as it is.
+    if (!useSpriteArray || sprites.empty() || LoadingBGImg == nullptr) {
+        return;
+    }
+    const int count = static_cast<int>(sprites.size());
+    if (random) {
+        LoadingBGImg->SetSprite(sprites[static_cast<std::size_t>(engine::Random::Range(0, count))]);
+        return;
+    }
+    if (bgIndex >= count || bgIndex < 0) {
+        bgIndex = 0;
+    }
+    LoadingBGImg->SetSprite(sprites[static_cast<std::size_t>(bgIndex)]);
+    ++bgIndex;
+}
+
+void TopCanvas::SetAmmoMultiplier() {
+    auto& prefs = engine::Preferences::Get();
+    ammoMultiplier = prefs.GetInt(keys::pk_DoubleAmmoToday) == 1 ? 2 : 1;
+    if (prefs.GetInt(keys::pk_3xAmmoToday) == 1) {
+        ammoMultiplier = 3;
+    }
+}
+
+engine::Routine TopCanvas::MusicLevelcontrol(engine::Ref<engine::AudioSource> source, float targetVolume,
+                                             float multiplierOverall) {
+    auto goal = [&] {
+        const float stored = engine::Preferences::Get().GetFloat(keys::pk_BGMVolume);
+        // A source holds volumes in 0..1; a goal outside could never be met.
+        return std::clamp(targetVolume * multiplierOverall * stored, 0.0f, 1.0f);
+    };
+    for (;;) {
+        co_await engine::WaitForSecondsRealtime{0.001f};
+        if (!source) {
+            co_return;
+        }
+        const float step = musicChangeSpeed * 0.01f;
+        const float target = goal();
+        const float volume = source->Volume();
+        if (std::fabs(target - volume) <= step) {
+            source->SetVolume(target);
+        } else {
+            source->SetVolume(volume + (target > volume ? step : -step));
+        }
+        if (source->Volume() == goal()) {
+            co_return;
+        }
+    }
+}
+
+void TopCanvas::SetMusicVolume(engine::AudioSource* source) {
+    if (source == nullptr) {
+        return;
+    }
+    const float volume = engine::Preferences::Get().GetFloat(keys::pk_BGMVolume) * kMusicShare;
+    source->SetIgnoreListenerVolume(true);
+    source->SetVolume(volume);
+    char line[48];
+    std::snprintf(line, sizeof line, "setvolume %g", volume);
+    engine::Log::Info(line);
+}
+
+void TopCanvas::SetSFXVolume() {
+    engine::AudioListener::SetVolume(engine::Preferences::Get().GetFloat(keys::pk_SoundVolume));
+}
+
+void TopCanvas::DestroyGO(engine::GameObject* object) { engine::Destroy(object); }
+
+bool TopCanvas::IsTutorialRunning() const {
+    return MainMenuAutonomous::TutorialRound.Get() || MainMenuAutonomous::TutorialRoundBuyGun.Get();
+}
+
+}  // namespace game

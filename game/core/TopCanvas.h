@@ -1,0 +1,106 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Event.h"
+#include "engine/core/ProcessStatics.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
+#include "engine/ui/Sprite.h"
+#include "game/core/GameMode.h"
+
+namespace engine {
+class AudioSource;
+class GameObject;
+class Image;
+class Slider;
+class Text;
+class Transform;
+}  // namespace engine
+
+namespace game {
+
+// The session root: created by the start-up scene and kept alive across
+// every scene change. It owns the loading panel shown during scene changes,
+// the music fade and the volumes, and in static fields the selection that the
+// main menu hands to a level scene.
+class TopCanvas : public engine::Component {
+public:
+    static inline engine::ProcessStatic<engine::Ref<TopCanvas>> Instance{};
+    static inline engine::ProcessStatic<bool> hasGameStarted{false};
+    static inline engine::ProcessStatic<int> LevelIndex{1};
+    static inline engine::ProcessStatic<GameMode> gameMode{GameMode::C};
+    static inline engine::ProcessStatic<GameMap> gameMap{GameMap::SY};
+    static inline engine::ProcessStatic<int> ammoMultiplier{1};
+    static inline engine::ProcessStatic<int> coinMultiplier{1};
+    static inline engine::ProcessStatic<bool> playTimeRewarded{false};
+    static inline engine::ProcessStatic<int> OfferCoinBundlesCounter{0};
+    static inline engine::ProcessStatic<bool> isRateShownInGame{false};
+    static inline engine::ProcessStatic<int> achievementIndex{-1};
+    static inline engine::ProcessStatic<std::array<int, 10>> GooglePlayGamesRewards{
+        std::array<int, 10>{100, 150, 150, 200, 200, 250, 250, 300, 300, 300}};
+    static inline engine::ProcessStatic<engine::Event<bool>> GPSSignInEve{};
+    static inline engine::ProcessStatic<engine::Event<>> UpdateGooglePlayCredentials{};
+
+    static constexpr float playtimeLimit = 600.0f;
+    static constexpr int playtimeRewardAmount = 5000;
+
+    TopCanvas();
+
+    // Set by the scene that builds the session root.
+    bool isMultiPlayerMode = false;
+    bool isEasymMatch = false;
+    bool isMediumMatch = false;
+    bool isHardMatch = false;
+    bool isExpertMatch = false;
+    std::vector<int> MultiPlayerMatchFee;
+    engine::GameObject* LoadingPanel = nullptr;
+    engine::Slider* loadingSlider = nullptr;
+    engine::Transform* bulletTransform = nullptr;
+    engine::Text* loadingTips = nullptr;
+    engine::Image* LoadingBGImg = nullptr;
+    float loadingSpeed = 1.0f;
+    bool useSpriteArray = false;
+    std::vector<engine::Sprite> sprites;
+    float slideDelay = 2.0f;
+    bool random = false;
+    float minPosition = -5.0f;
+    float maxPosition = 5.0f;
+    int bgIndex = 0;
+    engine::GameObject* ComingSoonPanel = nullptr;
+    float musicChangeSpeed = 1.0f;
+    bool playtimeAutoPop = false;
+    bool isPlayTimeRewardAvailable = false;
+    bool isDisplayingOffer = false;
+    std::string userName = "Guest";
+
+    void ShowLoadingPanel(bool show);
+    void UpdateSlider();
+    void ShowNextBG();
+    void SetAmmoMultiplier();
+    // Fades `source` towards targetVolume × multiplierOverall × the stored
+    // music volume; start it with StartCoroutine.
+    engine::Routine MusicLevelcontrol(engine::Ref<engine::AudioSource> source, float targetVolume,
+                                      float multiplierOverall);
+    void SetMusicVolume(engine::AudioSource* source);
+    void SetSFXVolume();
+    void DestroyGO(engine::GameObject* object);
+    bool IsTutorialRunning() const;
+
+    // Platform hooks the phone build had and this one does not need.
+    void GPGActivate() {}
+    void CreatNotificationChannel() {}
+    void DismissAllDisplayedNotifications() {}
+    void SendNotification(const std::string&, const std::string&, int, const std::string&, const std::string&) {}
+    void ShowHalloweenNoticePanel() {}
+    void TurnOffGameSFX() {}
+
+protected:
+    void Start() override;
+    void Update() override;
+};
+
+}  // namespace game

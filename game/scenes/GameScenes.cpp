@@ -1,0 +1,25 @@
+#include "game/scenes/GameScenes.h"
+
+#include <string>
+
+#include "engine/core/SceneManager.h"
+#include "game/core/EnumNames.h"
+#include "game/core/GameMode.h"
+#include "game/scenes/MainMenuScene.h"
+#include "game/scenes/MapScene.h"
+#include "game/scenes/SplashScene.h"
+
+namespace game {
+
+void RegisterGameScenes(engine::SceneManager& scenes) {
+    auto add = [&](GameMap map, engine::SceneManager::Builder build) {
+        scenes.Register(GetBuildIndex(map), ToString(map), std::move(build));
+    };
+    add(GameMap::Splash, BuildSplashScene);
+    add(GameMap::MainMenu, BuildMainMenuScene);
+    for (GameMap map : {GameMap::SY, GameMap::SR, GameMap::TC, GameMap::TB}) {
+        add(map, [map] { BuildMapScene(map); });
+    }
+}
+
+}  // namespace game

@@ -1,0 +1,127 @@
+// Whole-game runs of the built executable, as a player or a script would
+// start it.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <sys/wait.h>
+
+#include "engine/render/ImageFile.h"
+
+namespace {
+
+struct Outcome {
+    int exitCode = -1;
+    std::string output;
+};
+
+Outcome Sharpshot(const std::string& arguments) {
+    // Offscreen video gives real GL without a display; sound goes nowhere.
+    const std::string command = "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy " + std::string(SHARPSHOT_BINARY) +
+                                " " + arguments + " 2>&1";
+    Outcome run;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (pipe == nullptr) {
+        return run;
+    }
+    std::array<char, 4096> buffer{};
+    while (std::fgets(buffer.data(), buffer.size(), pipe) != nullptr) {
+        run.output += buffer.data();
+    }
+    const int status = pclose(pipe);
+    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return run;
+}
+
+class CommandLine : public ::testing::Test {
+protected:
+    CommandLine() {
+        folder = std::filesystem::temp_directory_path() /
+                 ("sharpshot-e2e-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+        prefs = (folder / "prefs.db").string();
+    }
+    ~CommandLine() override { std::filesystem::remove_all(folder); }
+
+    std::filesystem::path folder;
+    std::string prefs;
+};
+
+TEST_F(CommandLine, HeadlessStartUpReachesTheMenuAndStoresTheDefaults) {
+    const Outcome game = Sharpshot("--headless --seconds 9 --prefs " + prefs);
+    ASSERT_EQ(game.exitCode, 0) << game.output;
+    EXPECT_NE(game.output.find("Scene 0 (Splash) loaded at 0.00s\n"), std::string::npos) << game.output;
+    EXPECT_NE(game.output.find("Scene 1 (MainMenu) loaded at 7.50s\n"), std::string::npos) << game.output;
+
+    const Outcome list = Sharpshot("prefs list --prefs " + prefs);
+    EXPECT_EQ(list.exitCode, 0);
+    EXPECT_EQ(list.output, "BGMVolume\tfloat\t1\nSoundVolume\tfloat\t1\nTutorialComplete\tint\t1\n");
+    EXPECT_TRUE(std::filesystem::exists(folder / "sharpshot.log"));
+}
+
+TEST_F(CommandLine, PrefsCommandsEditTheSaveStore) {
+    EXPECT_EQ(Sharpshot("prefs set GameScore int 1500 --prefs " + prefs).exitCode, 0);
+    EXPECT_EQ(Sharpshot("prefs set playerName string Ace --prefs " + prefs).exitCode, 0);
+    EXPECT_EQ(Sharpshot("prefs get GameScore --prefs " + prefs).output, "1500\n");
+    EXPECT_EQ(Sharpshot("--prefs " + prefs + " prefs delete GameScore").exitCode, 0);
+    const Outcome missing = Sharpshot("prefs get GameScore --prefs " + prefs);
+    EXPECT_EQ(missing.exitCode, 1);
+    EXPECT_EQ(Sharpshot("prefs list --prefs " + prefs).output, "playerName\tstring\tAce\n");
+
+    for (const char* bad : {"prefs set GameScore int lots", "prefs set GameScore double 1", "prefs frobnicate",
+                            "prefs set GameScore float"}) {
+        EXPECT_EQ(Sharpshot(std::string(bad) + " --prefs " + prefs).exitCode, 2) << bad;
+    }
+}
+
+TEST_F(CommandLine, ADamagedSaveFileIsKeptAsideAndTheGameStartsFresh) {
+    std::ofstream(prefs) << "this is not a save file";
+    const Outcome game = Sharpshot("--headless --seconds 1 --prefs " + prefs);
+    EXPECT_EQ(game.exitCode, 0);
+    EXPECT_NE(game.output.find("damaged"), std::string::npos) << game.output;
+    bool keptAside = false;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        keptAside |= entry.path().filename().string().starts_with("prefs.db.corrupt-");
+    }
+    EXPECT_TRUE(keptAside);
+    EXPECT_EQ(Sharpshot("prefs get TutorialComplete --prefs " + prefs).output, "1\n");
+}
+
+TEST_F(CommandLine, AScreenshotOfTheStartUpShowsTheLoadingBarFilling) {
+    const std::string picture = (folder / "start.png").string();
+    const Outcome game = Sharpshot("--screenshot " + picture + " --at 6 --prefs " + prefs);
+    if (game.output.find("No window") != std::string::npos || game.output.find("no OpenGL") != std::string::npos) {
+        GTEST_SKIP() << "no offscreen OpenGL here: " << game.output;
+    }
+    ASSERT_EQ(game.exitCode, 0) << game.output;
+    const auto bitmap = engine::ImageFile::Load(picture);
+    ASSERT_TRUE(bitmap.has_value());
+    ASSERT_EQ(bitmap->width, 1280);
+    ASSERT_EQ(bitmap->height, 720);
+    // At 6 s the bar has been filling for 1.5 s of its 4: brass on its left,
+    // the dark track on its right.
+    auto channel = [&](int x, int y, int c) { return static_cast<int>(bitmap->Pixel(x, y)[c]); };
+    const int barRow = 720 - 113;
+    EXPECT_GT(channel(300, barRow, 0), 200);
+    EXPECT_GT(channel(300, barRow, 1), 150);
+    EXPECT_LT(channel(300, barRow, 2), 120);
+    EXPECT_LT(channel(900, barRow, 0), 40);
+}
+
+TEST_F(CommandLine, VersionHelpAndBadArguments) {
+    const Outcome version = Sharpshot("--version");
+    EXPECT_EQ(version.exitCode, 0);
+    EXPECT_EQ(version.output.rfind("Sharpshot ", 0), 0u);
+    EXPECT_NE(Sharpshot("--help").output.find("--headless"), std::string::npos);
+    for (const char* bad : {"--bogus", "--seconds", "--seconds soon", "--seed -3", "stray", "--headless --screenshot x.png"}) {
+        const Outcome run = Sharpshot(bad);
+        EXPECT_EQ(run.exitCode, 2) << bad;
+        EXPECT_NE(run.output.find("usage:"), std::string::npos) << bad;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,151 @@
+#include <gtest/gtest.h>
+
+#include "SceneHarness.h"
+#include "engine/audio/AudioListener.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/prefs/Preferences.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
+#include "game/core/PreferenceKeys.h"
+#include "game/core/TopCanvas.h"
+
+namespace game {
+namespace {
+
+namespace keys = PreferenceKeys;
+using engine::GameObject;
+
+class TopCanvasTest : public ::testing::Test {
+protected:
+    TopCanvasTest() {
+        GameObject* object = GameObject::Create("TopCanvas");
+        panel = GameObject::Create("LoadingPanel", object);
+        panel->SetActive(false);
+        slider = GameObject::Create("Bar", panel)->AddComponent<engine::Slider>();
+        slider->SetMaxValue(4.0f);
+        root = object->AddComponent<TopCanvas>();
+        root->LoadingPanel = panel;
+        root->loadingSlider = slider;
+    }
+
+    engine::PreferenceStore& prefs() { return engine::Preferences::Get(); }
+
+    testsupport::SceneHarness harness;
+    GameObject* panel = nullptr;
+    engine::Slider* slider = nullptr;
+    TopCanvas* root = nullptr;
+};
+
+TEST_F(TopCanvasTest, FirstFrameStoresDefaultsOnlyWhenAbsent) {
+    prefs().SetFloat(keys::pk_SoundVolume, 0.3f);
+    harness.Frame();
+    EXPECT_EQ(TopCanvas::Instance.Get().Get(), root);
+    EXPECT_EQ(prefs().GetInt(keys::pk_TutorialComplete), 1);
+    EXPECT_EQ(prefs().GetFloat(keys::pk_BGMVolume), 1.0f);
+    EXPECT_EQ(prefs().GetFloat(keys::pk_SoundVolume), 0.3f);
+    EXPECT_EQ(engine::Time::TargetFrameRate(), 60);
+    EXPECT_EQ(root->bulletTransform, &root->GetTransform());
+}
+
+TEST_F(TopCanvasTest, ALaterCopyRemovesItselfButStillWritesTheFlags) {
+    harness.Frame();
+    prefs().DeleteAll();
+    GameObject* copy = GameObject::Create("TopCanvas copy");
+    copy->AddComponent<TopCanvas>();
+    engine::Ref<GameObject> copyRef = copy;
+    harness.Frame();
+    EXPECT_FALSE(copyRef);
+    EXPECT_EQ(TopCanvas::Instance.Get().Get(), root);
+    EXPECT_EQ(prefs().GetInt(keys::pk_TutorialComplete), 1) << "the copy writes the flag before it goes";
+    EXPECT_EQ(prefs().GetFloat(keys::pk_BGMVolume), 1.0f);
+}
+
+TEST_F(TopCanvasTest, AmmoMultiplierFromTheDaysPowerUps) {
+    struct Case {
+        int doubleAmmo;
+        int tripleAmmo;
+        int expected;
+    };
+    for (const Case& c : {Case{0, 0, 1}, Case{1, 0, 2}, Case{0, 1, 3}, Case{1, 1, 3}, Case{2, 0, 1}}) {
+        prefs().SetInt(keys::pk_DoubleAmmoToday, c.doubleAmmo);
+        prefs().SetInt(keys::pk_3xAmmoToday, c.tripleAmmo);
+        root->SetAmmoMultiplier();
+        EXPECT_EQ(TopCanvas::ammoMultiplier.Get(), c.expected) << c.doubleAmmo << "/" << c.tripleAmmo;
+    }
+}
+
+TEST_F(TopCanvasTest, LoadingPanelStaysUpUntilABackgroundTickFindsTheBarFull) {
+    harness.Frame();
+    root->ShowLoadingPanel(true);
+    root->ShowLoadingPanel(true);  // showing twice must not speed the bar up
+    EXPECT_TRUE(panel->ActiveSelf());
+    harness.RunFor(1.0);
+    EXPECT_NEAR(slider->Value(), 1.0f, 0.03f);
+    EXPECT_NEAR(root->GetTransform().LocalPosition().x, 5.0f, 0.2f) << "the moved placement follows the bar, clamped";
+    harness.RunFor(2.8);
+    EXPECT_TRUE(panel->ActiveSelf()) << "the background tick at 2 s found the bar short of full";
+    harness.RunFor(2.3);
+    EXPECT_FALSE(panel->ActiveSelf());
+    EXPECT_EQ(slider->Value(), slider->MinValue());
+    EXPECT_FALSE(root->IsInvoking("UpdateSlider"));
+    EXPECT_FALSE(root->IsInvoking("ShowNextBG"));
+}
+
+TEST_F(TopCanvasTest, BackgroundPicturesCycleInOrderOrAtRandom) {
+    auto* image = GameObject::Create("Background", panel)->AddComponent<engine::Image>();
+    root->LoadingBGImg = image;
+    root->ShowNextBG();  // no pictures yet: nothing happens
+    root->useSpriteArray = true;
+    for (const char* name : {"a", "b", "c"}) {
+        root->sprites.emplace_back(name, nullptr, engine::Sprite::Region{});
+    }
+    std::vector<std::string> shown;
+    for (int i = 0; i < 4; ++i) {
+        root->ShowNextBG();
+        shown.push_back(image->GetSprite().Name());
+    }
+    EXPECT_EQ(shown, (std::vector<std::string>{"a", "b", "c", "a"}));
+    root->random = true;
+    for (int i = 0; i < 20; ++i) {
+        root->ShowNextBG();
+        const std::string name = image->GetSprite().Name();
+        EXPECT_TRUE(name == "a" || name == "b" || name == "c") << name;
+    }
+}
+
+TEST_F(TopCanvasTest, MusicUsesItsOwnVolumeAndSoundsTheListener) {
+    engine::LogCapture log;
+    harness.Frame();
+    auto* music = GameObject::Create("Music")->AddComponent<engine::AudioSource>();
+    root->SetMusicVolume(music);
+    EXPECT_TRUE(music->IgnoreListenerVolume());
+    EXPECT_FLOAT_EQ(music->Volume(), 0.2f) << "first launch: music at a fifth of the stored 1.0";
+    EXPECT_TRUE(log.Contains("setvolume 0.2"));
+    prefs().SetFloat(keys::pk_SoundVolume, 0.4f);
+    root->SetSFXVolume();
+    EXPECT_FLOAT_EQ(engine::AudioListener::Volume(), 0.4f);
+}
+
+TEST_F(TopCanvasTest, MusicFadeStepsTowardsItsGoalAndStopsWithItsSource) {
+    harness.Frame();
+    auto* music = GameObject::Create("Music")->AddComponent<engine::AudioSource>();
+    music->SetVolume(0.0f);
+    root->StartCoroutine(root->MusicLevelcontrol(music, 0.5f, 0.2f));
+    harness.Frame();
+    EXPECT_NEAR(music->Volume(), 0.01f, 1e-6f) << "one step of a hundredth per run";
+    harness.RunFor(0.5);
+    EXPECT_FLOAT_EQ(music->Volume(), 0.1f);
+    EXPECT_EQ(harness.Runtime().Routines().ActiveCount(), 0u);
+
+    GameObject* gone = GameObject::Create("Gone");
+    auto* doomed = gone->AddComponent<engine::AudioSource>();
+    root->StartCoroutine(root->MusicLevelcontrol(doomed, 1.0f, 1.0f));
+    engine::Destroy(gone);
+    harness.Frames(3);
+    EXPECT_EQ(harness.Runtime().Routines().ActiveCount(), 0u) << "a fade whose source is gone ends quietly";
+}
+
+}  // namespace
+}  // namespace game
