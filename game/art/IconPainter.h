@@ -1,0 +1,27 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/ui/SpriteSheet.h"
+
+namespace game {
+
+// Paints every icon of the game into one sprite sheet: the symbols (coin,
+// star, star_empty, infinity, time, lock, heart, gift, video, ammo,
+// crosshair, tick, cross, arrow, settings, home, pause) and the ten gun
+// silhouettes (gun_Pistol … gun_PDR, spelled as the gun names), then the
+// aliases clock, play, bullet and gear. Text shows them inline as
+// <sprite name=coin>; images take them with SetSpriteName.
+class IconPainter {
+public:
+    static constexpr int kCellSize = 128;
+
+    static std::shared_ptr<engine::SpriteSheet> Paint(int cellSize = kCellSize);
+    // Paints the sheet once per process and registers it with the engine.
+    static void RegisterIconSheet();
+    static std::vector<std::string> Names();
+};
+
+}  // namespace game

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <vector>
+
+#include "game/art/IconCell.h"
+
+namespace game {
+
+// How one icon of the sheet is painted, under the name text and images use.
+struct IconRecipe {
+    const char* name;
+    void (*paint)(IconCell& cell);
+};
+
+// The game's symbols (coin, star, lock, …) and its ten gun silhouettes, in sheet order.
+const std::vector<IconRecipe>& IconSymbolRecipes();
+const std::vector<IconRecipe>& IconGunRecipes();
+
+}  // namespace game

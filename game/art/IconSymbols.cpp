@@ -1,0 +1,146 @@
+#include <cmath>
+#include <numbers>
+
+#include "game/art/IconRecipe.h"
+
+namespace game {
+namespace {
+
+using engine::Color;
+using engine::Vector2;
+using namespace icon;
+
+constexpr float kPi = std::numbers::pi_v<float>;
+const Vector2 kCentre{0.5f, 0.5f};
+const Color kWhite = Color::White();
+const Color kGold = Color::FromBytes(255, 200, 40);
+const Color kDeepGold = Color::FromBytes(205, 135, 20);
+const Color kShadow = Color::FromBytes(0, 0, 0, 70);
+
+void Coin(IconCell& cell) {
+    cell.Fill(Circle({0.5f, 0.47f}, 0.42f), kShadow);
+    cell.Fill(Circle(kCentre, 0.42f), kDeepGold);
+    cell.Fill(Circle(kCentre, 0.34f), kGold);
+    cell.Fill(Ring(kCentre, 0.27f, 0.012f), kDeepGold);
+    cell.Fill(Star(kCentre, 0.2f, 0.09f), kDeepGold);
+    cell.Fill(Intersect(Circle(kCentre, 0.34f), Circle({0.38f, 0.64f}, 0.16f)), Color::FromBytes(255, 240, 170, 120));
+}
+
+void FilledStar(IconCell& cell) {
+    cell.Fill(Grow(Star({0.5f, 0.47f}, 0.44f, 0.2f), 0.02f), kShadow);
+    cell.Fill(Grow(Star(kCentre, 0.44f, 0.2f), 0.02f), kDeepGold);
+    cell.Fill(Star(kCentre, 0.4f, 0.18f), kGold);
+    cell.Fill(Intersect(Star(kCentre, 0.4f, 0.18f), Box({0.3f, 0.75f}, {0.3f, 0.25f})), Color::FromBytes(255, 240, 160, 90));
+}
+
+void EmptyStar(IconCell& cell) {
+    cell.Fill(Grow(Star(kCentre, 0.44f, 0.2f), 0.02f), Color::FromBytes(60, 60, 70, 200));
+    cell.Fill(Outline(Star(kCentre, 0.42f, 0.19f), 0.025f), kWhite);
+}
+
+void Infinity(IconCell& cell) {
+    cell.Fill(Union({Ring({0.33f, 0.5f}, 0.17f, 0.045f), Ring({0.67f, 0.5f}, 0.17f, 0.045f)}), kWhite);
+}
+
+void Clock(IconCell& cell) {
+    cell.Fill(Ring(kCentre, 0.38f, 0.05f), kWhite);
+    cell.Fill(Capsule(kCentre, {0.5f, 0.76f}, 0.035f), kWhite);
+    cell.Fill(Capsule(kCentre, {0.69f, 0.42f}, 0.035f), kWhite);
+    cell.Fill(Capsule({0.44f, 0.93f}, {0.56f, 0.93f}, 0.035f), kWhite);
+}
+
+void Lock(IconCell& cell) {
+    const IconShape shackle = Intersect(Ring({0.5f, 0.58f}, 0.19f, 0.055f), Box({0.5f, 0.8f}, {0.3f, 0.22f}));
+    const IconShape legs = Union({Box({0.31f, 0.52f}, {0.055f, 0.08f}), Box({0.69f, 0.52f}, {0.055f, 0.08f})});
+    const IconShape body = Box({0.5f, 0.32f}, {0.3f, 0.22f}, 0.05f);
+    const IconShape keyhole = Union({Circle({0.5f, 0.36f}, 0.06f), Box({0.5f, 0.26f}, {0.025f, 0.08f})});
+    cell.Fill(Union({shackle, legs}), Color::FromBytes(200, 205, 215));
+    cell.Fill(Subtract(body, keyhole), kGold);
+}
+
+void Heart(IconCell& cell) {
+    const IconShape heart = Union({Circle({0.35f, 0.6f}, 0.19f), Circle({0.65f, 0.6f}, 0.19f),
+                                   Polygon({{0.18f, 0.55f}, {0.5f, 0.14f}, {0.82f, 0.55f}, {0.5f, 0.62f}})});
+    cell.Fill(heart, Color::FromBytes(230, 40, 60));
+    cell.Fill(Intersect(heart, Circle({0.33f, 0.66f}, 0.08f)), Color::FromBytes(255, 160, 170, 150));
+}
+
+void Gift(IconCell& cell) {
+    const Color red = Color::FromBytes(225, 45, 60);
+    const Color ribbon = Color::FromBytes(255, 215, 60);
+    cell.Fill(Box({0.5f, 0.32f}, {0.32f, 0.22f}, 0.02f), red);
+    cell.Fill(Box({0.5f, 0.6f}, {0.37f, 0.08f}, 0.02f), Color::FromBytes(245, 70, 80));
+    cell.Fill(Box({0.5f, 0.4f}, {0.06f, 0.3f}), ribbon);
+    cell.Fill(Union({Rotate(Ring({0.37f, 0.78f}, 0.09f, 0.035f), {0.37f, 0.78f}, 0.3f),
+                     Rotate(Ring({0.63f, 0.78f}, 0.09f, 0.035f), {0.63f, 0.78f}, -0.3f)}),
+              ribbon);
+}
+
+void Video(IconCell& cell) {
+    const IconShape screen = Box({0.44f, 0.5f}, {0.3f, 0.22f}, 0.06f);
+    const IconShape lens = Polygon({{0.74f, 0.5f}, {0.92f, 0.68f}, {0.92f, 0.32f}});
+    const IconShape play = Polygon({{0.36f, 0.62f}, {0.36f, 0.38f}, {0.56f, 0.5f}});
+    cell.Fill(Subtract(Union({screen, lens}), play), kWhite);
+}
+
+void Ammo(IconCell& cell) {
+    const IconShape tip = Union({Circle({0.5f, 0.66f}, 0.1f), Polygon({{0.4f, 0.66f}, {0.5f, 0.9f}, {0.6f, 0.66f}})});
+    cell.Fill(Intersect(tip, Box({0.5f, 0.75f}, {0.1f, 0.17f})), Color::FromBytes(205, 120, 70));
+    cell.Fill(Box({0.5f, 0.38f}, {0.11f, 0.25f}, 0.01f), Color::FromBytes(230, 180, 60));
+    cell.Fill(Box({0.5f, 0.12f}, {0.125f, 0.025f}), Color::FromBytes(200, 150, 40));
+    cell.Fill(Box({0.44f, 0.4f}, {0.025f, 0.2f}), Color::FromBytes(255, 225, 140, 160));
+}
+
+void Crosshair(IconCell& cell) {
+    const IconShape ticks = Union({Box({0.5f, 0.14f}, {0.025f, 0.1f}), Box({0.5f, 0.86f}, {0.025f, 0.1f}),
+                                   Box({0.14f, 0.5f}, {0.1f, 0.025f}), Box({0.86f, 0.5f}, {0.1f, 0.025f})});
+    cell.Fill(Union({Ring(kCentre, 0.3f, 0.03f), ticks, Circle(kCentre, 0.04f)}), kWhite);
+}
+
+void Tick(IconCell& cell) {
+    const IconShape mark = Union({Capsule({0.2f, 0.52f}, {0.42f, 0.28f}, 0.07f), Capsule({0.42f, 0.28f}, {0.82f, 0.74f}, 0.07f)});
+    cell.Fill(mark, Color::FromBytes(70, 210, 90));
+}
+
+void Cross(IconCell& cell) {
+    const IconShape mark = Union({Capsule({0.25f, 0.25f}, {0.75f, 0.75f}, 0.07f), Capsule({0.25f, 0.75f}, {0.75f, 0.25f}, 0.07f)});
+    cell.Fill(mark, Color::FromBytes(235, 60, 60));
+}
+
+void Arrow(IconCell& cell) {
+    cell.Fill(Union({Box({0.4f, 0.5f}, {0.25f, 0.08f}), Polygon({{0.55f, 0.78f}, {0.9f, 0.5f}, {0.55f, 0.22f}})}), kWhite);
+}
+
+void Gear(IconCell& cell) {
+    std::vector<IconShape> parts{Circle(kCentre, 0.3f)};
+    for (int i = 0; i < 8; ++i) {
+        parts.push_back(Rotate(Box({0.5f, 0.82f}, {0.075f, 0.1f}, 0.02f), kCentre, kPi * static_cast<float>(i) / 4.0f));
+    }
+    cell.Fill(Subtract(Union(std::move(parts)), Circle(kCentre, 0.12f)), kWhite);
+}
+
+void Home(IconCell& cell) {
+    const IconShape roof = Polygon({{0.1f, 0.5f}, {0.5f, 0.88f}, {0.9f, 0.5f}});
+    const IconShape walls = Box({0.5f, 0.32f}, {0.28f, 0.22f});
+    const IconShape door = Box({0.5f, 0.2f}, {0.08f, 0.11f});
+    cell.Fill(Subtract(Union({roof, walls}), door), kWhite);
+}
+
+void Pause(IconCell& cell) {
+    cell.Fill(Union({Box({0.35f, 0.5f}, {0.09f, 0.32f}, 0.04f), Box({0.65f, 0.5f}, {0.09f, 0.32f}, 0.04f)}), kWhite);
+}
+
+}  // namespace
+
+const std::vector<IconRecipe>& IconSymbolRecipes() {
+    static const std::vector<IconRecipe> recipes{
+        {"coin", Coin},       {"star", FilledStar},    {"star_empty", EmptyStar}, {"infinity", Infinity},
+        {"time", Clock},      {"lock", Lock},          {"heart", Heart},          {"gift", Gift},
+        {"video", Video},     {"ammo", Ammo},          {"crosshair", Crosshair},  {"tick", Tick},
+        {"cross", Cross},     {"arrow", Arrow},        {"settings", Gear},        {"home", Home},
+        {"pause", Pause},
+    };
+    return recipes;
+}
+
+}  // namespace game
