@@ -58,7 +58,7 @@ void BuildScene() {
     const std::shared_ptr<const engine::Mesh> meshes[] = {
         std::make_shared<engine::Mesh>(engine::MeshBuilder::Box({0.8f, 0.8f, 0.8f})),
         std::make_shared<engine::Mesh>(engine::MeshBuilder::Sphere(0.4f)),
-        std::make_shared<engine::Mesh>(engine::MeshBuilder::Lathe(bottleProfile, 24)),
+        std::make_shared<engine::Mesh>(engine::MeshBuilder::Lathe(bottleProfile)),
         std::make_shared<engine::Mesh>(engine::MeshBuilder::RingDisc(0.5f, {Color::White(), Color::Black()})),
         std::make_shared<engine::Mesh>(engine::MeshBuilder::Cylinder(0.3f, 1.0f)),
     };

@@ -105,6 +105,9 @@ std::unique_ptr<Window> Window::Create(const WindowOptions& options) {
 Window::Window(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
 
 Window::~Window() {
+    if (impl_->frameFence != nullptr) {
+        glDeleteSync(static_cast<GLsync>(impl_->frameFence));
+    }
     SDL_GL_DeleteContext(impl_->context);
     SDL_DestroyWindow(impl_->window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -113,9 +116,16 @@ Window::~Window() {
 void Window::Swap() {
     SDL_GL_SwapWindow(impl_->window);
     // Presenting an offscreen surface shows nothing and so never waits for
-    // the GPU; finishing here makes each frame pay for itself, as on screen.
+    // the GPU, which would let frames pile up unfinished. Like a real swap
+    // chain, allow one frame in flight: wait for the one before this.
     if (impl_->offscreen) {
-        glFinish();
+        if (impl_->frameFence != nullptr) {
+            auto* previous = static_cast<GLsync>(impl_->frameFence);
+            glClientWaitSync(previous, GL_SYNC_FLUSH_COMMANDS_BIT, GL_TIMEOUT_IGNORED);
+            glDeleteSync(previous);
+        }
+        impl_->frameFence = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+        glFlush();
     }
 }
 

@@ -16,6 +16,8 @@ struct Window::Impl {
     std::string driver;
     bool gles = false;
     bool offscreen = false;
+    // The fence after the last frame presented offscreen.
+    void* frameFence = nullptr;
     bool quit = false;
     bool minimised = false;
     bool fullscreen = false;

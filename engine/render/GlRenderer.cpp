@@ -173,12 +173,18 @@ GlRenderer::Scene GlRenderer::Gather(const Runtime& runtime) {
 void GlRenderer::Render(Runtime& runtime, const UiDrawList* ui) {
     const int width = Screen::Width();
     const int height = Screen::Height();
-    // Start from black so parts of the screen no camera covers never show
-    // the previous frame.
+    const std::vector<Camera*> cameras = Camera::AllInDrawOrder(runtime);
+    // One whole-screen clear starts the frame: software rasterisers turn it
+    // into free tile set-up, where a clipped clear later costs a full pass.
+    // Parts of the screen no camera covers show black, never the last frame.
+    Color background = Color::Black();
+    if (!cameras.empty() && cameras.front()->ClearFlags() == CameraClearFlags::SolidColor) {
+        background = cameras.front()->BackgroundColor();
+    }
     glDisable(GL_SCISSOR_TEST);
     glViewport(0, 0, width, height);
     glDepthMask(GL_TRUE);
-    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+    glClearColor(background.r, background.g, background.b, background.a);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
@@ -187,8 +193,8 @@ void GlRenderer::Render(Runtime& runtime, const UiDrawList* ui) {
     glFrontFace(GL_CW);
 
     const Scene scene = Gather(runtime);
-    for (const Camera* camera : Camera::AllInDrawOrder(runtime)) {
-        DrawCamera(*camera, scene);
+    for (std::size_t i = 0; i < cameras.size(); ++i) {
+        DrawCamera(*cameras[i], scene, i == 0);
     }
     if (ui != nullptr) {
         ui_.Draw(*ui, width, height, textures_);
@@ -197,23 +203,34 @@ void GlRenderer::Render(Runtime& runtime, const UiDrawList* ui) {
     textures_.EndFrame();
 }
 
-void GlRenderer::DrawCamera(const Camera& camera, const Scene& scene) {
+void GlRenderer::DrawCamera(const Camera& camera, const Scene& scene, bool first) {
     const PixelBox box = ToPixels(camera.PixelRect());
     if (box.width <= 0 || box.height <= 0) {
         return;
     }
     glViewport(box.x, box.y, box.width, box.height);
-    glScissor(box.x, box.y, box.width, box.height);
-    glEnable(GL_SCISSOR_TEST);
-    if (camera.ClearFlags() == CameraClearFlags::SolidColor) {
+    // The first camera finds the frame just cleared: colour to its own
+    // background where it has one, depth everywhere.
+    const bool clean = first;
+    const bool whole = box.x <= 0 && box.y <= 0 && box.width >= Screen::Width() && box.height >= Screen::Height();
+    GLbitfield clear = 0;
+    if (camera.ClearFlags() == CameraClearFlags::SolidColor && !(clean && whole)) {
         const Color& background = camera.BackgroundColor();
         glClearColor(background.r, background.g, background.b, background.a);
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    } else if (camera.ClearFlags() != CameraClearFlags::Nothing) {
+        clear = GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT;
+    } else if ((camera.ClearFlags() == CameraClearFlags::Sky || camera.ClearFlags() == CameraClearFlags::DepthOnly) &&
+               !clean) {
         // The sky paints its colour after the opaque meshes.
-        glClear(GL_DEPTH_BUFFER_BIT);
+        clear = GL_DEPTH_BUFFER_BIT;
     }
-    glDisable(GL_SCISSOR_TEST);
+    if (clear != 0) {
+        if (!whole) {
+            glScissor(box.x, box.y, box.width, box.height);
+            glEnable(GL_SCISSOR_TEST);
+        }
+        glClear(clear);
+        glDisable(GL_SCISSOR_TEST);
+    }
 
     const Matrix4 viewProjection = camera.ProjectionMatrix() * camera.ViewMatrix();
     SetCameraUniforms(plain_, scene.sun);

@@ -49,7 +49,7 @@ private:
     GlRenderer(GlProgram plain, GlProgram textured, GlSkyPass sky, GlParticlePass particles, GlUiPass ui);
     static LitProgram Locate(GlProgram program);
     static Scene Gather(const Runtime& runtime);
-    void DrawCamera(const Camera& camera, const Scene& scene);
+    void DrawCamera(const Camera& camera, const Scene& scene, bool first);
     void SetCameraUniforms(const LitProgram& lit, const Light* sun) const;
     void DrawMeshes(const std::vector<const MeshRenderer*>& renderers, const Matrix4& viewProjection);
     void DrawMesh(const LitProgram& lit, const MeshRenderer& renderer, const Matrix4& viewProjection);

@@ -11,7 +11,9 @@ namespace engine {
 
 // Procedural meshes: all the game's props are built from these. Shapes are
 // centred on the origin unless said otherwise, round ones stand along +y, and
-// flat ones face -z, towards a camera that looks along +z.
+// flat ones face -z, towards a camera that looks along +z. Default
+// tessellation is modest on purpose: props are small on screen and every
+// triangle costs on a software rasteriser.
 class MeshBuilder {
 public:
     static Mesh Box(const Vector3& size);
@@ -19,16 +21,16 @@ public:
     static Mesh Plane(float width, float depth);
     // A flat rectangle facing -z, uv covering it once.
     static Mesh Quad(float width, float height);
-    static Mesh Sphere(float radius, int segments = 24, int rings = 16);
-    static Mesh Cylinder(float radius, float height, int segments = 24);
+    static Mesh Sphere(float radius, int segments = 16, int rings = 12);
+    static Mesh Cylinder(float radius, float height, int segments = 16);
     // `height` is the whole length, caps included.
-    static Mesh Capsule(float radius, float height, int segments = 24, int capRings = 6);
+    static Mesh Capsule(float radius, float height, int segments = 16, int capRings = 4);
     // Base at y = 0, tip at y = height.
-    static Mesh Cone(float radius, float height, int segments = 24);
+    static Mesh Cone(float radius, float height, int segments = 16);
     // Spins a profile of (radius, height) points, listed bottom to top, about
     // the y axis. Ends off the axis are capped, so the result is closed.
     // Sharp corners in the profile stay sharp; gentle bends are smoothed.
-    static Mesh Lathe(const std::vector<Vector2>& profile, int segments = 24);
+    static Mesh Lathe(const std::vector<Vector2>& profile, int segments = 16);
     // A flat outline in the xy plane pushed out to `depth` along z: a face
     // towards -z, one towards +z and the walls between. Any simple polygon,
     // either winding, concave allowed.
@@ -36,7 +38,7 @@ public:
     // A paper target: a disc facing -z painted with equal-width concentric
     // rings, ringColors[0] the bullseye, the last the outer ring. Its back is
     // the outer ring's colour.
-    static Mesh RingDisc(float radius, const std::vector<Color>& ringColors, int segments = 48);
+    static Mesh RingDisc(float radius, const std::vector<Color>& ringColors, int segments = 32);
 };
 
 }  // namespace engine
