@@ -59,6 +59,7 @@ void GlMeshCache::Upload(Entry& entry, const Mesh& mesh) {
     Attribute(3, 4, offsetof(PackedVertex, color));
     entry.revision = mesh.revision;
     entry.indexCount = static_cast<int>(mesh.indices.size());
+    entry.bounds = BoundingSphere::Enclose(mesh.positions);
 }
 
 void GlMeshCache::Release(Entry& entry) {
@@ -70,19 +71,27 @@ void GlMeshCache::Release(Entry& entry) {
     entry = Entry{};
 }
 
-void GlMeshCache::Draw(const std::shared_ptr<const Mesh>& mesh) {
-    if (!mesh || mesh->indices.empty()) {
-        return;
-    }
+GlMeshCache::Entry& GlMeshCache::Prepare(const std::shared_ptr<const Mesh>& mesh) {
     auto [it, added] = entries_.try_emplace(mesh.get());
     Entry& entry = it->second;
     const bool sameMesh = !added && entry.mesh.lock() == mesh;
     if (!sameMesh || entry.revision != mesh->revision) {
         entry.mesh = mesh;
         Upload(entry, *mesh);
-    } else {
-        glBindVertexArray(entry.vertexArray);
     }
+    return entry;
+}
+
+BoundingSphere GlMeshCache::Bounds(const std::shared_ptr<const Mesh>& mesh) {
+    return Prepare(mesh).bounds;
+}
+
+void GlMeshCache::Draw(const std::shared_ptr<const Mesh>& mesh) {
+    if (mesh->indices.empty()) {
+        return;
+    }
+    const Entry& entry = Prepare(mesh);
+    glBindVertexArray(entry.vertexArray);
     glDrawElements(GL_TRIANGLES, entry.indexCount, GL_UNSIGNED_INT, nullptr);
 }
 

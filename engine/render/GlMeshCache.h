@@ -5,6 +5,7 @@
 #include <unordered_map>
 
 #include "engine/render/Mesh.h"
+#include "engine/render/ViewFrustum.h"
 
 namespace engine {
 
@@ -18,6 +19,8 @@ public:
     GlMeshCache(const GlMeshCache&) = delete;
     GlMeshCache& operator=(const GlMeshCache&) = delete;
 
+    // The mesh's bounds in its own space, uploading it if need be.
+    BoundingSphere Bounds(const std::shared_ptr<const Mesh>& mesh);
     // Binds the mesh's vertex array and issues its draw call.
     void Draw(const std::shared_ptr<const Mesh>& mesh);
     // Call once a frame: frees the arrays of meshes nobody holds any more.
@@ -31,8 +34,10 @@ private:
         unsigned int indexBuffer = 0;
         std::uint32_t revision = 0;
         int indexCount = 0;
+        BoundingSphere bounds;
     };
 
+    Entry& Prepare(const std::shared_ptr<const Mesh>& mesh);
     static void Upload(Entry& entry, const Mesh& mesh);
     static void Release(Entry& entry);
 

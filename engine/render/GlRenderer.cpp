@@ -16,6 +16,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/render/ViewFrustum.h"
 #include "engine/ui/UiDrawList.h"
 
 namespace engine {
@@ -238,21 +239,27 @@ void GlRenderer::DrawCamera(const Camera& camera, const Scene& scene, bool first
     glActiveTexture(GL_TEXTURE0);
 
     const Vector3 eye = camera.GetTransform().Position();
-    std::vector<std::pair<float, const MeshRenderer*>> opaque;
-    std::vector<std::pair<float, const MeshRenderer*>> transparent;
+    const ViewFrustum frustum(viewProjection);
+    std::vector<DrawItem> opaque;
+    std::vector<DrawItem> transparent;
     for (const MeshRenderer* renderer : scene.renderers) {
-        if (camera.SeesLayer(renderer->Owner().Layer())) {
-            const float distance = Vector3::Distance(eye, renderer->GetTransform().Position());
-            (renderer->GetMaterial().transparent ? transparent : opaque).emplace_back(distance, renderer);
+        if (!camera.SeesLayer(renderer->Owner().Layer())) {
+            continue;
+        }
+        const Matrix4 model = WorldMatrix(renderer->Owner());
+        const BoundingSphere local = meshes_.Bounds(renderer->GetMesh());
+        const Vector3 centre = model.MultiplyPoint3x4(local.centre);
+        const float scale =
+            std::max({model.MultiplyVector(Vector3::Right()).Length(), model.MultiplyVector(Vector3::Up()).Length(),
+                      model.MultiplyVector(Vector3::Forward()).Length()});
+        if (frustum.Intersects({centre, local.radius * scale})) {
+            const DrawItem item{Vector3::Distance(eye, centre), renderer, model};
+            (renderer->GetMaterial().transparent ? transparent : opaque).push_back(item);
         }
     }
     // Near to far, so hidden pixels fail the depth test before they are shaded.
-    std::sort(opaque.begin(), opaque.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    std::vector<const MeshRenderer*> ordered;
-    for (const auto& [distance, renderer] : opaque) {
-        ordered.push_back(renderer);
-    }
-    DrawMeshes(ordered, viewProjection);
+    std::sort(opaque.begin(), opaque.end(), [](const auto& a, const auto& b) { return a.distance < b.distance; });
+    DrawMeshes(opaque, viewProjection);
 
     if (camera.ClearFlags() == CameraClearFlags::Sky) {
         sky_.Draw(camera);
@@ -260,15 +267,11 @@ void GlRenderer::DrawCamera(const Camera& camera, const Scene& scene, bool first
 
     if (!transparent.empty()) {
         std::sort(transparent.begin(), transparent.end(),
-                  [](const auto& a, const auto& b) { return a.first > b.first; });
-        ordered.clear();
-        for (const auto& [distance, renderer] : transparent) {
-            ordered.push_back(renderer);
-        }
+                  [](const auto& a, const auto& b) { return a.distance > b.distance; });
         glEnable(GL_BLEND);
         glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
         glDepthMask(GL_FALSE);
-        DrawMeshes(ordered, viewProjection);
+        DrawMeshes(transparent, viewProjection);
         glDepthMask(GL_TRUE);
         glDisable(GL_BLEND);
     }
@@ -301,21 +304,22 @@ void GlRenderer::SetCameraUniforms(const LitProgram& lit, const Light* sun) cons
     }
 }
 
-void GlRenderer::DrawMeshes(const std::vector<const MeshRenderer*>& renderers, const Matrix4& viewProjection) {
+void GlRenderer::DrawMeshes(const std::vector<DrawItem>& items, const Matrix4& viewProjection) {
     const LitProgram* current = nullptr;
-    for (const MeshRenderer* renderer : renderers) {
-        const LitProgram& lit = renderer->GetMaterial().texture ? textured_ : plain_;
+    for (const DrawItem& item : items) {
+        const LitProgram& lit = item.renderer->GetMaterial().texture ? textured_ : plain_;
         if (current != &lit) {
             lit.program.Use();
             current = &lit;
         }
-        DrawMesh(lit, *renderer, viewProjection);
+        DrawMesh(lit, item, viewProjection);
     }
 }
 
-void GlRenderer::DrawMesh(const LitProgram& lit, const MeshRenderer& renderer, const Matrix4& viewProjection) {
+void GlRenderer::DrawMesh(const LitProgram& lit, const DrawItem& item, const Matrix4& viewProjection) {
+    const MeshRenderer& renderer = *item.renderer;
     const Material& material = renderer.GetMaterial();
-    const Matrix4 model = WorldMatrix(renderer.Owner());
+    const Matrix4& model = item.model;
     lit.program.Set(lit.modelViewProjection, viewProjection * model);
     lit.program.Set(lit.normalMatrix, model.Inverse().Transposed());
     lit.program.Set(lit.color, material.color);

@@ -40,6 +40,12 @@ private:
         int unlit = -1;
         int doubleSided = -1;
     };
+    // A mesh that survived culling, with its distance for sorting.
+    struct DrawItem {
+        float distance = 0.0f;
+        const MeshRenderer* renderer = nullptr;
+        Matrix4 model;
+    };
     struct Scene {
         std::vector<MeshRenderer*> renderers;
         std::vector<const ParticleSystem*> particles;
@@ -51,8 +57,8 @@ private:
     static Scene Gather(const Runtime& runtime);
     void DrawCamera(const Camera& camera, const Scene& scene, bool first);
     void SetCameraUniforms(const LitProgram& lit, const Light* sun) const;
-    void DrawMeshes(const std::vector<const MeshRenderer*>& renderers, const Matrix4& viewProjection);
-    void DrawMesh(const LitProgram& lit, const MeshRenderer& renderer, const Matrix4& viewProjection);
+    void DrawMeshes(const std::vector<DrawItem>& items, const Matrix4& viewProjection);
+    void DrawMesh(const LitProgram& lit, const DrawItem& item, const Matrix4& viewProjection);
 
     // Texturing is a separate program rather than a branch: a software
     // rasteriser pays for a texture fetch even where a uniform skips it.

@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
+#include "engine/render/ViewFrustum.h"
 
 namespace {
 
@@ -69,6 +70,28 @@ TEST_F(CameraTest, ViewportAndScreenRaysGoBackThroughTheProjectedPoint) {
         camera->WorldToScreenPoint(camera->GetTransform().Position() + camera->GetTransform().Forward() * 10.0f);
     EXPECT_NEAR(centre.x, 1280 * 0.75f, 0.05f);
     EXPECT_NEAR(centre.y, 720 * 0.5f, 0.05f);
+}
+
+TEST_F(CameraTest, FrustumKeepsWhatTheCameraCanSeeEvenPartly) {
+    Camera* camera = MakeCamera({0, 1, 0}, {0, 90, 0});
+    camera->SetClipPlanes(0.1f, 50.0f);
+    const engine::ViewFrustum frustum(camera->ProjectionMatrix() * camera->ViewMatrix());
+    struct Case {
+        Vector3 centre;
+        float radius;
+        bool visible;
+    };
+    // The camera looks along +x.
+    const Case cases[] = {
+        {{10, 1, 0}, 0.5f, true},   {{-10, 1, 0}, 0.5f, false}, {{10, 1, 30}, 0.5f, false},
+        {{10, 1, 30}, 25.0f, true}, {{60, 1, 0}, 5.0f, false},  {{52, 1, 0}, 5.0f, true},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(frustum.Intersects({c.centre, c.radius}), c.visible) << c.centre.x << "," << c.centre.z;
+    }
+    const engine::BoundingSphere bounds = engine::BoundingSphere::Enclose({{0, 0, 0}, {2, 0, 0}, {1, 3, 0}});
+    ExpectNear(bounds.centre, {1, 1.5f, 0}, 1e-5f);
+    EXPECT_NEAR(bounds.radius, std::sqrt(1.0f + 2.25f), 1e-5f);
 }
 
 TEST_F(CameraTest, CamerasDrawInDepthOrderAndMainIsTheTaggedOne) {

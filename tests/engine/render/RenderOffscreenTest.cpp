@@ -142,6 +142,7 @@ TEST_F(RenderOffscreenTest, ScreenshotShowsSkyLitSceneGunOverlayAndUi) {
     ASSERT_TRUE(engine::SaveScreenshot(file));
     window_->Swap();
     const std::optional<Bitmap> image = engine::ImageFile::Load(file);
+    std::filesystem::remove_all(file.parent_path());
     ASSERT_TRUE(image.has_value());
     ASSERT_EQ(image->width, kWidth);
     ASSERT_EQ(image->height, kHeight);
