@@ -117,7 +117,7 @@ int RunGame(const Options& options) {
     std::signal(SIGTERM, RequestQuit);
 
     engine::Runtime runtime;
-    game::RegisterGameScenes(runtime.Scenes());
+    game::SetUpGame(runtime.Scenes());
     if (options.headless) {
         runtime.Boot(0);
         return RunHeadless(runtime, options);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/SceneManager.h"
+#include "game/art/IconPainter.h"
 #include "game/core/EnumNames.h"
 #include "game/core/GameMode.h"
 #include "game/scenes/MainMenuScene.h"
@@ -20,6 +21,11 @@ void RegisterGameScenes(engine::SceneManager& scenes) {
     for (GameMap map : {GameMap::SY, GameMap::SR, GameMap::TC, GameMap::TB}) {
         add(map, [map] { BuildMapScene(map); });
     }
+}
+
+void SetUpGame(engine::SceneManager& scenes) {
+    IconPainter::RegisterIconSheet();
+    RegisterGameScenes(scenes);
 }
 
 }  // namespace game

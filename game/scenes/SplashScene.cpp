@@ -10,6 +10,7 @@
 #include "game/core/SplashLoad.h"
 #include "game/core/TopCanvas.h"
 #include "game/panels/UiKit.h"
+#include "game/scenes/StartBackdrop.h"
 
 namespace game {
 namespace {
@@ -40,7 +41,7 @@ engine::Slider* BuildLoadingBar(GameObject& panel) {
     GameObject* fill = ui::AddStretched(*fillArea, "Fill");
     ui::AddImage(*fill, kBrass);
     GameObject* handleArea = ui::AddStretched(*bar, "HandleArea");
-    GameObject* bullet = ui::AddPlaced(*handleArea, "Bullet", {0.0f, 0.5f}, {0.0f, 0.0f}, {86.0f, 86.0f});
+    GameObject* bullet = ui::AddPlaced(*handleArea, "Bullet", {0.0f, 0.5f}, {0.0f, 0.0f}, {110.0f, 110.0f});
     ui::AddImage(*bullet, Color::White(), "bullet");
 
     auto* slider = bar->AddComponent<engine::Slider>();
@@ -76,14 +77,12 @@ void BuildSessionRoot() {
 void BuildStartScreen() {
     GameObject* screen = GameObject::Create("StartScreen");
     ui::AddCanvas(*screen, 0);
-    ui::AddImage(*screen, kNight);
-    GameObject* floor = ui::AddPlaced(*screen, "Floor", {0.5f, 0.0f}, {0.0f, 160.0f}, {4000.0f, 320.0f});
-    ui::AddImage(*floor, kDusk);
-    GameObject* target = ui::AddPlaced(*screen, "Target", {0.5f, 0.5f}, {0.0f, 90.0f}, {520.0f, 520.0f});
-    ui::AddImage(*target, kBrass.WithAlpha(0.25f), "crosshair");
-    ui::AddText(*ui::AddPlaced(*screen, "Title", {0.5f, 0.5f}, {0.0f, 110.0f}, {1600.0f, 220.0f}), "SHARPSHOT",
+    // A dark band behind the title keeps it readable over the lit scene.
+    ui::AddImage(*ui::AddPlaced(*screen, "TitleBand", {0.5f, 0.5f}, {0.0f, 250.0f}, {4000.0f, 400.0f}),
+                 kNight.WithAlpha(0.55f));
+    ui::AddText(*ui::AddPlaced(*screen, "Title", {0.5f, 0.5f}, {0.0f, 290.0f}, {1600.0f, 220.0f}), "SHARPSHOT",
                 180.0f, kBrass, TextAnchor::MiddleCenter, true);
-    ui::AddText(*ui::AddPlaced(*screen, "Tagline", {0.5f, 0.5f}, {0.0f, -40.0f}, {1600.0f, 80.0f}),
+    ui::AddText(*ui::AddPlaced(*screen, "Tagline", {0.5f, 0.5f}, {0.0f, 130.0f}, {1600.0f, 80.0f}),
                 "A shooting gallery. Steady hands.", 44.0f, kPaper.WithAlpha(0.8f));
     auto* version = ui::AddText(*ui::AddPlaced(*screen, "Version", {1.0f, 0.0f}, {-300.0f, 50.0f}, {560.0f, 60.0f}),
                                 "", 30.0f, kPaper.WithAlpha(0.7f), TextAnchor::MiddleRight);
@@ -100,6 +99,7 @@ void BuildStartScreen() {
 }  // namespace
 
 void BuildSplashScene() {
+    BuildStartBackdrop();
     BuildSessionRoot();
     BuildStartScreen();
 }

@@ -17,7 +17,7 @@ namespace keys = PreferenceKeys;
 
 class StartupTest : public ::testing::Test {
 protected:
-    StartupTest() { RegisterGameScenes(harness.Runtime().Scenes()); }
+    StartupTest() { SetUpGame(harness.Runtime().Scenes()); }
     testsupport::SceneHarness harness;
     engine::LogCapture log;
 };
@@ -52,7 +52,7 @@ TEST_F(StartupTest, StartUpShowsTheVersionThenTheLoadingPanelThenTheMenu) {
 TEST_F(StartupTest, ScenesOpenedWithoutTheStartUpSendThePlayerBack) {
     for (int scene = 1; scene <= 5; ++scene) {
         testsupport::SceneHarness fresh;
-        RegisterGameScenes(fresh.Runtime().Scenes());
+        SetUpGame(fresh.Runtime().Scenes());
         fresh.Boot(scene);
         fresh.Frame();
         EXPECT_EQ(fresh.Runtime().Scenes().ActiveSceneIndex(), 0) << "scene " << scene;
