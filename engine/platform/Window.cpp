@@ -80,7 +80,9 @@ std::unique_ptr<Window> Window::Create(const WindowOptions& options) {
     const char* driver = SDL_GetCurrentVideoDriver();
     impl->driver = driver != nullptr ? driver : "unknown";
     impl->offscreen = impl->driver == "offscreen";
-    if (!Open(*impl, options, false) && !Open(*impl, options, true)) {
+    const bool opened =
+        options.gles ? Open(*impl, options, true) : Open(*impl, options, false) || Open(*impl, options, true);
+    if (!opened) {
         Log::Error("Window: video driver " + impl->driver + " gives no OpenGL 3.3 or GLES 3.0 window (" +
                    SDL_GetError() + ")");
         SDL_QuitSubSystem(SDL_INIT_VIDEO);

@@ -14,6 +14,9 @@ struct WindowOptions {
     bool resizable = true;
     // Off for benchmarks, which want every frame the machine can make.
     bool vsync = true;
+    // Skip desktop GL and ask for GLES 3.0 at once, as a phone would: lets
+    // the mobile rendering path be tried on a desktop.
+    bool gles = false;
 };
 
 struct PixelSize {

@@ -14,6 +14,7 @@
 #include "engine/render/Light.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screenshot.h"
@@ -76,16 +77,19 @@ GameObject* AddBox(const Vector3& position, const Vector3& size, Color color, in
     return object;
 }
 
-class RenderOffscreenTest : public ::testing::Test {
+// Desktop GL, and GLES as phones run it: the shaders must build and draw the same on both.
+class RenderOffscreenTest : public ::testing::TestWithParam<bool> {
 protected:
     void SetUp() override {
         setenv("SDL_VIDEODRIVER", "offscreen", 1);
         engine::LogCapture log;
-        window_ = engine::Window::Create({.title = "render test", .width = kWidth, .height = kHeight, .vsync = false});
+        window_ = engine::Window::Create(
+            {.title = "render test", .width = kWidth, .height = kHeight, .vsync = false, .gles = GetParam()});
         if (!window_) {
             GTEST_SKIP() << "no offscreen OpenGL on this machine: "
                          << (log.Lines().empty() ? std::string("no reason given") : log.Lines().front());
         }
+        ASSERT_EQ(window_->IsGles(), GetParam());
         renderer_ = engine::CreateGlRenderer();
         ASSERT_NE(renderer_, nullptr);
     }
@@ -95,7 +99,7 @@ protected:
     std::unique_ptr<engine::Renderer> renderer_;
 };
 
-TEST_F(RenderOffscreenTest, ScreenshotShowsSkyLitSceneGunOverlayAndUi) {
+TEST_P(RenderOffscreenTest, ScreenshotShowsSkyLitSceneGunOverlayParticlesAndUi) {
     ASSERT_EQ(engine::Screen::Width(), kWidth);
     engine::SkyGradient sky;
     sky.top = Color::FromBytes(20, 50, 200);
@@ -118,6 +122,15 @@ TEST_F(RenderOffscreenTest, ScreenshotShowsSkyLitSceneGunOverlayAndUi) {
     AddBox({0, 0, 5}, {2, 2, 0.5f}, Color::FromBytes(255, 0, 0));
     // Behind the wall, yet drawn over it: the gun camera clears depth first.
     AddBox({0, 0, 8}, {0.6f, 0.6f, 0.6f}, Color::FromBytes(0, 255, 0), kGunLayer);
+
+    engine::ParticleBurst puff;
+    puff.count = 1;
+    puff.speedMin = puff.speedMax = 0.0f;
+    puff.lifetimeMin = puff.lifetimeMax = 10.0f;
+    puff.startSize = puff.endSize = 1.0f;
+    puff.startColor = puff.endColor = Color::FromBytes(255, 255, 0);
+    const Vector3 puffAt{-2.2f, 1.8f, 5.0f};
+    GameObject::Create("Smoke")->AddComponent<engine::ParticleSystem>()->Emit(puff, puffAt);
 
     auto texture = std::make_shared<Bitmap>();
     texture->Resize(2, 2);
@@ -163,6 +176,9 @@ TEST_F(RenderOffscreenTest, ScreenshotShowsSkyLitSceneGunOverlayAndUi) {
     EXPECT_GT(At(*image, 160, 120).g, 200);
     EXPECT_LT(At(*image, 160, 120).r, 50);
 
+    const Vector3 puffPixel = camera->WorldToScreenPoint(puffAt);
+    ExpectColor(*image, static_cast<int>(puffPixel.x), static_cast<int>(puffPixel.y), Color::FromBytes(255, 255, 0), 6);
+
     const engine::Ray up = camera->ScreenPointToRay({160.5f, 235.5f});
     ExpectColor(*image, 160, 235, sky.Sample(up.direction.y), 4);
     const engine::Ray down = camera->ScreenPointToRay({160.5f, 4.5f});
@@ -175,6 +191,9 @@ TEST_F(RenderOffscreenTest, ScreenshotShowsSkyLitSceneGunOverlayAndUi) {
     ASSERT_TRUE(again.has_value());
     ExpectColor(*again, 280, 210, Color::FromBytes(255, 255, 0));
 }
+
+INSTANTIATE_TEST_SUITE_P(Contexts, RenderOffscreenTest, ::testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "Gles" : "DesktopGl"; });
 
 TEST(WindowTest, FailsWithOneLineWhenTheVideoDriverHasNoOpenGl) {
     testsupport::SceneHarness harness;
