@@ -15,73 +15,11 @@
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
-#include "engine/render/RenderSettings.h"
 #include "engine/render/ViewFrustum.h"
 #include "engine/ui/UiDrawList.h"
 
 namespace engine {
 namespace {
-
-// Lighting is worked out per vertex: with one directional light and no
-// highlights it looks the same on our low-poly props as per-pixel lighting,
-// and a software rasteriser then only blends a colour for each pixel. The
-// model-view-projection product is made once per draw on the CPU. Sheets
-// drawn from both sides are lit on either face.
-constexpr const char* kLitVertex = R"(
-layout(location = 0) in vec3 aPosition;
-layout(location = 1) in vec3 aNormal;
-layout(location = 2) in vec2 aUv;
-layout(location = 3) in vec4 aColor;
-uniform mat4 uModelViewProjection;
-uniform mat4 uNormalMatrix;
-uniform vec4 uColor;
-uniform vec3 uEmission;
-uniform vec3 uToLight;
-uniform vec3 uLightColor;
-uniform vec3 uAmbient;
-uniform int uUnlit;
-uniform int uDoubleSided;
-out vec4 vColor;
-#ifdef TEXTURED
-out vec2 vUv;
-#endif
-void main() {
-    vec4 albedo = uColor * aColor;
-    vec3 light = vec3(1.0);
-    if (uUnlit == 0) {
-        float facing = dot(normalize(mat3(uNormalMatrix) * aNormal), uToLight);
-        light = uAmbient + uLightColor * max(uDoubleSided != 0 ? abs(facing) : facing, 0.0);
-    }
-    vColor = vec4(albedo.rgb * light, albedo.a);
-#ifdef TEXTURED
-    vUv = aUv;
-#else
-    vColor.rgb += uEmission;
-#endif
-    gl_Position = uModelViewProjection * vec4(aPosition, 1.0);
-}
-)";
-
-// Emission is added after the texture, so a glowing part glows whatever its picture.
-constexpr const char* kLitFragment = R"(
-in vec4 vColor;
-#ifdef TEXTURED
-in vec2 vUv;
-uniform sampler2D uTexture;
-uniform vec3 uEmission;
-#endif
-out vec4 fragColor;
-void main() {
-#ifdef TEXTURED
-    vec4 texel = texture(uTexture, vUv);
-    fragColor = vec4(vColor.rgb * texel.rgb + uEmission, vColor.a * texel.a);
-#else
-    fragColor = vColor;
-#endif
-}
-)";
-
-constexpr const char* kTexturedDefine = "#define TEXTURED\n";
 
 // Parents' scale and rotation compose properly only as matrices.
 Matrix4 WorldMatrix(const GameObject& object) {
@@ -114,11 +52,8 @@ std::unique_ptr<GlRenderer> GlRenderer::Create() {
         Log::Error("Renderer: no OpenGL context is current; create a window first");
         return nullptr;
     }
-    std::optional<GlProgram> plain = GlProgram::Build("lit", kLitVertex, kLitFragment);
-    std::optional<GlProgram> textured =
-        plain ? GlProgram::Build("lit textured", std::string(kTexturedDefine) + kLitVertex,
-                                 std::string(kTexturedDefine) + kLitFragment)
-              : std::nullopt;
+    std::optional<GlLitProgram> plain = GlLitProgram::Build(false);
+    std::optional<GlLitProgram> textured = plain ? GlLitProgram::Build(true) : std::nullopt;
     std::optional<GlSkyPass> sky = textured ? GlSkyPass::Create() : std::nullopt;
     std::optional<GlParticlePass> particles = sky ? GlParticlePass::Create() : std::nullopt;
     std::optional<GlUiPass> ui = particles ? GlUiPass::Create() : std::nullopt;
@@ -129,29 +64,12 @@ std::unique_ptr<GlRenderer> GlRenderer::Create() {
                                                       std::move(*particles), std::move(*ui)));
 }
 
-GlRenderer::GlRenderer(GlProgram plain, GlProgram textured, GlSkyPass sky, GlParticlePass particles, GlUiPass ui)
-    : plain_(Locate(std::move(plain))),
-      textured_(Locate(std::move(textured))),
+GlRenderer::GlRenderer(GlLitProgram plain, GlLitProgram textured, GlSkyPass sky, GlParticlePass particles, GlUiPass ui)
+    : plain_(std::move(plain)),
+      textured_(std::move(textured)),
       sky_(std::move(sky)),
       particles_(std::move(particles)),
-      ui_(std::move(ui)) {
-    textured_.program.Use();
-    textured_.program.Set(textured_.program.Uniform("uTexture"), 0);
-}
-
-GlRenderer::LitProgram GlRenderer::Locate(GlProgram program) {
-    LitProgram lit{std::move(program)};
-    lit.modelViewProjection = lit.program.Uniform("uModelViewProjection");
-    lit.normalMatrix = lit.program.Uniform("uNormalMatrix");
-    lit.color = lit.program.Uniform("uColor");
-    lit.emission = lit.program.Uniform("uEmission");
-    lit.toLight = lit.program.Uniform("uToLight");
-    lit.lightColor = lit.program.Uniform("uLightColor");
-    lit.ambient = lit.program.Uniform("uAmbient");
-    lit.unlit = lit.program.Uniform("uUnlit");
-    lit.doubleSided = lit.program.Uniform("uDoubleSided");
-    return lit;
-}
+      ui_(std::move(ui)) {}
 
 GlRenderer::Scene GlRenderer::Gather(const Runtime& runtime) {
     Scene scene;
@@ -234,8 +152,8 @@ void GlRenderer::DrawCamera(const Camera& camera, const Scene& scene, bool first
     }
 
     const Matrix4 viewProjection = camera.ProjectionMatrix() * camera.ViewMatrix();
-    SetCameraUniforms(plain_, scene.sun);
-    SetCameraUniforms(textured_, scene.sun);
+    plain_.SetLighting(scene.sun);
+    textured_.SetLighting(scene.sun);
     glActiveTexture(GL_TEXTURE0);
 
     const Vector3 eye = camera.GetTransform().Position();
@@ -288,44 +206,22 @@ void GlRenderer::DrawCamera(const Camera& camera, const Scene& scene, bool first
     }
 }
 
-void GlRenderer::SetCameraUniforms(const LitProgram& lit, const Light* sun) const {
-    lit.program.Use();
-    const Color ambient = RenderSettings::AmbientLight();
-    lit.program.Set(lit.ambient, ambient.r, ambient.g, ambient.b);
-    if (sun != nullptr) {
-        const Vector3 toLight = -sun->Direction().Normalized();
-        const Color light = sun->GetColor();
-        const float intensity = sun->Intensity();
-        lit.program.Set(lit.toLight, toLight.x, toLight.y, toLight.z);
-        lit.program.Set(lit.lightColor, light.r * intensity, light.g * intensity, light.b * intensity);
-    } else {
-        lit.program.Set(lit.toLight, 0.0f, 1.0f, 0.0f);
-        lit.program.Set(lit.lightColor, 0.0f, 0.0f, 0.0f);
-    }
-}
-
 void GlRenderer::DrawMeshes(const std::vector<DrawItem>& items, const Matrix4& viewProjection) {
-    const LitProgram* current = nullptr;
+    const GlLitProgram* current = nullptr;
     for (const DrawItem& item : items) {
-        const LitProgram& lit = item.renderer->GetMaterial().texture ? textured_ : plain_;
+        const GlLitProgram& lit = item.renderer->GetMaterial().texture ? textured_ : plain_;
         if (current != &lit) {
-            lit.program.Use();
+            lit.Use();
             current = &lit;
         }
         DrawMesh(lit, item, viewProjection);
     }
 }
 
-void GlRenderer::DrawMesh(const LitProgram& lit, const DrawItem& item, const Matrix4& viewProjection) {
+void GlRenderer::DrawMesh(const GlLitProgram& lit, const DrawItem& item, const Matrix4& viewProjection) {
     const MeshRenderer& renderer = *item.renderer;
     const Material& material = renderer.GetMaterial();
-    const Matrix4& model = item.model;
-    lit.program.Set(lit.modelViewProjection, viewProjection * model);
-    lit.program.Set(lit.normalMatrix, model.Inverse().Transposed());
-    lit.program.Set(lit.color, material.color);
-    lit.program.Set(lit.emission, material.emission.r, material.emission.g, material.emission.b);
-    lit.program.Set(lit.unlit, material.unlit ? 1 : 0);
-    lit.program.Set(lit.doubleSided, material.doubleSided ? 1 : 0);
+    lit.SetDraw(viewProjection * item.model, item.model, material);
     if (material.texture) {
         glBindTexture(GL_TEXTURE_2D, textures_.Get(material.texture.get()));
     }

@@ -3,9 +3,9 @@
 #include <memory>
 #include <vector>
 
+#include "engine/render/GlLitProgram.h"
 #include "engine/render/GlMeshCache.h"
 #include "engine/render/GlParticlePass.h"
-#include "engine/render/GlProgram.h"
 #include "engine/render/GlSkyPass.h"
 #include "engine/render/GlTextureCache.h"
 #include "engine/render/GlUiPass.h"
@@ -19,7 +19,8 @@ class MeshRenderer;
 class ParticleSystem;
 
 // The OpenGL 3.3 / GLES 3.0 renderer. Per camera: clear as the camera says,
-// sky, opaque meshes, transparent meshes back to front, particles. Then the UI.
+// opaque meshes near to far, the sky into what they left empty, transparent
+// meshes far to near, particles. Then the UI over everything.
 class GlRenderer final : public Renderer {
 public:
     static std::unique_ptr<GlRenderer> Create();
@@ -28,18 +29,6 @@ public:
     std::string_view Name() const override { return "gl"; }
 
 private:
-    struct LitProgram {
-        GlProgram program;
-        int modelViewProjection = -1;
-        int normalMatrix = -1;
-        int color = -1;
-        int emission = -1;
-        int toLight = -1;
-        int lightColor = -1;
-        int ambient = -1;
-        int unlit = -1;
-        int doubleSided = -1;
-    };
     // A mesh that survived culling, with its distance for sorting.
     struct DrawItem {
         float distance = 0.0f;
@@ -52,18 +41,14 @@ private:
         const Light* sun = nullptr;
     };
 
-    GlRenderer(GlProgram plain, GlProgram textured, GlSkyPass sky, GlParticlePass particles, GlUiPass ui);
-    static LitProgram Locate(GlProgram program);
+    GlRenderer(GlLitProgram plain, GlLitProgram textured, GlSkyPass sky, GlParticlePass particles, GlUiPass ui);
     static Scene Gather(const Runtime& runtime);
     void DrawCamera(const Camera& camera, const Scene& scene, bool first);
-    void SetCameraUniforms(const LitProgram& lit, const Light* sun) const;
     void DrawMeshes(const std::vector<DrawItem>& items, const Matrix4& viewProjection);
-    void DrawMesh(const LitProgram& lit, const DrawItem& item, const Matrix4& viewProjection);
+    void DrawMesh(const GlLitProgram& lit, const DrawItem& item, const Matrix4& viewProjection);
 
-    // Texturing is a separate program rather than a branch: a software
-    // rasteriser pays for a texture fetch even where a uniform skips it.
-    LitProgram plain_;
-    LitProgram textured_;
+    GlLitProgram plain_;
+    GlLitProgram textured_;
     GlSkyPass sky_;
     GlParticlePass particles_;
     GlUiPass ui_;

@@ -19,8 +19,9 @@ public:
     virtual std::string_view Name() const = 0;
 };
 
-// Needs a current OpenGL 3.3 or GLES 3.0 context (a Window makes one).
-// Returns nullptr, after one log line, when there is none or the shaders do
+// Needs a current OpenGL 3.3 or GLES 3.0 context (a Window makes one) and
+// must be destroyed before that window, since it frees GPU objects. Returns
+// nullptr, after one log line, when there is no context or the shaders do
 // not build.
 std::unique_ptr<Renderer> CreateGlRenderer();
 // Draws nothing: headless runs, tests and the bot keep the same loop.
