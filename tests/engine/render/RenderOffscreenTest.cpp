@@ -123,6 +123,21 @@ TEST_P(RenderOffscreenTest, ScreenshotShowsSkyLitSceneGunOverlayParticlesAndUi) 
     // Behind the wall, yet drawn over it: the gun camera clears depth first.
     AddBox({0, 0, 8}, {0.6f, 0.6f, 0.6f}, Color::FromBytes(0, 255, 0), kGunLayer);
 
+    // A picture on a quad keeps its top row at the top.
+    auto label = std::make_shared<Bitmap>();
+    label->Resize(1, 2);
+    label->Pixel(0, 0)[0] = 255;
+    label->Pixel(0, 1)[2] = 255;
+    label->Pixel(0, 0)[3] = label->Pixel(0, 1)[3] = 255;
+    const Vector3 labelAt{2.4f, -1.6f, 5.0f};
+    GameObject* sign = GameObject::Create("Sign");
+    sign->GetTransform().SetPosition(labelAt);
+    engine::Material labelMaterial;
+    labelMaterial.unlit = true;
+    labelMaterial.texture = label;
+    sign->AddComponent<engine::MeshRenderer>(std::make_shared<engine::Mesh>(engine::MeshBuilder::Quad(1, 1)),
+                                             labelMaterial);
+
     engine::ParticleBurst puff;
     puff.count = 1;
     puff.speedMin = puff.speedMax = 0.0f;
@@ -178,6 +193,11 @@ TEST_P(RenderOffscreenTest, ScreenshotShowsSkyLitSceneGunOverlayParticlesAndUi) 
 
     const Vector3 puffPixel = camera->WorldToScreenPoint(puffAt);
     ExpectColor(*image, static_cast<int>(puffPixel.x), static_cast<int>(puffPixel.y), Color::FromBytes(255, 255, 0), 6);
+
+    const Vector3 labelTop = camera->WorldToScreenPoint(labelAt + Vector3{0, 0.3f, 0});
+    const Vector3 labelBottom = camera->WorldToScreenPoint(labelAt - Vector3{0, 0.3f, 0});
+    ExpectColor(*image, static_cast<int>(labelTop.x), static_cast<int>(labelTop.y), Color::FromBytes(255, 0, 0));
+    ExpectColor(*image, static_cast<int>(labelBottom.x), static_cast<int>(labelBottom.y), Color::FromBytes(0, 0, 255));
 
     const engine::Ray up = camera->ScreenPointToRay({160.5f, 235.5f});
     ExpectColor(*image, 160, 235, sky.Sample(up.direction.y), 4);
