@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -165,7 +166,9 @@ TEST_P(RenderOffscreenTest, ScreenshotShowsSkyLitSceneGunOverlayParticlesAndUi) 
 
     harness_.Frame();
     renderer_->Render(harness_.Runtime(), &ui);
-    const std::filesystem::path file = std::filesystem::path(::testing::TempDir()) / "render-test" / "shot.png";
+    // ctest runs the GL and GLES cases at once: each needs its own folder.
+    const std::filesystem::path file = std::filesystem::path(::testing::TempDir()) /
+                                       ("render-test-" + std::to_string(::getpid())) / "shot.png";
     std::filesystem::remove(file);
     ASSERT_TRUE(engine::SaveScreenshot(file));
     window_->Swap();
