@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <exception>
-#include <stdexcept>
-#include <typeinfo>
 
 #include "engine/core/Log.h"
 
