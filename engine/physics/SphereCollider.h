@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/physics/Collider.h"
+
+namespace engine {
+
+// A sphere; under a non-uniform scale it takes the largest axis, so it never
+// shrinks inside what is drawn.
+class SphereCollider : public Collider {
+public:
+    float Radius() const { return radius_; }
+    void SetRadius(float radius) { radius_ = radius; }
+    Vector3 Center() const { return center_; }
+    void SetCenter(const Vector3& center) { center_ = center; }
+
+    ColliderShape Shape() const override;
+
+private:
+    float radius_ = 0.5f;
+    Vector3 center_;
+};
+
+}  // namespace engine

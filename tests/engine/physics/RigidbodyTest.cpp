@@ -1,0 +1,86 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "PhysicsTestScene.h"
+#include "engine/core/Time.h"
+#include "engine/physics/Collision.h"
+
+namespace {
+
+using engine::Collision;
+using engine::Rigidbody;
+using engine::Time;
+using engine::Vector3;
+
+constexpr float kGravity = 9.81f;
+
+class CollisionRecorder : public engine::Component, public engine::ICollisionHandler {
+public:
+    void OnCollisionEnter(const Collision& collision) override { collisions.push_back(collision); }
+    std::vector<Collision> collisions;
+};
+
+class RigidbodyTest : public ::testing::Test {
+protected:
+    float Height(const Rigidbody* body) const { return body->GetTransform().Position().y; }
+
+    physicstest::PhysicsScene scene;
+};
+
+TEST_F(RigidbodyTest, FallsUnderGravity) {
+    Rigidbody* ball = scene.Ball("ball", {0, 100, 0});
+    const double start = Time::GameTime();
+    scene.harness.RunFor(1.0);
+    const auto elapsed = static_cast<float>(Time::GameTime() - start);
+    EXPECT_NEAR(Height(ball), 100.0f - 0.5f * kGravity * elapsed * elapsed, 0.15f);
+    EXPECT_NEAR(ball->Velocity().y, -kGravity * elapsed, 0.2f);
+}
+
+TEST_F(RigidbodyTest, LandsOnAFloorAndBothSidesHearTheContactOnce) {
+    engine::BoxCollider* floor = scene.Box("floor", {0, -0.5f, 0}, {20, 1, 20});
+    auto* floorRecorder = floor->Owner().AddComponent<CollisionRecorder>();
+    Rigidbody* ball = scene.Ball("ball", {0, 3, 0});
+    auto* ballRecorder = ball->Owner().AddComponent<CollisionRecorder>();
+
+    scene.harness.RunFor(4.0);
+
+    EXPECT_NEAR(Height(ball), 0.5f, 0.05f);
+    EXPECT_NEAR(ball->Velocity().Length(), 0.0f, 0.05f);
+    ASSERT_EQ(ballRecorder->collisions.size(), 1u);
+    ASSERT_EQ(floorRecorder->collisions.size(), 1u);
+    const Collision& hit = ballRecorder->collisions.front();
+    EXPECT_EQ(hit.collider, floor);
+    EXPECT_NEAR(hit.normal.y, 1.0f, 1e-3f);
+    EXPECT_LT(hit.relativeVelocity.y, -5.0f);
+    EXPECT_EQ(floorRecorder->collisions.front().gameObject, &ball->Owner());
+    EXPECT_NEAR(floorRecorder->collisions.front().normal.y, -1.0f, 1e-3f);
+}
+
+TEST_F(RigidbodyTest, TimeScaleSlowsBodiesAndZeroFreezesThem) {
+    Rigidbody* ball = scene.Ball("ball", {0, 100, 0}, false);
+    ball->SetVelocity({0, 0, 6});
+
+    Time::SetTimeScale(0.0f);
+    scene.harness.RunFor(1.0);
+    EXPECT_EQ(ball->GetTransform().Position(), Vector3(0, 100, 0));
+
+    Time::SetTimeScale(0.5f);
+    const double start = Time::GameTime();
+    scene.harness.RunFor(1.0);
+    const auto elapsed = static_cast<float>(Time::GameTime() - start);
+    EXPECT_NEAR(elapsed, 0.5f, 0.02f);
+    EXPECT_NEAR(ball->GetTransform().Position().z, 6.0f * elapsed, 0.11f);
+}
+
+TEST_F(RigidbodyTest, AnObjectMovedByCodeTakesItsBodyAlong) {
+    Rigidbody* ball = scene.Ball("ball", {0, 0, 0}, false);
+    ball->SetVelocity({1, 0, 0});
+    scene.harness.Frame();
+    ball->GetTransform().SetPosition({0, 50, 0});
+    scene.harness.Frame();
+    EXPECT_NEAR(Height(ball), 50.0f, 1e-4f);
+    EXPECT_NEAR(ball->Velocity().x, 1.0f, 1e-4f);
+}
+
+}  // namespace
