@@ -15,6 +15,7 @@
 #include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
+#include "engine/physics/PhysicsStepHandler.h"
 #include "engine/physics/RayIntersect.h"
 #include "engine/physics/Rigidbody.h"
 
@@ -122,7 +123,11 @@ struct PhysicsWorld::Impl {
     std::unordered_map<const Collider*, std::unique_ptr<ColliderEntry>> entries;
     std::set<std::pair<const Collider*, const Collider*>> touching;
 
-    Impl() { world.setGravity(btVector3(0.0f, -9.81f, 0.0f)); }
+    Impl() {
+        world.setGravity(btVector3(0.0f, -9.81f, 0.0f));
+        world.setInternalTickCallback(&Impl::BeforeStep, this, true);
+        world.setInternalTickCallback(&Impl::AfterStep, this, false);
+    }
     ~Impl() {
         for (auto& [collider, entry] : entries) {
             world.removeCollisionObject(entry->object.get());
@@ -133,7 +138,49 @@ struct PhysicsWorld::Impl {
     void Add(Collider& collider, Rigidbody* body);
     void Remove(const Collider& collider);
     void Place(ColliderEntry& entry, const Vector3& position, const Quaternion& rotation);
+    // Bullet leaves bodies asleep when what they rest on moves or goes away.
+    void WakeTouching(const btCollisionObject& object);
+
+    static void BeforeStep(btDynamicsWorld* world, btScalar step);
+    // Each force acts for one fixed step, however many steps a frame takes.
+    // Bullet adds gravity once per frame, so it goes back on for the next step.
+    static void AfterStep(btDynamicsWorld* world, btScalar) {
+        auto* discrete = static_cast<btDiscreteDynamicsWorld*>(world);
+        discrete->clearForces();
+        discrete->applyGravity();
+    }
 };
+
+void PhysicsWorld::Impl::BeforeStep(btDynamicsWorld* world, btScalar step) {
+    const auto* impl = static_cast<const Impl*>(world->getWorldUserInfo());
+    // Gathered first: a handler may switch objects off, which changes the entries.
+    std::vector<Ref<Component>> handlers;
+    for (const auto& [key, entry] : impl->entries) {
+        if (entry->body == nullptr || entry->body->IsKinematic()) {
+            continue;
+        }
+        for (const auto& component : entry->collider->Owner().Components()) {
+            if (dynamic_cast<IPhysicsStepHandler*>(component.get()) != nullptr) {
+                handlers.emplace_back(component.get());
+            }
+        }
+    }
+    for (const Ref<Component>& handler : handlers) {
+        if (Component* component = handler.Get(); component != nullptr && component->IsActiveAndEnabled()) {
+            dynamic_cast<IPhysicsStepHandler*>(component)->OnPhysicsStep(step);
+        }
+    }
+}
+
+void PhysicsWorld::Impl::WakeTouching(const btCollisionObject& object) {
+    for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
+        btPersistentManifold* manifold = dispatcher.getManifoldByIndexInternal(i);
+        if (manifold->getBody0() == &object || manifold->getBody1() == &object) {
+            const_cast<btCollisionObject*>(manifold->getBody0())->activate(true);
+            const_cast<btCollisionObject*>(manifold->getBody1())->activate(true);
+        }
+    }
+}
 
 void PhysicsWorld::Impl::Add(Collider& collider, Rigidbody* body) {
     auto entry = std::make_unique<ColliderEntry>();
@@ -197,6 +244,7 @@ void PhysicsWorld::Impl::Remove(const Collider& collider) {
         entry.body->angularVelocity_ = FromBullet(rigid->getAngularVelocity());
         entry.body->native_ = nullptr;
     }
+    WakeTouching(*entry.object);
     world.removeCollisionObject(entry.object.get());
     entries.erase(found);
     std::erase_if(touching, [&](const auto& pair) { return pair.first == &collider || pair.second == &collider; });
@@ -213,6 +261,7 @@ void PhysicsWorld::Impl::Place(ColliderEntry& entry, const Vector3& position, co
         static_cast<btRigidBody*>(entry.object.get())->setInterpolationWorldTransform(pose);
         entry.object->activate(true);
     }
+    WakeTouching(*entry.object);
     world.updateSingleAabb(entry.object.get());
 }
 

@@ -5,6 +5,7 @@
 #include "PhysicsTestScene.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Collision.h"
+#include "engine/physics/PhysicsStepHandler.h"
 
 namespace {
 
@@ -19,6 +20,15 @@ class CollisionRecorder : public engine::Component, public engine::ICollisionHan
 public:
     void OnCollisionEnter(const Collision& collision) override { collisions.push_back(collision); }
     std::vector<Collision> collisions;
+};
+
+// Holds its body up against gravity, one step at a time.
+class Hover : public engine::Component, public engine::IPhysicsStepHandler {
+public:
+    void OnPhysicsStep(float) override {
+        auto* body = Owner().GetComponent<Rigidbody>();
+        body->AddForce(Vector3::Up() * (kGravity * body->Mass()));
+    }
 };
 
 class RigidbodyTest : public ::testing::Test {
@@ -55,6 +65,29 @@ TEST_F(RigidbodyTest, LandsOnAFloorAndBothSidesHearTheContactOnce) {
     EXPECT_LT(hit.relativeVelocity.y, -5.0f);
     EXPECT_EQ(floorRecorder->collisions.front().gameObject, &ball->Owner());
     EXPECT_NEAR(floorRecorder->collisions.front().normal.y, -1.0f, 1e-3f);
+}
+
+TEST_F(RigidbodyTest, ABodyRestingOnABoardFallsWhenTheBoardGoes) {
+    engine::BoxCollider* board = scene.Box("board", {0, -0.5f, 0}, {4, 1, 4});
+    Rigidbody* ball = scene.Ball("ball", {0, 1, 0});
+    // Long enough for the resting ball to fall asleep.
+    scene.harness.RunFor(3.0);
+    ASSERT_NEAR(Height(ball), 0.5f, 0.05f);
+
+    board->Owner().SetActive(false);
+    scene.harness.RunFor(0.5);
+    EXPECT_LT(Height(ball), -0.5f);
+}
+
+TEST_F(RigidbodyTest, StepHandlersPushOncePerStepWhateverTheFrameLength) {
+    Rigidbody* ball = scene.Ball("ball", {0, 10, 0});
+    ball->SetMass(3.0f);
+    ball->Owner().AddComponent<Hover>();
+    for (int frame = 0; frame < 20; ++frame) {
+        // Three fixed steps in each of these long frames.
+        scene.harness.Frame(3.0 / 60.0);
+    }
+    EXPECT_NEAR(Height(ball), 10.0f, 1e-3f);
 }
 
 TEST_F(RigidbodyTest, TimeScaleSlowsBodiesAndZeroFreezesThem) {
