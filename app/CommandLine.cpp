@@ -50,6 +50,14 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
                 return fail("--prefs needs a file");
             }
             options.prefs = *text;
+        } else if (argument == "--data") {
+            const std::string* text = value();
+            if (text == nullptr || text->empty()) {
+                return fail("--data needs a folder");
+            }
+            options.data = *text;
+        } else if (argument == "--check-data") {
+            options.checkData = true;
         } else if (argument == "--screenshot") {
             const std::string* text = value();
             if (text == nullptr || text->empty()) {
@@ -91,6 +99,8 @@ std::string UsageText() {
            "  --prefs FILE            the save store (default: " +
            DefaultPrefsPath().string() +
            ")\n"
+           "  --data DIR              the data folder (default: the one the game was built with)\n"
+           "  --check-data            check every data file, print each problem, exit 1 if there is any\n"
            "  --screenshot FILE --at S   save a PNG of the window at S seconds of game time and exit\n"
            "  --seed N                seed the game's random numbers\n"
            "  --version, --help\n"

@@ -12,6 +12,8 @@ struct Options {
     bool headless = false;
     std::optional<double> seconds;
     std::optional<std::filesystem::path> prefs;
+    std::optional<std::filesystem::path> data;
+    bool checkData = false;
     std::optional<unsigned> seed;
     std::optional<std::filesystem::path> screenshot;
     double screenshotAt = 0.0;

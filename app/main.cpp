@@ -7,8 +7,10 @@
 #include "app/PrefsCommand.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/data/DataProblems.h"
 #include "engine/prefs/OpenPreferenceStore.h"
 #include "engine/prefs/Preferences.h"
+#include "game/catalogue/GameData.h"
 #include "game/core/Version.h"
 
 int main(int argc, char** argv) {
@@ -28,6 +30,20 @@ int main(int argc, char** argv) {
         return 0;
     }
 
+    const std::filesystem::path dataDir = options.data.value_or(SHARPSHOT_DATA_DIR);
+    if (options.checkData) {
+        engine::DataProblems problems;
+        const game::GameData data = game::GameData::Load(dataDir, problems);
+        for (const std::string& line : problems.Lines()) {
+            std::cout << line << '\n';
+        }
+        if (!problems.Empty()) {
+            return 1;
+        }
+        std::cout << "data: ok (" << data.Summary() << ")\n";
+        return 0;
+    }
+
     const std::filesystem::path prefsPath = options.prefs.value_or(app::DefaultPrefsPath());
     if (!options.prefsCommand.empty()) {
         engine::OpenedPreferenceStore opened = engine::OpenPreferenceStore(prefsPath);
@@ -38,6 +54,12 @@ int main(int argc, char** argv) {
     engine::Log::Info("Sharpshot " + game::ApplicationVersion() + " starting");
     if (options.seed.has_value()) {
         engine::Random::InitState(*options.seed);
+    }
+    // Bad data is reported and left out; the game starts with what was good.
+    engine::DataProblems problems;
+    game::GameData::Current() = game::GameData::Load(dataDir, problems);
+    for (const std::string& line : problems.Lines()) {
+        engine::Log::Warning(line);
     }
     engine::OpenedPreferenceStore opened = engine::OpenPreferenceStore(prefsPath);
     engine::Preferences::Use(std::move(opened.store));

@@ -10,6 +10,8 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "engine/ui/Sprite.h"
+#include "game/catalogue/GameData.h"
+#include "game/catalogue/PrefabManagerSO.h"
 #include "game/core/GameMode.h"
 
 namespace engine {
@@ -76,6 +78,8 @@ public:
     bool isPlayTimeRewardAvailable = false;
     bool isDisplayingOffer = false;
     std::string userName = "Guest";
+    // The catalogue of modes, levels and panel templates loaded at start-up.
+    PrefabManagerSO* prefabManagerDataSO = &GameData::Current().catalogue;
 
     void ShowLoadingPanel(bool show);
     void UpdateSlider();
@@ -89,6 +93,16 @@ public:
     void SetSFXVolume();
     void DestroyGO(engine::GameObject* object);
     bool IsTutorialRunning() const;
+
+    int getTotalLevelCount() const { return prefabManagerDataSO->getTotalLevelCount(); }
+    int getTotalLevelCountFloating() const { return prefabManagerDataSO->getTotalLevelCountFloating(); }
+    int getTotalLevelCountInfinite() const { return prefabManagerDataSO->getTotalLevelCountInfinite(); }
+    const std::vector<ModeDictionary>& GetModeDictionaries() const {
+        return prefabManagerDataSO->GetModeDictionaries();
+    }
+    std::map<int, int> GetBottleDictionary() const { return prefabManagerDataSO->GetBottleDictionary(); }
+    std::string_view getModeLevelsPrefsKey(GameMode mode) const { return PrefabManagerSO::getModeLevelsPrefsKey(mode); }
+    void CheckIfAllLevelsUnlocked() const { prefabManagerDataSO->CheckIfAllLevelsUnlocked(); }
 
     // Platform hooks the phone build had and this one does not need.
     void GPGActivate() {}

@@ -1,0 +1,69 @@
+#include "game/catalogue/GameData.h"
+
+#include "engine/core/ProcessStatics.h"
+#include "engine/data/DataProblems.h"
+#include "engine/data/JsonValue.h"
+#include "game/catalogue/DataLoaders.h"
+
+namespace game {
+namespace {
+
+using Reader = void (*)(const engine::JsonValue&, engine::DataProblems&, GameData&);
+
+struct DataFile {
+    const char* name;
+    Reader read;
+};
+
+constexpr DataFile kFiles[] = {
+    {"modes.json", &LoadModes},     {"levels.json", &LoadLevels}, {"guns.json", &LoadGuns},
+    {"bottles.json", &LoadBottles}, {"texts.json", &LoadTexts},
+};
+
+engine::ProcessStatic<GameData> current{};
+
+}  // namespace
+
+GameData GameData::Load(const std::filesystem::path& dataDir, engine::DataProblems& problems) {
+    GameData data;
+    for (const DataFile& file : kFiles) {
+        const engine::JsonValue root = engine::JsonValue::Load(dataDir / file.name, file.name, problems);
+        if (root.IsMissing()) {
+            continue;
+        }
+        if (!root.IsObject()) {
+            problems.Add(std::string(file.name) + ": expected an object, found " + root.KindName());
+            continue;
+        }
+        file.read(root, problems, data);
+    }
+    return data;
+}
+
+GameData& GameData::Current() {
+    return current.Get();
+}
+
+const GunSpecs* GameData::FindGun(GunNames name) const {
+    for (const GunSpecs& gun : gunSpecs) {
+        if (gun.Name == name) {
+            return &gun;
+        }
+    }
+    return nullptr;
+}
+
+std::string GameData::Summary() const {
+    std::size_t modes = 0;
+    for (const ModeData& mode : catalogue.modeData) {
+        modes += mode.modeName.empty() ? 0 : 1;
+    }
+    const std::size_t levels = catalogue.modeDictionaries.size() + catalogue.bonusDictionaries.size() +
+                               catalogue.multiPlayerDictionaries.size() + catalogue.FloatingDictionaries.size() +
+                               catalogue.infiniteDictionaries.size();
+    return std::to_string(modes) + " modes, " + std::to_string(levels) + " levels, " + std::to_string(gunSpecs.size()) +
+           " guns, " + std::to_string(bottleModels.size()) + " bottles, " + std::to_string(texts.loadingTips.size()) +
+           " tips";
+}
+
+}  // namespace game

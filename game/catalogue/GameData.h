@@ -1,0 +1,40 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "game/catalogue/BottleModel.h"
+#include "game/catalogue/GameTexts.h"
+#include "game/catalogue/GunSpecs.h"
+#include "game/catalogue/PrefabManagerSO.h"
+
+namespace engine {
+class DataProblems;
+}
+
+namespace game {
+
+// Everything the game reads from its data folder: the catalogue of modes and
+// levels, the guns, the bottle models and the texts.
+struct GameData {
+    PrefabManagerSO catalogue;
+    // In GunNames order; a gun whose entry was bad is left out, so look guns up by name.
+    std::vector<GunSpecs> gunSpecs;
+    std::vector<BottleModel> bottleModels;
+    GameTexts texts;
+
+    // Reads modes.json, levels.json, guns.json, bottles.json and texts.json from `dataDir`. Never throws: each
+    // problem is added to `problems` with its file, entry and field, bad entries are left out and good ones kept.
+    static GameData Load(const std::filesystem::path& dataDir, engine::DataProblems& problems);
+
+    // The data of this run; empty until start-up loads it.
+    static GameData& Current();
+
+    const GunSpecs* FindGun(GunNames name) const;
+
+    // "6 modes, 14 levels, 10 guns, 8 bottles, 12 tips", for the data check.
+    std::string Summary() const;
+};
+
+}  // namespace game

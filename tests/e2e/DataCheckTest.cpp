@@ -1,0 +1,58 @@
+// The data check of the built executable, as CI runs it on the shipped data folder.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Outcome {
+    int exitCode = -1;
+    std::string output;
+};
+
+Outcome Sharpshot(const std::string& arguments) {
+    const std::string command = std::string(SHARPSHOT_BINARY) + " " + arguments + " 2>&1";
+    Outcome run;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (pipe == nullptr) {
+        return run;
+    }
+    std::array<char, 4096> buffer{};
+    while (std::fgets(buffer.data(), buffer.size(), pipe) != nullptr) {
+        run.output += buffer.data();
+    }
+    const int status = pclose(pipe);
+    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return run;
+}
+
+TEST(DataCheck, ShippedDataIsClean) {
+    const Outcome check = Sharpshot("--check-data");
+    EXPECT_EQ(check.exitCode, 0) << check.output;
+    EXPECT_TRUE(check.output.starts_with("data: ok (6 modes, ")) << check.output;
+}
+
+TEST(DataCheck, EveryProblemOfAnotherFolderIsPrintedAndFailsTheCheck) {
+    const fs::path folder = fs::temp_directory_path() / "sharpshot-e2e-data-check";
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    fs::copy(SHARPSHOT_DATA_DIR, folder);
+    std::ofstream(folder / "guns.json") << R"({"guns": [)";
+    fs::remove(folder / "texts.json");
+
+    const Outcome check = Sharpshot("--check-data --data " + folder.string());
+    fs::remove_all(folder);
+    EXPECT_EQ(check.exitCode, 1) << check.output;
+    EXPECT_NE(check.output.find("guns.json: not valid JSON: "), std::string::npos) << check.output;
+    EXPECT_NE(check.output.find("texts.json: cannot read"), std::string::npos) << check.output;
+    EXPECT_EQ(check.output.find("data: ok"), std::string::npos) << check.output;
+}
+
+}  // namespace

@@ -1,0 +1,178 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <set>
+
+#include "SceneHarness.h"
+#include "engine/data/DataProblems.h"
+#include "game/catalogue/GameData.h"
+
+namespace game {
+namespace {
+
+namespace fs = std::filesystem;
+using ::testing::HasSubstr;
+
+const fs::path kShipped = SHARPSHOT_DATA_DIR;
+
+TEST(ShippedDataTest, LoadsWithoutProblemsAndHoldsEveryModeGunAndLevelList) {
+    engine::DataProblems problems;
+    const GameData data = GameData::Load(kShipped, problems);
+    EXPECT_EQ(problems.Lines(), std::vector<std::string>{});
+
+    const PrefabManagerSO& c = data.catalogue;
+    std::set<GameMap> maps;
+    for (const ModeDictionary& level : c.modeDictionaries) {
+        maps.insert(level.mapIndex);
+        EXPECT_FALSE(level.modeLevelName.empty());
+    }
+    EXPECT_EQ(maps, (std::set<GameMap>{GameMap::SY, GameMap::SR, GameMap::TC, GameMap::TB}));
+    EXPECT_GE(c.modeDictionaries.size(), 10u);
+    for (const auto* list :
+         {&c.bonusDictionaries, &c.multiPlayerDictionaries, &c.FloatingDictionaries, &c.infiniteDictionaries}) {
+        EXPECT_FALSE(list->empty());
+    }
+    ASSERT_EQ(c.modeData.size(), 6u);
+    for (const GameMode mode : {GameMode::R, GameMode::F, GameMode::I}) {
+        EXPECT_GT(c.modeData[static_cast<std::size_t>(mode)].modeBuyPrice, 0);
+    }
+    for (int gun = 0; gun < Count<GunNames>; ++gun) {
+        EXPECT_NE(data.FindGun(static_cast<GunNames>(gun)), nullptr) << gun;
+    }
+    EXPECT_GE(data.bottleModels.size(), 8u);
+    EXPECT_GE(data.texts.loadingTips.size(), 12u);
+    EXPECT_FALSE(data.texts.FailureText(FailureType::HostageKilled).empty());
+}
+
+TEST(ShippedDataTest, GunsRunFromAWeakCheapPistolToAStrongSlowSniperAndABigHmgMagazine) {
+    engine::DataProblems problems;
+    const GameData data = GameData::Load(kShipped, problems);
+    const GunSpecs* pistol = data.FindGun(GunNames::Pistol);
+    const GunSpecs* sniper = data.FindGun(GunNames::Sniper);
+    const GunSpecs* hmg = data.FindGun(GunNames::HMG);
+    ASSERT_TRUE(pistol && sniper && hmg);
+    EXPECT_LT(pistol->BuyRequirement, sniper->BuyRequirement);
+    EXPECT_LT(pistol->damage.Damage, sniper->damage.Damage);
+    EXPECT_LT(sniper->magazine.MagazineBullets, pistol->magazine.MagazineBullets);
+    for (const GunSpecs& gun : data.gunSpecs) {
+        EXPECT_LE(gun.magazine.MagazineBullets, hmg->magazine.MagazineBullets) << gun.modelName;
+        EXPECT_EQ(gun.damage.Damage, gun.damage.DamageLevel.front()) << gun.modelName;
+    }
+}
+
+// The shipped folder with one file replaced.
+class BrokenDataTest : public ::testing::Test {
+protected:
+    BrokenDataTest() {
+        folder = fs::temp_directory_path() /
+                 ("sharpshot-data-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        for (const auto& file : fs::directory_iterator(kShipped)) {
+            fs::copy_file(file.path(), folder / file.path().filename());
+        }
+    }
+    ~BrokenDataTest() override { fs::remove_all(folder); }
+
+    std::string Read(const std::string& name) const {
+        std::ifstream in(folder / name);
+        return {std::istreambuf_iterator<char>(in), {}};
+    }
+    void Write(const std::string& name, const std::string& text) const { std::ofstream(folder / name) << text; }
+    void Replace(const std::string& name, const std::string& from, const std::string& to) const {
+        std::string text = Read(name);
+        const std::size_t at = text.find(from);
+        ASSERT_NE(at, std::string::npos) << from;
+        Write(name, text.replace(at, from.size(), to));
+    }
+
+    fs::path folder;
+};
+
+TEST_F(BrokenDataTest, EachFaultIsOneClearLineAndTheGoodEntriesStay) {
+    struct Case {
+        const char* file;
+        const char* from;
+        const char* to;
+        const char* problem;
+    };
+    const Case cases[] = {
+        {"levels.json", R"("classic_05", "mapIndex": "TC")", R"("classic_05", "mapIndex": "XY")",
+         "levels.json: classic entry 5: field \"mapIndex\": expected one of SY, SR, TC, TB, found \"XY\""},
+        {"levels.json", R"("bonus_01", "mapIndex": "TC", "bottlesRange": 0)", R"("bonus_01", "mapIndex": "TC")",
+         "levels.json: bonus entry 1: field \"bottlesRange\": missing"},
+        {"levels.json", R"("classic_02", "mapIndex": "SY", "bottlesRange": 0)",
+         R"("classic_02", "mapIndex": "SY", "bottlesRange": "two")",
+         "levels.json: classic entry 2: field \"bottlesRange\": expected a whole number, found text"},
+        {"levels.json", R"("classic_03")", R"("classic_01")",
+         "levels.json: classic entry 3: field \"template\": duplicate level template \"classic_01\""},
+        {"guns.json", R"("Name": "Revolver")", R"("Name": "Pistol")",
+         "guns.json: entry 2: field \"Name\": duplicate gun Pistol"},
+        {"guns.json", R"("BuyRequirement": 1500)", R"("BuyRequirement": -20)",
+         "guns.json: entry 2: field \"BuyRequirement\": expected -1 to 10000000, found -20"},
+        {"guns.json", "[10, 11, 12, 13, 15]", "[10, 11, 12, 13]",
+         "guns.json: entry 1: field \"damage.DamageLevel\": expected a list of 5 numbers, found array"},
+        {"modes.json", R"("mode": "F")", R"("mode": "Q")",
+         "modes.json: entry 5: field \"mode\": expected one of C, R, B, M, F, I, found \"Q\""},
+        {"bottles.json", R"("glass": "#2b58a8cc")", R"("glass": "blue")",
+         "bottles.json: entry 4: field \"glass\": expected a colour as #rrggbb or #rrggbbaa, found \"blue\""},
+        {"texts.json", R"("TimesUp": "Time's up!",)", "", "texts.json: field \"failureTexts.TimesUp\": missing"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.problem);
+        fs::copy_file(kShipped / c.file, folder / c.file, fs::copy_options::overwrite_existing);
+        Replace(c.file, c.from, c.to);
+        engine::DataProblems problems;
+        const GameData data = GameData::Load(folder, problems);
+        ASSERT_FALSE(problems.Empty());
+        EXPECT_EQ(problems.Lines().front(), c.problem);
+        EXPECT_EQ(data.catalogue.modeDictionaries.size(), 10u);
+        EXPECT_NE(data.FindGun(GunNames::Sniper), nullptr);
+        fs::copy_file(kShipped / c.file, folder / c.file, fs::copy_options::overwrite_existing);
+    }
+}
+
+TEST_F(BrokenDataTest, ABadLevelKeepsItsPlaceWithNoTemplateSoLaterLevelsKeepTheirNumbers) {
+    Replace("levels.json", R"("classic_05", "mapIndex": "TC")", R"("classic_05", "mapIndex": 7)");
+    engine::DataProblems problems;
+    const GameData data = GameData::Load(folder, problems);
+    const std::vector<ModeDictionary>& levels = data.catalogue.modeDictionaries;
+    ASSERT_EQ(levels.size(), 10u);
+    EXPECT_TRUE(levels[4].modeLevelName.empty());
+    EXPECT_EQ(levels[5].modeLevelName, "classic_06");
+}
+
+TEST_F(BrokenDataTest, ABadGunIsLeftOutAndNamedAsMissing) {
+    Replace("guns.json", R"("gunCategory": "Sniper")", R"("gunCategory": 5)");
+    engine::DataProblems problems;
+    const GameData data = GameData::Load(folder, problems);
+    EXPECT_EQ(data.FindGun(GunNames::Sniper), nullptr);
+    EXPECT_NE(data.FindGun(GunNames::HMG), nullptr);
+    EXPECT_THAT(problems.Lines(), ::testing::Contains("guns.json: no good entry for gun Sniper"));
+}
+
+TEST_F(BrokenDataTest, TruncatedMissingAndWrongShapedFilesAreReportedByName) {
+    const std::string levels = Read("levels.json");
+    Write("levels.json", levels.substr(0, levels.size() / 2));
+    fs::remove(folder / "texts.json");
+    Write("guns.json", "[1, 2, 3]");
+    Write("modes.json", R"({"modes": {"C": 1}})");
+    Write("bottles.json", R"({"bottles": [{"name": 4}, 7]})");
+    engine::DataProblems problems;
+    const GameData data = GameData::Load(folder, problems);
+    const std::vector<std::string>& lines = problems.Lines();
+    ASSERT_GE(lines.size(), 5u);
+    EXPECT_THAT(lines, ::testing::Contains(HasSubstr("levels.json: not valid JSON: ")));
+    EXPECT_THAT(lines, ::testing::Contains(HasSubstr("texts.json: cannot read")));
+    EXPECT_THAT(lines, ::testing::Contains("guns.json: expected an object, found array"));
+    EXPECT_THAT(lines, ::testing::Contains("modes.json: field \"modes\": expected a list, found object"));
+    EXPECT_THAT(lines, ::testing::Contains("bottles.json: entry 1: field \"name\": expected text, found number"));
+    EXPECT_THAT(lines, ::testing::Contains("bottles.json: entry 2: expected an object, found number"));
+    EXPECT_TRUE(data.catalogue.modeDictionaries.empty());
+    EXPECT_TRUE(data.gunSpecs.empty());
+}
+
+}  // namespace
+}  // namespace game
