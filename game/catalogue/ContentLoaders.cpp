@@ -10,7 +10,6 @@
 namespace game {
 namespace {
 
-constexpr std::array<std::string_view, 6> kShapeNames{"Wine", "Beer", "Soda", "Flask", "Jug", "Vial"};
 // The store sells this many special bottles, always the last models of the list.
 constexpr std::size_t kSpecialBottles = 4;
 constexpr std::size_t kMinBottles = 8;
@@ -41,7 +40,7 @@ void LoadBottles(const engine::JsonValue& root, engine::DataProblems& problems, 
         engine::DataEntry entry(list.At(i), "bottles.json: entry " + std::to_string(i + 1), problems);
         BottleModel bottle;
         bottle.name = entry.Text("name");
-        const int shape = entry.Choice("shape", kShapeNames);
+        const std::optional<BottleShape> shape = ReadEnum<BottleShape>(entry, "shape");
         const std::string glass = entry.Text("glass");
         const bool special = entry.Bool("special");
         const std::optional<engine::Color> color = ParseHexColor(glass);
@@ -56,8 +55,8 @@ void LoadBottles(const engine::JsonValue& root, engine::DataProblems& problems, 
         if (entry.Ok() && !names.insert(bottle.name).second) {
             entry.Report("name", "duplicate bottle \"" + bottle.name + "\"");
         }
-        if (entry.Ok()) {
-            bottle.shape = static_cast<BottleShape>(shape);
+        if (entry.Ok() && shape) {
+            bottle.shape = *shape;
             bottle.glass = *color;
             data.bottleModels.push_back(std::move(bottle));
         }

@@ -55,4 +55,25 @@ TEST(DataCheck, EveryProblemOfAnotherFolderIsPrintedAndFailsTheCheck) {
     EXPECT_EQ(check.output.find("data: ok"), std::string::npos) << check.output;
 }
 
+TEST(DataCheck, TheGameStillStartsOnBrokenDataAndLogsWhatItLeftOut) {
+    const fs::path folder = fs::temp_directory_path() / "sharpshot-e2e-data-start";
+    fs::remove_all(folder);
+    fs::create_directories(folder / "data");
+    fs::copy(SHARPSHOT_DATA_DIR, folder / "data");
+    std::ofstream(folder / "data" / "levels.json") << R"({"classic": [{"template": 1}], "bonus": 7})";
+
+    const Outcome game = Sharpshot("--headless --seconds 1 --data " + (folder / "data").string() + " --prefs " +
+                                   (folder / "prefs.db").string());
+    fs::remove_all(folder);
+    EXPECT_EQ(game.exitCode, 0) << game.output;
+    EXPECT_NE(
+        game.output.find("warning: levels.json: classic entry 1: field \"template\": expected text, found number"),
+        std::string::npos)
+        << game.output;
+    EXPECT_NE(game.output.find("warning: levels.json: field \"bonus\": expected a list, found number"),
+              std::string::npos)
+        << game.output;
+    EXPECT_NE(game.output.find("Scene 0 (Splash) loaded"), std::string::npos) << game.output;
+}
+
 }  // namespace
