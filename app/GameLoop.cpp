@@ -69,8 +69,8 @@ public:
             const engine::PixelSize size = window_.DrawableSize();
             engine::Canvas::SetScreenSize(size.width, size.height);
             // A screenshot run steps a fixed clock so the picture shows the same moment every time.
-            const double step = options_.screenshot ? kFixedFrame
-                                                    : std::chrono::duration<double>(frameStart - previous).count();
+            const double step =
+                options_.screenshot ? kFixedFrame : std::chrono::duration<double>(frameStart - previous).count();
             previous = frameStart;
             runtime_.Tick(step);
             engine::Audio::Update();

@@ -23,22 +23,24 @@ DateTime Clock::ToDateTime(TimePoint when) {
     const auto days = floor<std::chrono::days>(when);
     const year_month_day date{days};
     const hh_mm_ss time{floor<seconds>(when - days)};
-    return {static_cast<int>(date.year()), static_cast<int>(static_cast<unsigned>(date.month())),
-            static_cast<int>(static_cast<unsigned>(date.day())), static_cast<int>(time.hours().count()),
-            static_cast<int>(time.minutes().count()), static_cast<int>(time.seconds().count())};
+    return {static_cast<int>(date.year()),
+            static_cast<int>(static_cast<unsigned>(date.month())),
+            static_cast<int>(static_cast<unsigned>(date.day())),
+            static_cast<int>(time.hours().count()),
+            static_cast<int>(time.minutes().count()),
+            static_cast<int>(time.seconds().count())};
 }
 
 Clock::TimePoint Clock::FromDateTime(const DateTime& utc) {
     using namespace std::chrono;
-    const sys_days days = year{utc.year} / month{static_cast<unsigned>(utc.month)} / day{static_cast<unsigned>(utc.day)};
+    const sys_days days =
+        year{utc.year} / month{static_cast<unsigned>(utc.month)} / day{static_cast<unsigned>(utc.day)};
     return days + hours{utc.hour} + minutes{utc.minute} + seconds{utc.second};
 }
 
 Clock& Clock::Current() { return *current.Get(); }
 
-void Clock::Use(std::shared_ptr<Clock> clock) {
-    current = clock ? std::move(clock) : std::make_shared<SystemClock>();
-}
+void Clock::Use(std::shared_ptr<Clock> clock) { current = clock ? std::move(clock) : std::make_shared<SystemClock>(); }
 
 Clock::TimePoint SystemClock::UtcNow() const { return std::chrono::system_clock::now(); }
 

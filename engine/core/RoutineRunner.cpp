@@ -62,7 +62,8 @@ void RoutineRunner::RunFramePass(const TimeState& time) { RunPass(Phase::Frame, 
 void RoutineRunner::RunEndOfFramePass(const TimeState& time) { RunPass(Phase::EndOfFrame, time); }
 
 std::size_t RoutineRunner::ActiveCount() const {
-    return static_cast<std::size_t>(std::count_if(entries_.begin(), entries_.end(), [](const Entry& e) { return !e.finished; }));
+    return static_cast<std::size_t>(
+        std::count_if(entries_.begin(), entries_.end(), [](const Entry& e) { return !e.finished; }));
 }
 
 bool RoutineRunner::IsWaitOver(const RoutineWait& wait, Phase phase, const TimeState& time) {

@@ -148,8 +148,8 @@ void Runtime::RunUpdatePass(void (Component::*hook)()) {
     const std::size_t count = components_.size();
     for (std::size_t i = 0; i < count; ++i) {
         Component* component = components_[i];
-        if (component == nullptr || !component->started_ || component->destroying_ ||
-            component->Owner().destroying_ || !component->IsActiveAndEnabled()) {
+        if (component == nullptr || !component->started_ || component->destroying_ || component->Owner().destroying_ ||
+            !component->IsActiveAndEnabled()) {
             continue;
         }
         SafeCall(*component, hook, hook == &Component::Update ? "Update" : "LateUpdate");

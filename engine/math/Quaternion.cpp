@@ -19,7 +19,8 @@ float WrapDegrees(float degrees) {
 }  // namespace
 
 Quaternion Quaternion::Euler(const Vector3& degrees) {
-    const glm::mat4 rotation = glm::eulerAngleYXZ(glm::radians(degrees.y), glm::radians(degrees.x), glm::radians(degrees.z));
+    const glm::mat4 rotation =
+        glm::eulerAngleYXZ(glm::radians(degrees.y), glm::radians(degrees.x), glm::radians(degrees.z));
     return FromGlm(glm::quat_cast(rotation));
 }
 

@@ -12,14 +12,14 @@ namespace {
 std::vector<engine::Vector2> Profile(BottleShape shape) {
     switch (shape) {
         case BottleShape::Wine:
-            return {{0.0f, 0.0f},    {0.036f, 0.0f},  {0.038f, 0.01f}, {0.038f, 0.19f}, {0.03f, 0.23f},
+            return {{0.0f, 0.0f},    {0.036f, 0.0f},  {0.038f, 0.01f},  {0.038f, 0.19f}, {0.03f, 0.23f},
                     {0.014f, 0.26f}, {0.013f, 0.31f}, {0.015f, 0.315f}, {0.0f, 0.315f}};
         case BottleShape::Beer:
             return {{0.0f, 0.0f},   {0.03f, 0.0f},   {0.031f, 0.008f}, {0.031f, 0.13f}, {0.02f, 0.17f},
                     {0.012f, 0.2f}, {0.012f, 0.22f}, {0.014f, 0.225f}, {0.0f, 0.225f}};
         case BottleShape::Flask:
-            return {{0.0f, 0.0f},    {0.05f, 0.0f},   {0.055f, 0.02f}, {0.05f, 0.09f},
-                    {0.02f, 0.13f},  {0.016f, 0.17f}, {0.018f, 0.175f}, {0.0f, 0.175f}};
+            return {{0.0f, 0.0f},   {0.05f, 0.0f},   {0.055f, 0.02f},  {0.05f, 0.09f},
+                    {0.02f, 0.13f}, {0.016f, 0.17f}, {0.018f, 0.175f}, {0.0f, 0.175f}};
     }
     return {};
 }

@@ -60,8 +60,8 @@ void BuildMainMenuScene() {
     ui::AddText(*ui::AddPlaced(*menu, "Title", {0.5f, 0.5f}, {0.0f, 260.0f}, {1600.0f, 160.0f}), "MAIN MENU", 120.0f,
                 Color::FromBytes(255, 190, 60), engine::TextAnchor::MiddleCenter, true);
     ui::AddText(*ui::AddPlaced(*menu, "Placeholder", {0.5f, 0.5f}, {0.0f, 80.0f}, {1500.0f, 160.0f}),
-                "Modes, levels, guns and the store arrive in the next update.", 48.0f,
-                Color::FromBytes(236, 230, 214), engine::TextAnchor::MiddleCenter);
+                "Modes, levels, guns and the store arrive in the next update.", 48.0f, Color::FromBytes(236, 230, 214),
+                engine::TextAnchor::MiddleCenter);
 
     GameObject* replay = ui::AddPlaced(*menu, "ReplayIntroButton", {0.5f, 0.5f}, {0.0f, -140.0f}, {640.0f, 130.0f});
     ui::AddImage(*replay, Color::FromBytes(230, 120, 40));

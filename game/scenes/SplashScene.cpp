@@ -61,8 +61,8 @@ void BuildSessionRoot() {
     auto* background = ui::AddImage(*ui::AddStretched(*panel, "Background", 0.0f), kDusk.WithAlpha(0.6f));
     ui::AddText(*ui::AddPlaced(*panel, "Heading", {0.5f, 0.5f}, {0.0f, 60.0f}, {1200.0f, 140.0f}), "LOADING", 96.0f,
                 kPaper, TextAnchor::MiddleCenter, true);
-    auto* tips = ui::AddText(*ui::AddPlaced(*panel, "Tips", {0.5f, 0.0f}, {0.0f, 260.0f}, {1400.0f, 90.0f}), "",
-                             36.0f, kPaper.WithAlpha(0.85f));
+    auto* tips = ui::AddText(*ui::AddPlaced(*panel, "Tips", {0.5f, 0.0f}, {0.0f, 260.0f}, {1400.0f, 90.0f}), "", 36.0f,
+                             kPaper.WithAlpha(0.85f));
     tips->SetWrap(true);
     engine::Slider* slider = BuildLoadingBar(*panel);
     panel->SetActive(false);
@@ -80,12 +80,12 @@ void BuildStartScreen() {
     // A dark band behind the title keeps it readable over the lit scene.
     ui::AddImage(*ui::AddPlaced(*screen, "TitleBand", {0.5f, 0.5f}, {0.0f, 250.0f}, {4000.0f, 400.0f}),
                  kNight.WithAlpha(0.55f));
-    ui::AddText(*ui::AddPlaced(*screen, "Title", {0.5f, 0.5f}, {0.0f, 290.0f}, {1600.0f, 220.0f}), "SHARPSHOT",
-                180.0f, kBrass, TextAnchor::MiddleCenter, true);
+    ui::AddText(*ui::AddPlaced(*screen, "Title", {0.5f, 0.5f}, {0.0f, 290.0f}, {1600.0f, 220.0f}), "SHARPSHOT", 180.0f,
+                kBrass, TextAnchor::MiddleCenter, true);
     ui::AddText(*ui::AddPlaced(*screen, "Tagline", {0.5f, 0.5f}, {0.0f, 130.0f}, {1600.0f, 80.0f}),
                 "A shooting gallery. Steady hands.", 44.0f, kPaper.WithAlpha(0.8f));
-    auto* version = ui::AddText(*ui::AddPlaced(*screen, "Version", {1.0f, 0.0f}, {-300.0f, 50.0f}, {560.0f, 60.0f}),
-                                "", 30.0f, kPaper.WithAlpha(0.7f), TextAnchor::MiddleRight);
+    auto* version = ui::AddText(*ui::AddPlaced(*screen, "Version", {1.0f, 0.0f}, {-300.0f, 50.0f}, {560.0f, 60.0f}), "",
+                                30.0f, kPaper.WithAlpha(0.7f), TextAnchor::MiddleRight);
     auto* splash = screen->AddComponent<SplashLoad>();
     splash->VersionText = version;
     if (!engine::Preferences::Get().IsPersistent() && !saveWarningShown.Get()) {

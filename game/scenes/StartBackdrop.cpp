@@ -98,11 +98,11 @@ void BuildStartBackdrop() {
                 {x, 0.48f, 3.0f});
     }
     AddBottles();
-    GameObject* target = AddProp(
-        "PaperTarget",
-        engine::MeshBuilder::RingDisc(0.55f, {Color::FromBytes(220, 40, 40), Color::White(), Color::FromBytes(20, 20, 20),
-                                              Color::White(), Color::FromBytes(20, 20, 20)}),
-        Solid(Color::White()), {2.7f, 1.5f, 7.0f});
+    GameObject* target = AddProp("PaperTarget",
+                                 engine::MeshBuilder::RingDisc(0.55f, {Color::FromBytes(220, 40, 40), Color::White(),
+                                                                       Color::FromBytes(20, 20, 20), Color::White(),
+                                                                       Color::FromBytes(20, 20, 20)}),
+                                 Solid(Color::White()), {2.7f, 1.5f, 7.0f});
     target->GetTransform().SetLocalEulerAngles({0.0f, -12.0f, 0.0f});
     AddProp("TargetPost", engine::MeshBuilder::Box({0.06f, 1.2f, 0.06f}), Solid(Color::FromBytes(90, 60, 35)),
             {2.7f, 0.6f, 7.05f});
