@@ -1,0 +1,145 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "SceneHarness.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/platform/Screen.h"
+#include "engine/platform/Window.h"
+#include "engine/prefs/Preferences.h"
+#include "engine/render/Camera.h"
+#include "engine/render/ImageFile.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Screenshot.h"
+#include "game/art/GunModels.h"
+#include "game/core/PreferenceKeys.h"
+#include "game/core/TopCanvas.h"
+#include "game/scenes/MapScene.h"
+
+namespace game {
+namespace {
+
+using engine::Bitmap;
+
+constexpr int kWidth = 480;
+constexpr int kHeight = 270;
+constexpr GameMap kMaps[] = {GameMap::SY, GameMap::SR, GameMap::TC, GameMap::TB};
+
+// Mean absolute channel difference over a region given as fractions of the frame.
+double Difference(const Bitmap& a, const Bitmap& b, float x0 = 0, float y0 = 0, float x1 = 1, float y1 = 1) {
+    double sum = 0.0;
+    long samples = 0;
+    for (int y = static_cast<int>(y0 * a.height); y < static_cast<int>(y1 * a.height); ++y) {
+        for (int x = static_cast<int>(x0 * a.width); x < static_cast<int>(x1 * a.width); ++x) {
+            for (int c = 0; c < 3; ++c) {
+                sum += std::abs(a.Pixel(x, y)[c] - b.Pixel(x, y)[c]);
+                ++samples;
+            }
+        }
+    }
+    return samples > 0 ? sum / static_cast<double>(samples) : 0.0;
+}
+
+std::size_t Shades(const Bitmap& image) {
+    std::set<std::uint32_t> colors;
+    for (std::size_t i = 0; i + 3 < image.rgba.size(); i += 4) {
+        colors.insert(image.rgba[i] << 16 | image.rgba[i + 1] << 8 | image.rgba[i + 2]);
+    }
+    return colors.size();
+}
+
+// Frames are kept for a look by eye when SHARPSHOT_SAVE_FRAMES names a folder.
+void MaybeSave(const Bitmap& image, const std::string& name) {
+    if (const char* folder = std::getenv("SHARPSHOT_SAVE_FRAMES")) {
+        std::filesystem::create_directories(folder);
+        engine::ImageFile::SavePng(image, std::filesystem::path(folder) / (name + ".png"));
+    }
+}
+
+class MapSceneRenderTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        engine::LogCapture log;
+        window_ = engine::Window::Create({.title = "map test", .width = kWidth, .height = kHeight, .vsync = false});
+        if (!window_) {
+            GTEST_SKIP() << "no offscreen OpenGL on this machine";
+        }
+        renderer_ = engine::CreateGlRenderer();
+        ASSERT_NE(renderer_, nullptr);
+    }
+
+    // The map as the player first sees it, optionally without the gun camera.
+    Bitmap RenderMap(GameMap map, GunNames gun, bool withGun = true) {
+        testsupport::SceneHarness harness;
+        // A fresh harness puts every process-wide value back, the screen size included.
+        engine::Screen::SetSize(kWidth, kHeight);
+        TopCanvas::hasGameStarted = true;
+        engine::Preferences::Get().SetInt(PreferenceKeys::pk_GunNo, static_cast<int>(gun));
+        BuildMapScene(map);
+        harness.Frame();
+        if (!withGun) {
+            harness.Find("Gun Camera")->SetActive(false);
+        }
+        return Render(harness);
+    }
+
+    Bitmap Render(testsupport::SceneHarness& harness) {
+        renderer_->Render(harness.Runtime(), nullptr);
+        std::optional<Bitmap> frame = engine::ReadFramebuffer();
+        window_->Swap();
+        EXPECT_TRUE(frame.has_value());
+        return frame.value_or(Bitmap{});
+    }
+
+    std::unique_ptr<engine::Window> window_;
+    std::unique_ptr<engine::Renderer> renderer_;
+};
+
+TEST_F(MapSceneRenderTest, EachMapShowsAFullDistinctPicture) {
+    std::vector<Bitmap> frames;
+    for (const GameMap map : kMaps) {
+        frames.push_back(RenderMap(map, GunNames::Carbine));
+        MaybeSave(frames.back(), "map-" + ToString(map));
+        EXPECT_GT(Shades(frames.back()), 100u) << ToString(map) << " is lit and shaded, not a flat fill";
+    }
+    for (std::size_t i = 0; i < frames.size(); ++i) {
+        for (std::size_t j = i + 1; j < frames.size(); ++j) {
+            EXPECT_GT(Difference(frames[i], frames[j]), 12.0) << ToString(kMaps[i]) << " vs " << ToString(kMaps[j]);
+        }
+    }
+}
+
+TEST_F(MapSceneRenderTest, TheGunCameraAloneDrawsTheGunInTheLowerRight) {
+    const Bitmap with = RenderMap(GameMap::SY, GunNames::Shotgun);
+    const Bitmap without = RenderMap(GameMap::SY, GunNames::Shotgun, false);
+    // Bitmap rows run top first: the lower right is the bottom rows' right half.
+    EXPECT_GT(Difference(with, without, 0.55f, 0.6f, 1.0f, 1.0f), 10.0);
+    EXPECT_LT(Difference(with, without, 0.0f, 0.0f, 0.45f, 0.5f), 0.5);
+}
+
+TEST_F(MapSceneRenderTest, EveryGunShowsInTheViewAndLooksDifferentFromTheOthers) {
+    std::vector<Bitmap> frames;
+    const Bitmap bare = RenderMap(GameMap::SR, GunNames::Pistol, false);
+    for (int i = FirstValue<GunNames>; i <= LastValue<GunNames>; ++i) {
+        const auto gun = static_cast<GunNames>(i);
+        frames.push_back(RenderMap(GameMap::SR, gun));
+        MaybeSave(frames.back(), "gun-" + ToString(gun));
+        EXPECT_GT(Difference(frames.back(), bare, 0.5f, 0.5f, 1.0f, 1.0f), 4.0) << ToString(gun);
+    }
+    for (std::size_t i = 0; i < frames.size(); ++i) {
+        for (std::size_t j = i + 1; j < frames.size(); ++j) {
+            EXPECT_GT(Difference(frames[i], frames[j], 0.5f, 0.5f, 1.0f, 1.0f), 0.5) << i << " vs " << j;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace game
