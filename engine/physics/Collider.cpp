@@ -18,7 +18,7 @@ void Collider::SetIsTrigger(bool trigger) {
     }
 }
 
-Rigidbody* Collider::AttachedRigidbody() const { return Owner().GetComponent<Rigidbody>(); }
+Rigidbody* Collider::AttachedRigidbody() const { return Owner().GetComponentInParent<Rigidbody>(); }
 
 void Collider::OnEnable() {
     if (PhysicsWorld* world = PhysicsWorld::Instance()) {

@@ -21,7 +21,7 @@ public:
     const std::string& PhysicMaterialName() const { return materialName_; }
     void SetPhysicMaterialName(std::string name) { materialName_ = std::move(name); }
 
-    // The rigid body on the same object, if any.
+    // The rigid body this collider moves with: on its object or the nearest parent.
     Rigidbody* AttachedRigidbody() const;
     virtual ColliderShape Shape() const = 0;
 

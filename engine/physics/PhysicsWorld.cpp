@@ -95,7 +95,13 @@ std::unique_ptr<btCollisionShape> MakeShape(const ColliderShape& shape, const Ve
 // body when its object has one.
 struct ColliderEntry {
     Collider* collider = nullptr;
+    // Set while this collider is its body's simulated shape.
     Rigidbody* body = nullptr;
+    // The body this collider moves with, simulated or riding; kept for queries.
+    Rigidbody* carrier = nullptr;
+    // The object's parent when it entered: moved under another one, it may
+    // have come to ride on a body, or stopped.
+    const GameObject* parent = nullptr;
     std::unique_ptr<btCollisionShape> shape;
     std::unique_ptr<btDefaultMotionState> motion;
     std::unique_ptr<btCollisionObject> object;
@@ -134,8 +140,10 @@ struct PhysicsWorld::Impl {
         }
     }
 
-    // Enters a collider, as a body when `body` is given.
-    void Add(Collider& collider, Rigidbody* body);
+    // Enters a collider that moves with `carrier` (or null): as that body's
+    // shape when simulated, otherwise as a rider that touches nothing and is
+    // only there for queries.
+    void Add(Collider& collider, Rigidbody* carrier, bool simulated);
     void Remove(const Collider& collider);
     void Place(ColliderEntry& entry, const Vector3& position, const Quaternion& rotation);
     // Bullet leaves bodies asleep when what they rest on moves or goes away.
@@ -182,10 +190,14 @@ void PhysicsWorld::Impl::WakeTouching(const btCollisionObject& object) {
     }
 }
 
-void PhysicsWorld::Impl::Add(Collider& collider, Rigidbody* body) {
+void PhysicsWorld::Impl::Add(Collider& collider, Rigidbody* carrier, bool simulated) {
+    Rigidbody* body = simulated ? carrier : nullptr;
+    const bool rider = carrier != nullptr && !simulated;
     auto entry = std::make_unique<ColliderEntry>();
     entry->collider = &collider;
     entry->body = body;
+    entry->carrier = carrier;
+    entry->parent = collider.Owner().Parent();
     const Transform& transform = collider.GetTransform();
     entry->built = collider.Shape();
     entry->builtScale = Abs(transform.LossyScale());
@@ -205,6 +217,7 @@ void PhysicsWorld::Impl::Add(Collider& collider, Rigidbody* body) {
         auto rigid = std::make_unique<btRigidBody>(
             btRigidBody::btRigidBodyConstructionInfo(mass, entry->motion.get(), entry->shape.get(), inertia));
         rigid->setCollisionFlags(rigid->getCollisionFlags() | noResponse);
+        rigid->setDamping(body->Drag(), body->AngularDrag());
         if (body->IsKinematic()) {
             rigid->setCollisionFlags(rigid->getCollisionFlags() | btCollisionObject::CF_KINEMATIC_OBJECT);
             rigid->setActivationState(DISABLE_DEACTIVATION);
@@ -225,8 +238,10 @@ void PhysicsWorld::Impl::Add(Collider& collider, Rigidbody* body) {
         entry->object->setWorldTransform(pose);
         entry->object->setCollisionFlags(btCollisionObject::CF_STATIC_OBJECT | noResponse);
         entry->object->setUserPointer(entry.get());
-        world.addCollisionObject(entry->object.get(), btBroadphaseProxy::StaticFilter,
-                                 btBroadphaseProxy::AllFilter ^ btBroadphaseProxy::StaticFilter);
+        // No body or collider carries the sensor group, so a rider forms no pairs.
+        const int mask = rider ? btBroadphaseProxy::SensorTrigger
+                               : btBroadphaseProxy::AllFilter ^ btBroadphaseProxy::StaticFilter;
+        world.addCollisionObject(entry->object.get(), btBroadphaseProxy::StaticFilter, mask);
     }
     entries[&collider] = std::move(entry);
 }
@@ -292,51 +307,58 @@ PhysicsWorld* PhysicsWorld::Instance() {
 PhysicsWorld::PhysicsWorld() : impl_(std::make_unique<Impl>()) {}
 PhysicsWorld::~PhysicsWorld() = default;
 
-void PhysicsWorld::AddCollider(Collider& collider) {
-    if (impl_->entries.contains(&collider)) {
-        return;
-    }
-    // One collider is a body's shape; any further ones on the object stay fixed.
+void PhysicsWorld::Enter(Collider& collider) {
     Rigidbody* body = collider.AttachedRigidbody();
-    const bool simulated = body != nullptr && body->IsActiveAndEnabled() && !body->IsDestroying() &&
-                           body->native_ == nullptr;
-    impl_->Add(collider, simulated ? body : nullptr);
+    if (body == leaving_ || (body != nullptr && (!body->IsActiveAndEnabled() || body->IsDestroying()))) {
+        body = nullptr;
+    }
+    // A body's shape is the first collider on its own object; any other
+    // collider under it rides along for queries only, so the body never
+    // bumps into its own parts.
+    const bool simulated = body != nullptr && &body->Owner() == &collider.Owner() && body->native_ == nullptr;
+    impl_->Add(collider, body, simulated);
     stale_ = true;
+}
+
+void PhysicsWorld::AddCollider(Collider& collider) {
+    if (!impl_->entries.contains(&collider)) {
+        Enter(collider);
+    }
 }
 
 void PhysicsWorld::RemoveCollider(Collider& collider) { impl_->Remove(collider); }
 
-void PhysicsWorld::AttachBody(Rigidbody& body) {
-    if (body.native_ != nullptr) {
-        return;
-    }
-    for (Collider* collider : body.Owner().GetComponents<Collider>()) {
+void PhysicsWorld::ReenterUnder(Rigidbody& body) {
+    std::vector<Collider*> entered;
+    for (Collider* collider : body.Owner().GetComponentsInChildren<Collider>()) {
         if (impl_->entries.contains(collider)) {
             impl_->Remove(*collider);
-            impl_->Add(*collider, &body);
-            stale_ = true;
-            return;
+            entered.push_back(collider);
         }
+    }
+    for (Collider* collider : entered) {
+        Enter(*collider);
+    }
+}
+
+void PhysicsWorld::AttachBody(Rigidbody& body) {
+    if (body.native_ == nullptr) {
+        ReenterUnder(body);
     }
 }
 
 void PhysicsWorld::DetachBody(Rigidbody& body) {
-    for (auto& [collider, entry] : impl_->entries) {
-        if (entry->body == &body) {
-            Collider& fixed = *entry->collider;
-            impl_->Remove(fixed);
-            impl_->Add(fixed, nullptr);
-            stale_ = true;
-            return;
-        }
-    }
+    leaving_ = &body;
+    ReenterUnder(body);
+    leaving_ = nullptr;
 }
 
 void PhysicsWorld::SyncTransforms() {
     std::vector<Collider*> reshaped;
     for (auto& [key, entry] : impl_->entries) {
         const Transform& transform = entry->collider->GetTransform();
-        if (entry->collider->Shape() != entry->built || Abs(transform.LossyScale()) != entry->builtScale) {
+        if (entry->collider->Shape() != entry->built || Abs(transform.LossyScale()) != entry->builtScale ||
+            entry->collider->Owner().Parent() != entry->parent) {
             reshaped.push_back(entry->collider);
             continue;
         }
@@ -347,9 +369,8 @@ void PhysicsWorld::SyncTransforms() {
         }
     }
     for (Collider* collider : reshaped) {
-        Rigidbody* body = impl_->entries[collider]->body;
         impl_->Remove(*collider);
-        impl_->Add(*collider, body);
+        Enter(*collider);
     }
     stale_ = false;
     syncedFrame_ = Time::FrameCount();
@@ -365,7 +386,9 @@ Vector3 PhysicsWorld::Gravity() const { return FromBullet(impl_->world.getGravit
 void PhysicsWorld::SetGravity(const Vector3& gravity) { impl_->world.setGravity(ToBullet(gravity)); }
 
 void PhysicsWorld::LateUpdate() {
-    SyncIfStale();
+    // Always, even after this frame's queries: an object moved since then
+    // would otherwise be put back where its body was.
+    SyncTransforms();
     const float delta = Time::DeltaTime();
     if (delta <= 0.0f) {
         return;
@@ -536,9 +559,9 @@ std::optional<RawHit> CastAt(const btCollisionObject* object, const btVector3& f
         return std::nullopt;
     }
     btCollisionWorld::ClosestRayResultCallback nearest(from, to);
-    btCollisionWorld::rayTestSingle(btTransform(btQuaternion::getIdentity(), from),
-                                    btTransform(btQuaternion::getIdentity(), to), const_cast<btCollisionObject*>(object),
-                                    shape, pose, nearest);
+    const btTransform start(btQuaternion::getIdentity(), from);
+    const btTransform end(btQuaternion::getIdentity(), to);
+    btCollisionWorld::rayTestSingle(start, end, const_cast<btCollisionObject*>(object), shape, pose, nearest);
     if (!nearest.hasHit()) {
         return std::nullopt;
     }
@@ -547,9 +570,8 @@ std::optional<RawHit> CastAt(const btCollisionObject* object, const btVector3& f
 
 struct SphereContacts : btCollisionWorld::ContactResultCallback {
     SphereContacts(const btCollisionObject& probe_, QueryFilter filter_) : probe(probe_), filter(filter_) {}
-    bool needsCollision(btBroadphaseProxy* proxy) const override {
-        return ContactResultCallback::needsCollision(proxy) && filter.Accepts(proxy);
-    }
+    // Only our filter: the broadphase groups would leave out colliders riding on a body.
+    bool needsCollision(btBroadphaseProxy* proxy) const override { return filter.Accepts(proxy); }
     btScalar addSingleResult(btManifoldPoint&, const btCollisionObjectWrapper* first, int, int,
                              const btCollisionObjectWrapper* second, int, int) override {
         const btCollisionObject* other =
@@ -568,7 +590,7 @@ struct SphereContacts : btCollisionWorld::ContactResultCallback {
 RaycastHit MakeHit(const RawHit& raw, const btVector3& from, const btVector3& to, float length) {
     const auto* entry = static_cast<const ColliderEntry*>(raw.object->getUserPointer());
     return {FromBullet(from.lerp(to, raw.fraction)), FromBullet(raw.normal.normalized()), raw.fraction * length,
-            entry->collider, &entry->collider->Owner(), entry->body};
+            entry->collider, &entry->collider->Owner(), entry->carrier};
 }
 
 }  // namespace

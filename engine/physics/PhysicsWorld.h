@@ -53,6 +53,10 @@ protected:
 private:
     struct Impl;
 
+    // Enters a collider as a body, a rider on a body, or a fixed collider.
+    void Enter(Collider& collider);
+    // Enters again every collider on and under the body's object.
+    void ReenterUnder(Rigidbody& body);
     // Syncs unless that already happened this frame and nothing was added since.
     void SyncIfStale();
     // Hits along the ray, nearest first; only the nearest when asked.
@@ -61,6 +65,8 @@ private:
     void ReportNewContacts();
 
     std::unique_ptr<Impl> impl_;
+    // The body being switched off, which the colliders under it must no longer see.
+    const Rigidbody* leaving_ = nullptr;
     bool queriesHitTriggers_ = true;
     bool stale_ = true;
     long long syncedFrame_ = -1;

@@ -35,7 +35,8 @@ void Rigidbody::SetUseGravity(bool use) {
     useGravity_ = use;
     if (auto* body = static_cast<btRigidBody*>(native_)) {
         const PhysicsWorld* world = PhysicsWorld::Existing();
-        body->setFlags(use ? body->getFlags() & ~BT_DISABLE_WORLD_GRAVITY : body->getFlags() | BT_DISABLE_WORLD_GRAVITY);
+        const int flags = body->getFlags();
+        body->setFlags(use ? flags & ~BT_DISABLE_WORLD_GRAVITY : flags | BT_DISABLE_WORLD_GRAVITY);
         body->setGravity(use && world != nullptr ? ToBullet(world->Gravity()) : btVector3(0, 0, 0));
         body->activate(true);
     }
@@ -45,6 +46,20 @@ void Rigidbody::SetIsKinematic(bool kinematic) {
     if (kinematic != isKinematic_) {
         isKinematic_ = kinematic;
         Rebuild();
+    }
+}
+
+void Rigidbody::SetDrag(float drag) {
+    drag_ = std::clamp(drag, 0.0f, 1.0f);
+    if (auto* body = static_cast<btRigidBody*>(native_)) {
+        body->setDamping(drag_, angularDrag_);
+    }
+}
+
+void Rigidbody::SetAngularDrag(float drag) {
+    angularDrag_ = std::clamp(drag, 0.0f, 1.0f);
+    if (auto* body = static_cast<btRigidBody*>(native_)) {
+        body->setDamping(drag_, angularDrag_);
     }
 }
 

@@ -30,6 +30,12 @@ public:
     bool IsKinematic() const { return isKinematic_; }
     void SetIsKinematic(bool kinematic);
 
+    // The share of speed lost each second to air, in 0..1.
+    float Drag() const { return drag_; }
+    void SetDrag(float drag);
+    float AngularDrag() const { return angularDrag_; }
+    void SetAngularDrag(float drag);
+
     Vector3 Velocity() const;
     void SetVelocity(const Vector3& velocity);
     // Radians per second about each world axis.
@@ -62,6 +68,9 @@ private:
     float mass_ = 1.0f;
     bool useGravity_ = true;
     bool isKinematic_ = false;
+    float drag_ = 0.0f;
+    // A little, so a knocked-over bottle stops spinning in the end.
+    float angularDrag_ = 0.05f;
     Vector3 velocity_;
     Vector3 angularVelocity_;
 };

@@ -78,4 +78,14 @@ TEST_F(ForceTest, AnExplosionBelowLiftsAndAnOffCentrePushSpins) {
     EXPECT_NEAR(spun->AngularVelocity().y, 5.0f, 1e-4f);
 }
 
+TEST_F(ForceTest, DragTakesItsShareOfSpeedEachSecond) {
+    Rigidbody* body = scene.Ball("body", {0, 0, 0}, false);
+    body->SetDrag(0.5f);
+    body->SetVelocity({10, 0, 0});
+    for (int frame = 0; frame < 60; ++frame) {
+        scene.harness.Frame();
+    }
+    EXPECT_NEAR(body->Velocity().x, 5.0f, 0.05f);
+}
+
 }  // namespace

@@ -5,6 +5,7 @@
 #include "PhysicsTestScene.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Collision.h"
+#include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsStepHandler.h"
 
 namespace {
@@ -45,6 +46,25 @@ TEST_F(RigidbodyTest, FallsUnderGravity) {
     const auto elapsed = static_cast<float>(Time::GameTime() - start);
     EXPECT_NEAR(Height(ball), 100.0f - 0.5f * kGravity * elapsed * elapsed, 0.15f);
     EXPECT_NEAR(ball->Velocity().y, -kGravity * elapsed, 0.2f);
+}
+
+TEST_F(RigidbodyTest, CollidersUnderABodyRideAlongWithoutHoldingItBack) {
+    Rigidbody* ball = scene.Ball("ball", {0, 100, 0});
+    // Overlaps the ball: were it a fixed collider, the ball would be shoved off it every step.
+    engine::BoxCollider* handle = scene.Box("handle", {0.6f, 100, 0});
+    handle->Owner().SetParent(&ball->Owner());
+    handle->GetTransform().SetLocalPosition({0.6f, 0, 0});
+    const double start = Time::GameTime();
+    scene.harness.RunFor(1.0);
+    const auto elapsed = static_cast<float>(Time::GameTime() - start);
+    EXPECT_NEAR(Height(ball), 100.0f - 0.5f * kGravity * elapsed * elapsed, 0.15f);
+    EXPECT_NEAR(ball->GetTransform().Position().x, 0.0f, 1e-3f);
+
+    engine::RaycastHit hit;
+    ASSERT_TRUE(engine::Physics::Raycast({10, Height(ball), 0}, {-1, 0, 0}, 100.0f, hit));
+    EXPECT_EQ(hit.collider, handle);
+    EXPECT_EQ(hit.rigidbody, ball);
+    EXPECT_NEAR(hit.distance, 10.0f - 1.1f, 1e-2f);
 }
 
 TEST_F(RigidbodyTest, LandsOnAFloorAndBothSidesHearTheContactOnce) {
@@ -110,6 +130,9 @@ TEST_F(RigidbodyTest, AnObjectMovedByCodeTakesItsBodyAlong) {
     Rigidbody* ball = scene.Ball("ball", {0, 0, 0}, false);
     ball->SetVelocity({1, 0, 0});
     scene.harness.Frame();
+    // A query first places the colliders for this frame; the move comes after it.
+    engine::RaycastHit hit;
+    engine::Physics::Raycast({0, -10, 0}, {0, 1, 0}, 100.0f, hit);
     ball->GetTransform().SetPosition({0, 50, 0});
     scene.harness.Frame();
     EXPECT_NEAR(Height(ball), 50.0f, 1e-4f);
