@@ -17,7 +17,7 @@ engine::Material FinishMaterial(GunFinish finish) {
     engine::Material material;
     switch (finish) {
         case GunFinish::Metal:
-            material.color = Color::FromBytes(52, 55, 62);
+            material.color = Color::FromBytes(70, 74, 82);
             break;
         case GunFinish::Steel:
             material.color = Color::FromBytes(128, 132, 140);

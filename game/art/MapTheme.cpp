@@ -18,10 +18,11 @@ using engine::Color;
 void BuildStand(MapThemeKit& kit) {
     const int top = kit.Look(Color::FromBytes(150, 98, 52));
     const int body = kit.Look(Color::FromBytes(104, 66, 36));
-    kit.Box(top, {2.6f, 0.06f, 0.6f}, {0.0f, 1.07f, 0.85f});
-    kit.Box(body, {2.5f, 1.04f, 0.08f}, {0.0f, 0.52f, 1.1f});
+    kit.Box(top, {2.6f, 0.05f, 0.5f}, {0.0f, 1.0f, 0.75f});
+    kit.Box(body, {2.6f, 0.025f, 0.04f}, {0.0f, 1.0f, 1.0f});
+    kit.Box(body, {2.5f, 0.98f, 0.06f}, {0.0f, 0.49f, 0.97f});
     for (const float x : {-1.25f, 1.25f}) {
-        kit.Box(body, {0.08f, 1.04f, 0.5f}, {x, 0.52f, 0.85f});
+        kit.Box(body, {0.08f, 0.98f, 0.45f}, {x, 0.49f, 0.75f});
     }
 }
 

@@ -12,9 +12,9 @@ MapTheme CanyonTheme() {
     theme.sky = {Color::FromBytes(70, 140, 215), Color::FromBytes(240, 214, 170), Color::FromBytes(170, 120, 80)};
     // Midday: the sun stands high and hot, the shade is warm from the sand.
     theme.sunColor = Color::FromBytes(255, 236, 196);
-    theme.sunIntensity = 1.15f;
+    theme.sunIntensity = 1.0f;
     theme.sunDegrees = {68.0f, 25.0f, 0.0f};
-    theme.ambient = Color::FromBytes(140, 110, 90);
+    theme.ambient = Color::FromBytes(120, 96, 80);
     theme.targetAnchors = {{-3.0f, 0.9f, 8.0f}, {3.0f, 1.0f, 10.0f}, {-1.5f, 1.8f, 15.0f},
                            {4.0f, 0.9f, 20.0f}, {0.5f, 1.8f, 26.0f}};
     return theme;
@@ -81,7 +81,7 @@ engine::Color BuildCanyonProps(MapThemeKit& kit, const MapTheme& theme) {
         kit.Cylinder(cactus, 0.15f, 0.7f, at + Vector3{-0.35f, 1.4f, 0.0f});
         kit.Box(cactus, {0.7f, 0.2f, 0.2f}, at + Vector3{0.0f, 1.2f, 0.0f});
     }
-    return Color::FromBytes(222, 186, 132);
+    return Color::FromBytes(196, 156, 108);
 }
 
 }  // namespace game

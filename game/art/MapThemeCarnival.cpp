@@ -31,6 +31,7 @@ engine::Color BuildCarnivalProps(MapThemeKit& kit, const MapTheme& theme) {
     const int red = kit.Look(Color::FromBytes(200, 40, 50), Color::FromBytes(50, 8, 10));
     const int white = kit.Look(Color::FromBytes(230, 226, 214), Color::FromBytes(40, 38, 36));
     const int frame = kit.Look(Color::FromBytes(70, 70, 86));
+    const int seam = kit.Look(Color::FromBytes(40, 26, 20));
     const Color bulbColors[] = {Color::FromBytes(255, 210, 80), Color::FromBytes(255, 70, 120),
                                 Color::FromBytes(80, 200, 255), Color::FromBytes(120, 255, 120)};
     int bulbs[4];
@@ -92,7 +93,11 @@ engine::Color BuildCarnivalProps(MapThemeKit& kit, const MapTheme& theme) {
         kit.Box(s % 2 == 0 ? red : white, {1.0f, 0.9f, 0.9f},
                 hub + Vector3{std::sin(a) * radius, std::cos(a) * radius - 0.9f, 0.0f});
     }
-    return Color::FromBytes(70, 48, 34);
+    // Boardwalk seams, so the ground reads as planks running away from the stand.
+    for (float x = -9.6f; x <= 9.6f; x += 0.6f) {
+        kit.Box(seam, {0.04f, 0.01f, 60.0f}, {x, 0.005f, 30.0f});
+    }
+    return Color::FromBytes(96, 66, 44);
 }
 
 }  // namespace game

@@ -62,7 +62,7 @@ engine::Color BuildRangeProps(MapThemeKit& kit, const MapTheme& theme) {
 
     // Lane dividers near the stand, and the yellow line on the floor the shooter stays behind.
     for (const float x : {-5.25f, -1.75f, 1.75f, 5.25f}) {
-        kit.Box(divider, {0.06f, 1.9f, 1.6f}, {x, 0.95f, 0.6f});
+        kit.Box(divider, {0.06f, 1.9f, 2.4f}, {x, 0.95f, 1.2f});
         kit.Box(stripe, {0.08f, 0.01f, kBackWall - 2.0f}, {x, 0.005f, kBackWall * 0.5f + 1.0f});
     }
     kit.Box(stripe, {kHalfWidth * 2.0f, 0.01f, 0.12f}, {0.0f, 0.005f, 1.3f});

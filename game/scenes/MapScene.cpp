@@ -44,8 +44,8 @@ void BuildCameras(engine::GameObject* level) {
     gunCamera->SetClipPlanes(0.02f, 10.0f);
 
     engine::GameObject* gun = BuildGunModel(SelectedGun(), gunEye, kGunLayer);
-    gun->GetTransform().SetLocalPosition({0.17f, -0.2f, 0.34f});
-    gun->GetTransform().SetLocalEulerAngles({-2.0f, -4.0f, 0.0f});
+    gun->GetTransform().SetLocalPosition({0.2f, -0.22f, 0.42f});
+    gun->GetTransform().SetLocalEulerAngles({-1.0f, -3.0f, 0.0f});
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -16,6 +17,8 @@
 #include "engine/prefs/Preferences.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ImageFile.h"
+#include "engine/render/Light.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screenshot.h"
 #include "game/art/GunModels.h"
@@ -125,18 +128,42 @@ TEST_F(MapSceneRenderTest, TheGunCameraAloneDrawsTheGunInTheLowerRight) {
     EXPECT_LT(Difference(with, without, 0.0f, 0.0f, 0.45f, 0.5f), 0.5);
 }
 
-TEST_F(MapSceneRenderTest, EveryGunShowsInTheViewAndLooksDifferentFromTheOthers) {
+TEST_F(MapSceneRenderTest, EveryGunSeenSideOnFillsTheFrameAndLooksDifferentFromTheOthers) {
     std::vector<Bitmap> frames;
-    const Bitmap bare = RenderMap(GameMap::SR, GunNames::Pistol, false);
     for (int i = FirstValue<GunNames>; i <= LastValue<GunNames>; ++i) {
         const auto gun = static_cast<GunNames>(i);
-        frames.push_back(RenderMap(GameMap::SR, gun));
+        testsupport::SceneHarness harness;
+        engine::Screen::SetSize(kWidth, kHeight);
+        engine::GameObject* eye = engine::GameObject::Create("Camera");
+        auto* camera = eye->AddComponent<engine::Camera>();
+        camera->SetClearFlags(engine::CameraClearFlags::SolidColor);
+        camera->SetBackgroundColor(engine::Color::FromBytes(200, 200, 200));
+        camera->SetFieldOfView(40.0f);
+        engine::GameObject::Create("Sun")->AddComponent<engine::Light>()->Owner().GetTransform().SetEulerAngles(
+            {30.0f, -70.0f, 0.0f});
+        float front = 0.0f, back = 0.0f;
+        for (const auto* part : BuildGunModel(gun, nullptr)->GetComponentsInChildren<engine::MeshRenderer>()) {
+            for (const engine::Vector3& p : part->GetMesh()->positions) {
+                front = std::max(front, p.z);
+                back = std::min(back, p.z);
+            }
+        }
+        // From the gun's right, just far enough back that it fills the width.
+        eye->GetTransform().SetPosition({std::max((front - back) * 0.85f, 0.5f), 0.03f, (front + back) * 0.5f});
+        eye->GetTransform().SetEulerAngles({0.0f, -90.0f, 0.0f});
+        harness.Frame();
+        frames.push_back(Render(harness));
         MaybeSave(frames.back(), "gun-" + ToString(gun));
-        EXPECT_GT(Difference(frames.back(), bare, 0.5f, 0.5f, 1.0f, 1.0f), 4.0) << ToString(gun);
+
+        Bitmap blank = frames.back();
+        for (std::size_t p = 0; p + 3 < blank.rgba.size(); p += 4) {
+            blank.rgba[p] = blank.rgba[p + 1] = blank.rgba[p + 2] = 200;
+        }
+        EXPECT_GT(Difference(frames.back(), blank), 4.0) << ToString(gun) << " covers a good part of the frame";
     }
     for (std::size_t i = 0; i < frames.size(); ++i) {
         for (std::size_t j = i + 1; j < frames.size(); ++j) {
-            EXPECT_GT(Difference(frames[i], frames[j], 0.5f, 0.5f, 1.0f, 1.0f), 0.5) << i << " vs " << j;
+            EXPECT_GT(Difference(frames[i], frames[j]), 2.0) << i << " vs " << j;
         }
     }
 }
