@@ -609,6 +609,7 @@ std::vector<RaycastHit> PhysicsWorld::Cast(const Vector3& origin, const Vector3&
     impl_->broadphase.rayTest(from, to, candidates);
     const QueryFilter filter{layerMask, queriesHitTriggers_};
     std::vector<RawHit> raw;
+    raw.reserve(candidates.proxies.size());
     for (const btBroadphaseProxy* proxy : candidates.proxies) {
         if (filter.Accepts(proxy)) {
             if (const auto hit = CastAt(static_cast<const btCollisionObject*>(proxy->m_clientObject), from, to)) {

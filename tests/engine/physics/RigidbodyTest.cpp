@@ -11,6 +11,7 @@
 namespace {
 
 using engine::Collision;
+using engine::ForceMode;
 using engine::Rigidbody;
 using engine::Time;
 using engine::Vector3;
@@ -108,6 +109,25 @@ TEST_F(RigidbodyTest, StepHandlersPushOncePerStepWhateverTheFrameLength) {
         scene.harness.Frame(3.0 / 60.0);
     }
     EXPECT_NEAR(Height(ball), 10.0f, 1e-3f);
+}
+
+TEST_F(RigidbodyTest, AKinematicBodyGoesOnlyWhereItsTransformTakesIt) {
+    Rigidbody* platform = scene.Ball("platform", {0, 5, 0});
+    platform->SetIsKinematic(true);
+    platform->AddForce({100, 0, 0}, ForceMode::Impulse);
+    scene.harness.RunFor(0.5);
+    EXPECT_EQ(platform->GetTransform().Position(), Vector3(0, 5, 0));
+
+    platform->GetTransform().SetPosition({3, 5, 0});
+    scene.harness.Frame();
+    engine::RaycastHit hit;
+    ASSERT_TRUE(engine::Physics::Raycast({3, 0, 0}, {0, 1, 0}, 10.0f, hit));
+    EXPECT_EQ(hit.rigidbody, platform);
+
+    // Let go, it falls.
+    platform->SetIsKinematic(false);
+    scene.harness.RunFor(0.5);
+    EXPECT_LT(Height(platform), 4.0f);
 }
 
 TEST_F(RigidbodyTest, TimeScaleSlowsBodiesAndZeroFreezesThem) {
