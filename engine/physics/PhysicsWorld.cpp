@@ -91,13 +91,18 @@ std::unique_ptr<btCollisionShape> MakeShape(const ColliderShape& shape, const Ve
 
 }  // namespace
 
+// How a collider takes part: fixed in place, as the shape of a simulated
+// body, or riding on a simulated body, touching nothing and there for
+// queries only, so the body never bumps into its own parts.
+enum class ColliderRole { Fixed, Body, Rider };
+
 // One collider in the Bullet world: a fixed collision object, or a rigid
 // body when its object has one.
 struct ColliderEntry {
     Collider* collider = nullptr;
     // Set while this collider is its body's simulated shape.
     Rigidbody* body = nullptr;
-    // The body this collider moves with, simulated or riding; kept for queries.
+    // The body this collider belongs to, whatever its role; kept for queries.
     Rigidbody* carrier = nullptr;
     // The object's parent when it entered: moved under another one, it may
     // have come to ride on a body, or stopped.
@@ -140,10 +145,8 @@ struct PhysicsWorld::Impl {
         }
     }
 
-    // Enters a collider that moves with `carrier` (or null): as that body's
-    // shape when simulated, otherwise as a rider that touches nothing and is
-    // only there for queries.
-    void Add(Collider& collider, Rigidbody* carrier, bool simulated);
+    // Enters a collider belonging to `carrier` (or to no body).
+    void Add(Collider& collider, Rigidbody* carrier, ColliderRole role);
     void Remove(const Collider& collider);
     void Place(ColliderEntry& entry, const Vector3& position, const Quaternion& rotation);
     // Bullet leaves bodies asleep when what they rest on moves or goes away.
@@ -190,9 +193,9 @@ void PhysicsWorld::Impl::WakeTouching(const btCollisionObject& object) {
     }
 }
 
-void PhysicsWorld::Impl::Add(Collider& collider, Rigidbody* carrier, bool simulated) {
-    Rigidbody* body = simulated ? carrier : nullptr;
-    const bool rider = carrier != nullptr && !simulated;
+void PhysicsWorld::Impl::Add(Collider& collider, Rigidbody* carrier, ColliderRole role) {
+    Rigidbody* body = role == ColliderRole::Body ? carrier : nullptr;
+    const bool rider = role == ColliderRole::Rider;
     auto entry = std::make_unique<ColliderEntry>();
     entry->collider = &collider;
     entry->body = body;
@@ -312,17 +315,27 @@ void PhysicsWorld::Enter(Collider& collider) {
     if (body == leaving_ || (body != nullptr && (!body->IsActiveAndEnabled() || body->IsDestroying()))) {
         body = nullptr;
     }
-    // A body's shape is the first collider on its own object; any other
-    // collider under it rides along for queries only, so the body never
-    // bumps into its own parts.
-    const bool simulated = body != nullptr && &body->Owner() == &collider.Owner() && body->native_ == nullptr;
-    impl_->Add(collider, body, simulated);
+    // A body's shape is the first collider on its own object; the others
+    // under it ride along once it is simulated. A body with no collider of
+    // its own is not simulated and leaves its parts fixed and solid.
+    ColliderRole role = ColliderRole::Fixed;
+    if (body != nullptr && body->native_ != nullptr) {
+        role = ColliderRole::Rider;
+    } else if (body != nullptr && &body->Owner() == &collider.Owner()) {
+        role = ColliderRole::Body;
+    }
+    impl_->Add(collider, body, role);
     stale_ = true;
 }
 
 void PhysicsWorld::AddCollider(Collider& collider) {
-    if (!impl_->entries.contains(&collider)) {
-        Enter(collider);
+    if (impl_->entries.contains(&collider)) {
+        return;
+    }
+    Enter(collider);
+    // A body that has just got its shape takes the parts already under it along.
+    if (impl_->entries[&collider]->body != nullptr) {
+        ReenterUnder(*impl_->entries[&collider]->body);
     }
 }
 

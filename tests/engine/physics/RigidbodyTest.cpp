@@ -12,6 +12,7 @@ namespace {
 
 using engine::Collision;
 using engine::ForceMode;
+using engine::GameObject;
 using engine::Rigidbody;
 using engine::Time;
 using engine::Vector3;
@@ -50,11 +51,16 @@ TEST_F(RigidbodyTest, FallsUnderGravity) {
 }
 
 TEST_F(RigidbodyTest, CollidersUnderABodyRideAlongWithoutHoldingItBack) {
-    Rigidbody* ball = scene.Ball("ball", {0, 100, 0});
+    // The body's own shape comes last, after the part under it.
+    GameObject* object = GameObject::Create("ball");
+    object->GetTransform().SetPosition({0, 100, 0});
+    auto* ball = object->AddComponent<Rigidbody>();
     // Overlaps the ball: were it a fixed collider, the ball would be shoved off it every step.
     engine::BoxCollider* handle = scene.Box("handle", {0.6f, 100, 0});
-    handle->Owner().SetParent(&ball->Owner());
+    handle->Owner().SetParent(object);
     handle->GetTransform().SetLocalPosition({0.6f, 0, 0});
+    scene.harness.Frame();
+    object->AddComponent<engine::SphereCollider>();
     const double start = Time::GameTime();
     scene.harness.RunFor(1.0);
     const auto elapsed = static_cast<float>(Time::GameTime() - start);
