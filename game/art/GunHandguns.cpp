@@ -1,8 +1,11 @@
 #include "game/art/GunRecipes.h"
 
 namespace game {
+namespace {
 
 using F = GunFinish;
+
+}  // namespace
 
 void BuildPistol(GunKit& kit) {
     // A polymer service pistol: steel slide over a dark frame, squared-off and short.

@@ -1,8 +1,11 @@
 #include "game/art/GunRecipes.h"
 
 namespace game {
+namespace {
 
 using F = GunFinish;
+
+}  // namespace
 
 void BuildShotgun(GunKit& kit) {
     // A pump gun: long barrel over its magazine tube, a ribbed wooden pump and a wooden stock.
