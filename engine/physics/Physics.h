@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/math/Vector3.h"
+#include "engine/render/Ray.h"
 
 namespace engine {
 
@@ -32,9 +33,17 @@ public:
     // The nearest collider along the ray within `maxDistance`.
     static bool Raycast(const Vector3& origin, const Vector3& direction, float maxDistance, RaycastHit& hit,
                         int layerMask = kAllLayers);
+    static bool Raycast(const Ray& ray, RaycastHit& hit, float maxDistance = kMaxRayDistance,
+                        int layerMask = kAllLayers) {
+        return Raycast(ray.origin, ray.direction, maxDistance, hit, layerMask);
+    }
     // Every collider along the ray within `maxDistance`, nearest first.
     static std::vector<RaycastHit> RaycastAll(const Vector3& origin, const Vector3& direction,
                                               float maxDistance = kMaxRayDistance, int layerMask = kAllLayers);
+    static std::vector<RaycastHit> RaycastAll(const Ray& ray, float maxDistance = kMaxRayDistance,
+                                              int layerMask = kAllLayers) {
+        return RaycastAll(ray.origin, ray.direction, maxDistance, layerMask);
+    }
     // Every collider touching or inside the sphere.
     static std::vector<Collider*> OverlapSphere(const Vector3& center, float radius, int layerMask = kAllLayers);
 

@@ -15,6 +15,7 @@
 #include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
+#include "engine/physics/HandlerCalls.h"
 #include "engine/physics/PhysicsStepHandler.h"
 #include "engine/physics/RayIntersect.h"
 #include "engine/physics/Rigidbody.h"
@@ -165,20 +166,15 @@ struct PhysicsWorld::Impl {
 void PhysicsWorld::Impl::BeforeStep(btDynamicsWorld* world, btScalar step) {
     const auto* impl = static_cast<const Impl*>(world->getWorldUserInfo());
     // Gathered first: a handler may switch objects off, which changes the entries.
-    std::vector<Ref<Component>> handlers;
+    std::vector<Ref<GameObject>> bodies;
     for (const auto& [key, entry] : impl->entries) {
-        if (entry->body == nullptr || entry->body->IsKinematic()) {
-            continue;
-        }
-        for (const auto& component : entry->collider->Owner().Components()) {
-            if (dynamic_cast<IPhysicsStepHandler*>(component.get()) != nullptr) {
-                handlers.emplace_back(component.get());
-            }
+        if (entry->body != nullptr && !entry->body->IsKinematic()) {
+            bodies.emplace_back(&entry->collider->Owner());
         }
     }
-    for (const Ref<Component>& handler : handlers) {
-        if (Component* component = handler.Get(); component != nullptr && component->IsActiveAndEnabled()) {
-            dynamic_cast<IPhysicsStepHandler*>(component)->OnPhysicsStep(step);
+    for (const Ref<GameObject>& body : bodies) {
+        if (body) {
+            CallHandlers<IPhysicsStepHandler>(*body, [step](IPhysicsStepHandler& h) { h.OnPhysicsStep(step); });
         }
     }
 }
@@ -444,18 +440,9 @@ struct ContactStart {
 
 void Notify(Collider& receiver, Collider& other, const Vector3& point, const Vector3& normal, const Vector3& closing) {
     const Collision collision{&other, &other.Owner(), other.AttachedRigidbody(), point, normal, closing};
-    // Gathered first: a handler may add or remove components.
-    std::vector<Ref<Component>> handlers;
-    for (const auto& component : receiver.Owner().Components()) {
-        if (dynamic_cast<ICollisionHandler*>(component.get()) != nullptr) {
-            handlers.emplace_back(component.get());
-        }
-    }
-    for (const Ref<Component>& handler : handlers) {
-        if (Component* component = handler.Get(); component != nullptr && component->IsActiveAndEnabled()) {
-            dynamic_cast<ICollisionHandler*>(component)->OnCollisionEnter(collision);
-        }
-    }
+    CallHandlers<ICollisionHandler>(receiver.Owner(), [&](ICollisionHandler& handler) {
+        handler.OnCollisionEnter(collision);
+    });
 }
 
 }  // namespace
