@@ -37,7 +37,6 @@ public:
     void SetScope(bool hasScope) { hasScope_ = hasScope; }
     bool HasScope() const { return hasScope_; }
 
-    const engine::Mesh& MeshOf(GunFinish finish) const { return meshes_[static_cast<int>(finish)]; }
     // One child per finish that has parts, under a new object named `name`, all on `layer`.
     engine::GameObject* Build(const std::string& name, engine::GameObject* parent, int layer) const;
 

@@ -63,6 +63,9 @@ engine::Color BuildCarnivalProps(MapThemeKit& kit, const MapTheme& theme) {
     for (const Vector3& anchor : theme.targetAnchors) {
         kit.Box(red, {1.6f, anchor.y - 0.05f, 0.7f}, {anchor.x, (anchor.y - 0.05f) * 0.5f, anchor.z});
         kit.Box(white, {1.7f, 0.05f, 0.8f}, {anchor.x, anchor.y - 0.025f, anchor.z});
+        for (int s = -3; s <= 3; s += 2) {
+            kit.Box(white, {0.2f, anchor.y - 0.05f, 0.72f}, {anchor.x + 0.2f * s, (anchor.y - 0.05f) * 0.5f, anchor.z});
+        }
     }
 
     // Lamp posts along the boardwalk with strings of bulbs across it.
@@ -76,6 +79,9 @@ engine::Color BuildCarnivalProps(MapThemeKit& kit, const MapTheme& theme) {
             kit.Ball(bulbs[b % 4], 0.1f, {-7.0f + 14.0f * t, 4.1f - sag, z}, {1, 1, 1}, 6);
         }
     }
+
+    const int moon = kit.Look(Color::FromBytes(240, 240, 225), Color::FromBytes(230, 230, 210));
+    kit.Ball(moon, 5.0f, {-45.0f, 55.0f, 120.0f}, {1, 1, 1}, 14);
 
     // A Ferris wheel lit up behind the far end.
     const Vector3 hub{6.0f, 13.0f, 48.0f};

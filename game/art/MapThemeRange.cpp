@@ -44,6 +44,14 @@ engine::Color BuildRangeProps(MapThemeKit& kit, const MapTheme& theme) {
     kit.Box(ceiling, {kHalfWidth * 2.0f, 0.2f, length}, {0.0f, kCeiling + 0.1f, length * 0.5f - 2.0f});
     kit.Box(wall, {kHalfWidth * 2.0f, kCeiling, 0.3f}, {0.0f, kCeiling * 0.5f, -2.0f});
 
+    // Sound-deadening panels along the side walls, in two tones so distance reads at a glance.
+    const int panel = kit.Look(Color::FromBytes(96, 102, 112));
+    for (float z = 3.0f; z < kBackWall; z += 3.0f) {
+        for (const float side : {-1.0f, 1.0f}) {
+            kit.Box(panel, {0.12f, 2.0f, 2.6f}, {side * (kHalfWidth - 0.2f), 1.6f, z});
+        }
+    }
+
     // Strip lights down each lane, and ceiling baffles that stop a stray shot leaving the range.
     for (const float x : {-3.5f, 0.0f, 3.5f}) {
         for (float z = 2.0f; z < kBackWall; z += 4.0f) {

@@ -81,6 +81,14 @@ engine::Color BuildYardProps(MapThemeKit& kit, const MapTheme& theme) {
     kit.Place(roof, engine::MeshBuilder::Extrude({{-4.4f, 0.0f}, {4.4f, 0.0f}, {0.0f, 3.0f}}, 6.4f),
               {16.0f, 5.0f, 44.0f}, {0.0f, -20.0f, 0.0f});
     kit.Box(trim, {2.6f, 3.2f, 0.1f}, {14.9f, 1.6f, 41.1f}, {0.0f, -20.0f, 0.0f});
+    // A few fair-weather clouds, lit by themselves so they stay white whichever way the sun falls.
+    const int cloud = kit.Look(Color::FromBytes(250, 252, 255), Color::FromBytes(120, 125, 135));
+    const Vector3 clouds[] = {{-40.0f, 28.0f, 90.0f}, {-10.0f, 34.0f, 110.0f}, {30.0f, 30.0f, 95.0f}};
+    for (const Vector3& at : clouds) {
+        kit.Ball(cloud, 6.0f, at, {2.2f, 0.6f, 1.0f}, 8);
+        kit.Ball(cloud, 5.0f, at + Vector3{7.0f, 1.5f, 0.0f}, {1.8f, 0.7f, 1.0f}, 8);
+        kit.Ball(cloud, 4.0f, at + Vector3{-8.0f, 0.5f, 2.0f}, {1.6f, 0.6f, 1.0f}, 8);
+    }
     return Color::FromBytes(88, 150, 60);
 }
 
