@@ -5,7 +5,8 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
-#include <set>
+#include <map>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -50,12 +51,15 @@ double Difference(const Bitmap& a, const Bitmap& b, float x0 = 0, float y0 = 0, 
     return samples > 0 ? sum / static_cast<double>(samples) : 0.0;
 }
 
-std::size_t Shades(const Bitmap& image) {
-    std::set<std::uint32_t> colors;
+// How many distinct colours the frame has, and the share of its pixels the commonest one covers.
+std::pair<std::size_t, double> Palette(const Bitmap& image) {
+    std::map<std::uint32_t, int> colors;
+    int commonest = 0;
     for (std::size_t i = 0; i + 3 < image.rgba.size(); i += 4) {
-        colors.insert(image.rgba[i] << 16 | image.rgba[i + 1] << 8 | image.rgba[i + 2]);
+        commonest = std::max(commonest, ++colors[image.rgba[i] << 16 | image.rgba[i + 1] << 8 | image.rgba[i + 2]]);
     }
-    return colors.size();
+    const auto pixels = static_cast<double>(image.rgba.size() / 4);
+    return {colors.size(), pixels > 0 ? commonest / pixels : 1.0};
 }
 
 // Frames are kept for a look by eye when SHARPSHOT_SAVE_FRAMES names a folder.
@@ -79,8 +83,10 @@ protected:
         ASSERT_NE(renderer_, nullptr);
     }
 
-    // The map as the player first sees it, optionally without the gun camera.
-    Bitmap RenderMap(GameMap map, GunNames gun, bool withGun = true) {
+    enum class Show { Everything, NoGun, NoEnvironment };
+
+    // The map as the player first sees it, or with a part of it switched off.
+    Bitmap RenderMap(GameMap map, GunNames gun, Show show = Show::Everything) {
         testsupport::SceneHarness harness;
         // A fresh harness puts every process-wide value back, the screen size included.
         engine::Screen::SetSize(kWidth, kHeight);
@@ -88,8 +94,11 @@ protected:
         engine::Preferences::Get().SetInt(PreferenceKeys::pk_GunNo, static_cast<int>(gun));
         BuildMapScene(map);
         harness.Frame();
-        if (!withGun) {
+        if (show == Show::NoGun) {
             harness.Find("Gun Camera")->SetActive(false);
+        }
+        if (show == Show::NoEnvironment) {
+            harness.Find("Environment")->SetActive(false);
         }
         return Render(harness);
     }
@@ -108,10 +117,17 @@ protected:
 
 TEST_F(MapSceneRenderTest, EachMapShowsAFullDistinctPicture) {
     std::vector<Bitmap> frames;
-    for (const GameMap map : kMaps) {
-        frames.push_back(RenderMap(map, GunNames::Carbine));
+    // A different gun in each, so the first-person hold is seen for short and long ones.
+    const GunNames guns[] = {GunNames::Carbine, GunNames::Pistol, GunNames::HMG, GunNames::Sniper};
+    for (std::size_t i = 0; i < std::size(kMaps); ++i) {
+        const GameMap map = kMaps[i];
+        frames.push_back(RenderMap(map, guns[i]));
         MaybeSave(frames.back(), "map-" + ToString(map));
-        EXPECT_GT(Shades(frames.back()), 100u) << ToString(map) << " is lit and shaded, not a flat fill";
+        const auto [shades, commonest] = Palette(frames.back());
+        EXPECT_GT(shades, 20u) << ToString(map);
+        EXPECT_LT(commonest, 0.4) << ToString(map) << " is a scene, not a fill";
+        EXPECT_GT(Difference(frames.back(), RenderMap(map, guns[i], Show::NoEnvironment)), 15.0)
+            << ToString(map) << " shows its ground and props, not just the sky";
     }
     for (std::size_t i = 0; i < frames.size(); ++i) {
         for (std::size_t j = i + 1; j < frames.size(); ++j) {
@@ -122,7 +138,7 @@ TEST_F(MapSceneRenderTest, EachMapShowsAFullDistinctPicture) {
 
 TEST_F(MapSceneRenderTest, TheGunCameraAloneDrawsTheGunInTheLowerRight) {
     const Bitmap with = RenderMap(GameMap::SY, GunNames::Shotgun);
-    const Bitmap without = RenderMap(GameMap::SY, GunNames::Shotgun, false);
+    const Bitmap without = RenderMap(GameMap::SY, GunNames::Shotgun, Show::NoGun);
     // Bitmap rows run top first: the lower right is the bottom rows' right half.
     EXPECT_GT(Difference(with, without, 0.55f, 0.6f, 1.0f, 1.0f), 10.0);
     EXPECT_LT(Difference(with, without, 0.0f, 0.0f, 0.45f, 0.5f), 0.5);
