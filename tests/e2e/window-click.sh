@@ -16,7 +16,8 @@ fi
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 log="$work/game.log"
-SDL_AUDIODRIVER=dummy "$binary" --seconds 40 --prefs "$work/prefs.db" > "$log" 2>&1 &
+# CI asks for offscreen video; this test needs the real X window.
+SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy "$binary" --seconds 40 --prefs "$work/prefs.db" > "$log" 2>&1 &
 game=$!
 
 wait_for() {
