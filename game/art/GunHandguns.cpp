@@ -31,8 +31,14 @@ void BuildRevolver(GunKit& kit) {
                 {{-0.04f, 0.106f}, {0.07f, 0.106f}, {0.07f, 0.07f}, {0.014f, 0.05f}, {-0.01f, 0.04f}, {-0.04f, 0.05f}},
                 0.022f);
     kit.Box(F::Metal, {0.008f, 0.02f, 0.018f}, {0.0f, 0.11f, -0.04f}, {-30.0f, 0.0f, 0.0f});
-    kit.Profile(F::Wood, {{-0.04f, 0.05f}, {-0.005f, 0.045f}, {-0.01f, -0.02f}, {-0.02f, -0.07f}, {-0.06f, -0.07f},
-                          {-0.058f, -0.01f}, {-0.048f, 0.04f}},
+    kit.Profile(F::Wood,
+                {{-0.04f, 0.05f},
+                 {-0.005f, 0.045f},
+                 {-0.01f, -0.02f},
+                 {-0.02f, -0.07f},
+                 {-0.06f, -0.07f},
+                 {-0.058f, -0.01f},
+                 {-0.048f, 0.04f}},
                 0.032f);
     AddTrigger(kit, F::Metal, 0.045f);
     kit.SetMuzzle({0.0f, 0.088f, 0.216f});
@@ -41,7 +47,12 @@ void BuildRevolver(GunKit& kit) {
 void BuildBlaster(GunKit& kit) {
     // A sci-fi energy pistol: swept light shell, dark core, glowing cell and emitter rings.
     kit.Profile(F::Steel,
-                {{-0.05f, 0.06f}, {-0.04f, 0.125f}, {0.1f, 0.12f}, {0.165f, 0.09f}, {0.165f, 0.06f}, {0.03f, 0.045f},
+                {{-0.05f, 0.06f},
+                 {-0.04f, 0.125f},
+                 {0.1f, 0.12f},
+                 {0.165f, 0.09f},
+                 {0.165f, 0.06f},
+                 {0.03f, 0.045f},
                  {-0.05f, 0.045f}},
                 0.044f);
     kit.Profile(F::Polymer, {{-0.02f, 0.13f}, {0.07f, 0.125f}, {0.02f, 0.15f}, {-0.01f, 0.15f}}, 0.01f);

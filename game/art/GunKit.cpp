@@ -53,8 +53,7 @@ engine::Material FinishMaterial(GunFinish finish) {
     return material;
 }
 
-constexpr const char* kFinishNames[] = {"Metal", "Steel", "Polymer", "Wood", "Tan",
-                                        "Olive", "Brass", "Glow",    "Lens"};
+constexpr const char* kFinishNames[] = {"Metal", "Steel", "Polymer", "Wood", "Tan", "Olive", "Brass", "Glow", "Lens"};
 
 }  // namespace
 

@@ -41,8 +41,7 @@ public:
     engine::GameObject* Build(const std::string& name, engine::GameObject* parent, int layer) const;
 
 private:
-    void Add(GunFinish finish, const engine::Mesh& part, const engine::Vector3& center,
-             const engine::Vector3& degrees);
+    void Add(GunFinish finish, const engine::Mesh& part, const engine::Vector3& center, const engine::Vector3& degrees);
 
     std::array<engine::Mesh, static_cast<int>(GunFinish::Count)> meshes_;
     engine::Vector3 muzzle_;

@@ -1,5 +1,8 @@
 #include "game/art/GunModels.h"
 
+#include <algorithm>
+#include <array>
+
 #include "engine/core/GameObject.h"
 #include "game/art/GunKit.h"
 #include "game/art/GunRecipes.h"
@@ -58,8 +61,17 @@ void AddTrigger(GunKit& kit, GunFinish finish, float top) {
 }
 
 GunModelInfo GunModel(GunNames gun) {
-    const GunKit kit = Assemble(gun);
-    return {kit.Muzzle(), kit.HasScope()};
+    // Asked for on every shot, so the recipes run once; the answers never change.
+    static const std::array<GunModelInfo, Count<GunNames>> infos = [] {
+        std::array<GunModelInfo, Count<GunNames>> all;
+        for (int i = 0; i < Count<GunNames>; ++i) {
+            const GunKit kit = Assemble(static_cast<GunNames>(FirstValue<GunNames> + i));
+            all[static_cast<std::size_t>(i)] = {kit.Muzzle(), kit.HasScope()};
+        }
+        return all;
+    }();
+    const int index = std::clamp(ToUnderlying(gun), FirstValue<GunNames>, LastValue<GunNames>) - FirstValue<GunNames>;
+    return infos[static_cast<std::size_t>(index)];
 }
 
 engine::GameObject* BuildGunModel(GunNames gun, engine::GameObject* parent, int layer) {

@@ -74,8 +74,15 @@ void BuildScarL(GunKit& kit) {
 void BuildPDR(GunKit& kit) {
     // A compact bullpup: the magazine sits behind the grip, so the whole gun is barely longer than a forearm.
     kit.Profile(F::Polymer,
-                {{-0.23f, 0.115f}, {0.18f, 0.115f}, {0.225f, 0.085f}, {0.225f, 0.035f}, {0.05f, 0.035f},
-                 {0.03f, 0.045f}, {-0.04f, 0.045f}, {-0.06f, 0.02f}, {-0.23f, 0.02f}},
+                {{-0.23f, 0.115f},
+                 {0.18f, 0.115f},
+                 {0.225f, 0.085f},
+                 {0.225f, 0.035f},
+                 {0.05f, 0.035f},
+                 {0.03f, 0.045f},
+                 {-0.04f, 0.045f},
+                 {-0.06f, 0.02f},
+                 {-0.23f, 0.02f}},
                 0.056f);
     kit.Box(F::Olive, {0.06f, 0.05f, 0.26f}, {0.0f, 0.07f, -0.05f});
     kit.Box(F::Metal, {0.058f, 0.11f, 0.022f}, {0.0f, 0.065f, -0.24f});

@@ -15,8 +15,8 @@ MapTheme CanyonTheme() {
     theme.sunIntensity = 1.0f;
     theme.sunDegrees = {68.0f, 25.0f, 0.0f};
     theme.ambient = Color::FromBytes(120, 96, 80);
-    theme.targetAnchors = {{-3.0f, 0.9f, 8.0f}, {3.0f, 1.0f, 10.0f}, {-1.5f, 1.8f, 15.0f},
-                           {4.0f, 0.9f, 20.0f}, {0.5f, 1.8f, 26.0f}};
+    theme.targetAnchors = {
+        {-3.0f, 0.9f, 8.0f}, {3.0f, 1.0f, 10.0f}, {-1.5f, 1.8f, 15.0f}, {4.0f, 0.9f, 20.0f}, {0.5f, 1.8f, 26.0f}};
     return theme;
 }
 

@@ -21,8 +21,8 @@ MapTheme CarnivalTheme() {
     theme.sunIntensity = 0.55f;
     theme.sunDegrees = {40.0f, -20.0f, 0.0f};
     theme.ambient = Color::FromBytes(80, 64, 96);
-    theme.targetAnchors = {{-3.5f, 1.1f, 8.0f}, {3.5f, 1.1f, 8.0f}, {0.0f, 1.1f, 15.0f},
-                           {-4.0f, 1.6f, 24.0f}, {4.0f, 1.6f, 24.0f}};
+    theme.targetAnchors = {
+        {-3.5f, 1.1f, 8.0f}, {3.5f, 1.1f, 8.0f}, {0.0f, 1.1f, 15.0f}, {-4.0f, 1.6f, 24.0f}, {4.0f, 1.6f, 24.0f}};
     return theme;
 }
 
@@ -92,8 +92,7 @@ engine::Color BuildCarnivalProps(MapThemeKit& kit, const MapTheme& theme) {
         const float a = 2.0f * kPi * static_cast<float>(s) / 16.0f;
         const float degrees = a * 180.0f / kPi;
         kit.Box(frame, {0.15f, radius, 0.15f},
-                hub + Vector3{std::sin(a) * radius * 0.5f, std::cos(a) * radius * 0.5f, 0.0f},
-                {0.0f, 0.0f, -degrees});
+                hub + Vector3{std::sin(a) * radius * 0.5f, std::cos(a) * radius * 0.5f, 0.0f}, {0.0f, 0.0f, -degrees});
         kit.Box(bulbs[s % 4], {0.25f, 4.4f, 0.25f}, hub + Vector3{std::sin(a) * radius, std::cos(a) * radius, 0.0f},
                 {0.0f, 0.0f, -degrees - 90.0f});
         kit.Box(s % 2 == 0 ? red : white, {1.0f, 0.9f, 0.9f},

@@ -23,8 +23,8 @@ public:
 
     void Box(int look, const engine::Vector3& size, const engine::Vector3& center, const engine::Vector3& degrees = {});
     // Round parts stand on `base` along y unless turned.
-    void Cylinder(int look, float radius, float height, const engine::Vector3& base, const engine::Vector3& degrees = {},
-                  int segments = 10);
+    void Cylinder(int look, float radius, float height, const engine::Vector3& base,
+                  const engine::Vector3& degrees = {}, int segments = 10);
     void Cone(int look, float radius, float height, const engine::Vector3& base, int segments = 10);
     // A ball, squashed by `scale` for rocks and tree crowns.
     void Ball(int look, float radius, const engine::Vector3& center, const engine::Vector3& scale = {1, 1, 1},

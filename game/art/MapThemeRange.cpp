@@ -23,8 +23,8 @@ MapTheme RangeTheme() {
     theme.sunDegrees = {70.0f, 10.0f, 0.0f};
     theme.ambient = Color::FromBytes(105, 108, 115);
     // No lane holds two carriers at once: a near carrier's hanger would cover the far target.
-    theme.targetAnchors = {{-3.5f, 1.3f, 8.0f}, {3.5f, 1.3f, 9.0f}, {0.0f, 1.3f, 15.0f},
-                           {-3.5f, 1.3f, 21.0f}, {3.5f, 1.3f, 25.0f}};
+    theme.targetAnchors = {
+        {-3.5f, 1.3f, 8.0f}, {3.5f, 1.3f, 9.0f}, {0.0f, 1.3f, 15.0f}, {-3.5f, 1.3f, 21.0f}, {3.5f, 1.3f, 25.0f}};
     return theme;
 }
 

@@ -15,8 +15,8 @@ MapTheme YardTheme() {
     theme.sunIntensity = 1.0f;
     theme.sunDegrees = {50.0f, -35.0f, 0.0f};
     theme.ambient = Color::FromBytes(120, 130, 140);
-    theme.targetAnchors = {{-4.0f, 1.0f, 8.0f}, {3.5f, 1.0f, 9.0f}, {-2.0f, 1.0f, 15.0f},
-                           {2.5f, 1.0f, 16.0f}, {0.0f, 1.0f, 25.0f}};
+    theme.targetAnchors = {
+        {-4.0f, 1.0f, 8.0f}, {3.5f, 1.0f, 9.0f}, {-2.0f, 1.0f, 15.0f}, {2.5f, 1.0f, 16.0f}, {0.0f, 1.0f, 25.0f}};
     return theme;
 }
 

@@ -71,8 +71,8 @@ TEST_F(GunModelsTest, TheTenGunsAreDistinctAndSizedByKind) {
     std::set<std::tuple<int, int, int>> shapes;
     for (int i = FirstValue<GunNames>; i <= LastValue<GunNames>; ++i) {
         const Bounds bounds = Build(static_cast<GunNames>(i));
-        shapes.insert({bounds.vertices, static_cast<int>(bounds.Size().z * 100.0f),
-                       static_cast<int>(bounds.Size().y * 100.0f)});
+        shapes.insert(
+            {bounds.vertices, static_cast<int>(bounds.Size().z * 100.0f), static_cast<int>(bounds.Size().y * 100.0f)});
     }
     EXPECT_EQ(static_cast<int>(shapes.size()), Count<GunNames>);
 

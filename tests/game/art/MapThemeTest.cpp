@@ -86,8 +86,8 @@ TEST(MapThemeTest, NothingStandsBetweenTheEyeAndATargetAnchor) {
         testsupport::SceneHarness harness;
         const engine::GameObject* props = BuildMapEnvironment(map)->Find("Props");
         for (const Vector3& anchor : GetMapTheme(map).targetAnchors) {
-            SCOPED_TRACE(::testing::Message() << ToString(map) << " anchor " << anchor.x << "," << anchor.y << ","
-                                              << anchor.z);
+            SCOPED_TRACE(::testing::Message()
+                         << ToString(map) << " anchor " << anchor.x << "," << anchor.y << "," << anchor.z);
             // A target stands on the anchor; its own table or carrier is right there, so stop short of it.
             const Vector3 target = anchor + Vector3{0.0f, 0.3f, 0.0f};
             const Vector3 direction = (target - eye).Normalized();
@@ -95,9 +95,9 @@ TEST(MapThemeTest, NothingStandsBetweenTheEyeAndATargetAnchor) {
             for (const engine::MeshRenderer* part : props->GetComponentsInChildren<engine::MeshRenderer>()) {
                 const engine::Mesh& mesh = *part->GetMesh();
                 for (std::size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
-                    const std::optional<float> t = Hit(eye, direction, mesh.positions[mesh.indices[i]],
-                                                       mesh.positions[mesh.indices[i + 1]],
-                                                       mesh.positions[mesh.indices[i + 2]]);
+                    const std::optional<float> t =
+                        Hit(eye, direction, mesh.positions[mesh.indices[i]], mesh.positions[mesh.indices[i + 1]],
+                            mesh.positions[mesh.indices[i + 2]]);
                     ASSERT_FALSE(t && *t < reach) << "blocked " << *t << " m out";
                 }
             }

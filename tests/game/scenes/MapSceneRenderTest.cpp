@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <optional>
-#include <map>
-#include <utility>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "SceneHarness.h"
