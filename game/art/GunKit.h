@@ -36,6 +36,8 @@ public:
     const engine::Vector3& Muzzle() const { return muzzle_; }
     void SetScope(bool hasScope) { hasScope_ = hasScope; }
     bool HasScope() const { return hasScope_; }
+    void SetHold(const engine::Vector3& hold) { hold_ = hold; }
+    const engine::Vector3& Hold() const { return hold_; }
 
     // One child per finish that has parts, under a new object named `name`, all on `layer`.
     engine::GameObject* Build(const std::string& name, engine::GameObject* parent, int layer) const;
@@ -46,6 +48,7 @@ private:
     std::array<engine::Mesh, static_cast<int>(GunFinish::Count)> meshes_;
     engine::Vector3 muzzle_;
     bool hasScope_ = false;
+    engine::Vector3 hold_{0.2f, -0.22f, 0.42f};
 };
 
 }  // namespace game

@@ -66,7 +66,7 @@ GunModelInfo GunModel(GunNames gun) {
         std::array<GunModelInfo, Count<GunNames>> all;
         for (int i = 0; i < Count<GunNames>; ++i) {
             const GunKit kit = Assemble(static_cast<GunNames>(FirstValue<GunNames> + i));
-            all[static_cast<std::size_t>(i)] = {kit.Muzzle(), kit.HasScope()};
+            all[static_cast<std::size_t>(i)] = {kit.Muzzle(), kit.HasScope(), kit.Hold()};
         }
         return all;
     }();

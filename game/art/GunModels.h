@@ -14,6 +14,9 @@ namespace game {
 struct GunModelInfo {
     engine::Vector3 muzzle;
     bool hasScope = false;
+    // Where the grip sits in front of the eye in first person: bulky guns are held lower and further out so
+    // they leave the target area in view.
+    engine::Vector3 hold;
 };
 
 GunModelInfo GunModel(GunNames gun);

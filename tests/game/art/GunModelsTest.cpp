@@ -64,6 +64,12 @@ TEST_F(GunModelsTest, EveryGunIsALongThinModelPointingForwardWithItsMuzzleAtTheF
         EXPECT_NEAR(muzzle.z, bounds.max.z, 0.03f) << "the shot leaves from the front of the gun";
         EXPECT_GT(muzzle.y, 0.0f);
         EXPECT_NEAR(muzzle.x, 0.0f, 0.01f);
+
+        // Held in the lower right, in front of the eye.
+        const Vector3 hold = GunModel(gun).hold;
+        EXPECT_GT(hold.x, 0.1f);
+        EXPECT_LT(hold.y, -0.1f);
+        EXPECT_GT(hold.z, 0.3f);
     }
 }
 
