@@ -1,0 +1,124 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/core/Component.h"
+#include "engine/core/ProcessStatics.h"
+#include "engine/core/Ref.h"
+#include "engine/physics/Physics.h"
+#include "game/catalogue/DamageClass.h"
+#include "game/catalogue/MagazineClass.h"
+#include "game/catalogue/RangeClass.h"
+#include "game/core/GunNames.h"
+
+namespace engine {
+class Animator;
+class AudioSource;
+class Camera;
+class GameObject;
+class ParticleSystem;
+}  // namespace engine
+
+namespace game {
+
+class ButtonState;
+
+// The gun in the player's hand while a level runs: it fires through the crosshair, lets bullets on through glass,
+// reloads after a spent magazine, scopes in and out and tints the crosshair by what it is on.
+class GunMechanics : public engine::Component {
+public:
+    // A bullet's reach; the shot is always this long whatever the range track says.
+    static constexpr float kShotLength = 100.0f;
+    // Between the last round of a magazine and the reload sound.
+    static constexpr float kReloadLead = 0.5f;
+
+    // The last gun that started; the rival's gun in a match, so "the gun in hand" is read from the player.
+    static inline engine::ProcessStatic<engine::Ref<GunMechanics>> Instance{};
+    static inline engine::ProcessStatic<engine::Ref<engine::Animator>> ThisGunAnimator{};
+    static inline engine::ProcessStatic<bool> isScoped{false};
+    static inline engine::ProcessStatic<bool> isAiTurn{false};
+    static inline engine::ProcessStatic<bool> isAiTarget{false};
+    // The level's fire buttons, let go when a reload starts so holding fire does not carry through it.
+    static inline engine::ProcessStatic<std::vector<engine::Ref<ButtonState>>> FireButtons{};
+
+    GunNames gun = GunNames::Pistol;
+    float Damage = 10.0f;
+    float Range = 100.0f;
+    int MagazineBullets = 6;
+    float ImpactForce = 30.0f;
+    float ReloadTime = 1.5f;
+    float fireRate = 0.3f;
+    float scopedSpeed = 1.0f;
+    float impactDelay = 0.15f;
+    float FOVMainCurrent = 60.0f;
+    float FOVScopeCurrent = 12.0f;
+    float FOVMainMax = 60.0f;
+    float FOVMainMin = 50.0f;
+    float FOVScopeMax = 12.0f;
+    float FOVScopeMin = 12.0f;
+    bool isReloading = false;
+
+    DamageClass damageClass;
+    RangeClass rangeClass;
+    MagazineClass magazineClass;
+
+    // Run-time state of the current shot and magazine.
+    float timer = 0.0f;
+    std::vector<engine::RaycastHit> hits;
+    int roundsFiredPerClip = 0;
+    engine::Ref<engine::GameObject> bulletHoleRef;
+    engine::GameObject* bulletHole = nullptr;
+
+    engine::ClipHandle GunFireSound;
+    engine::ClipHandle ReloadClip;
+    engine::GameObject* ShellEjectionPoint = nullptr;
+    engine::GameObject* MuzzleFlash = nullptr;
+    // The gun model's own animator, and the gun camera's, which carries the "Scoped" pose.
+    engine::Animator* gunAnimator = nullptr;
+    engine::Animator* gunCameraAnimator = nullptr;
+    engine::Animator* crosshairAnimator = nullptr;
+
+    // One shot if the gun is ready: the fire buttons call it every frame while held, auto-shoot when on a bottle.
+    virtual void Fire_baseRoutine();
+    // The shot itself: every hit along the ray, on through glass, then the shot's summed score to the HUD.
+    void Fire_subRoutine();
+    void Fire() { Fire_baseRoutine(); }
+    // Whether a press now would fire: the fire rate has passed, not reloading, not paused, bullets left.
+    bool CanFire() const;
+
+    void Reload();
+    void StartReloading();
+    void StopReloading();
+    bool IsReloading() const { return isReloading; }
+
+    // Toggles the scope; refused while reloading.
+    void Scope();
+    void Scope(bool scoped);
+    // Weapon change is allowed only when the gun is neither reloading nor scoped.
+    bool WeaponChangeAllowed() const { return !isReloading && !isScoped; }
+
+    void CheckWhatIsBeingAimed(const std::string& tag);
+    // Reads the stored upgrade levels of the selected gun into the three tracks, clamped to their tables.
+    void CheckAccessoryLevels();
+
+protected:
+    void Awake() override;
+    void Start() override;
+    void OnEnable() override;
+    void Update() override;
+
+private:
+    engine::Camera* MainCamera() const;
+    void EaseFieldOfView();
+    void TrackAim();
+    void HitOne(const engine::RaycastHit& hit);
+    void PlaceImpact(const engine::RaycastHit& hit);
+    void EjectShell();
+
+    engine::AudioSource* fireSource_ = nullptr;
+    engine::ParticleSystem* flash_ = nullptr;
+};
+
+}  // namespace game
