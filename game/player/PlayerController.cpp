@@ -1,0 +1,118 @@
+#include "game/player/PlayerController.h"
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
+#include "engine/prefs/Preferences.h"
+#include "game/core/PreferenceKeys.h"
+#include "game/player/CarriedGun.h"
+#include "game/player/LookControl.h"
+
+namespace game {
+namespace {
+
+// How far each step of the view reset moves back towards the start.
+constexpr float kViewResetStep = 0.005f;
+
+int StoredGun() {
+    // An edited or stale save must not pick a gun that does not exist.
+    return std::clamp(engine::Preferences::Get().GetInt(PreferenceKeys::pk_GunNo, 0), 0, PlayerController::kGunCount - 1);
+}
+
+}  // namespace
+
+void PlayerController::Awake() { Instance = engine::Ref<PlayerController>(this); }
+
+void PlayerController::Start() {
+    const auto& prefs = engine::Preferences::Get();
+    for (int i = 0; i < kGunCount; ++i) {
+        // The Pistol's key reads 0 when absent, so it is always owned.
+        gunUnlocked[static_cast<std::size_t>(i)] = gunUnlocked[static_cast<std::size_t>(i)] ||
+                                                    prefs.GetInt(PreferenceKeys::GunOwnershipKey(i), -1) == i || i == 0;
+    }
+    DrawStoredGun();
+    playerGunForMultiPlayer = currentGunIndex;
+}
+
+void PlayerController::DrawStoredGun() {
+    currentGunIndex = StoredGun();
+    activateGun(currentGunIndex);
+}
+
+void PlayerController::OnDestroy() {
+    if (Instance.Get().Get() == this) {
+        Instance = engine::Ref<PlayerController>();
+    }
+}
+
+void PlayerController::activateGun(int index) {
+    for (int i = 0; i < kGunCount; ++i) {
+        const auto slot = static_cast<std::size_t>(i);
+        if (i == index && playerGuns[slot] == nullptr && gunHolder != nullptr) {
+            playerGuns[slot] = BuildCarriedGun(static_cast<GunNames>(i), gunHolder, &gunMechanics[slot]);
+        }
+        if (engine::GameObject* gun = playerGuns[slot]) {
+            gun->SetActive(i == index);
+        }
+    }
+}
+
+void PlayerController::WeaponChange() {
+    // At most one full turn: with nothing else owned it comes back to the gun in hand.
+    int next = std::clamp(currentGunIndex, 0, kGunCount - 1);
+    for (int step = 0; step < kGunCount; ++step) {
+        next = (next + 1) % kGunCount;
+        if (IsGunUnlocked(next)) {
+            break;
+        }
+    }
+    currentGunIndex = next;
+    // Stored before the gun is drawn, so a gun drawn for the first time reads its own upgrade levels.
+    engine::Preferences::Get().SetInt(PreferenceKeys::pk_GunNo, currentGunIndex);
+    activateGun(currentGunIndex);
+}
+
+void PlayerController::MultiPlayerGunSelecting(int index) {
+    currentGunIndex = index >= 0 && index < kGunCount ? index : 0;
+    activateGun(currentGunIndex);
+}
+
+void PlayerController::AIGunSelect() {
+    const int gun = std::clamp(playerGunForMultiPlayer, 0, kGunCount - 1);
+    if (gun <= static_cast<int>(GunNames::Revolver)) {
+        AiGunIndex = engine::Random::Range(0, 2);
+    } else if (gun <= static_cast<int>(GunNames::ScarL)) {
+        AiGunIndex = engine::Random::Range(static_cast<int>(GunNames::Blaster), static_cast<int>(GunNames::ScarL) + 1);
+    } else {
+        AiGunIndex = gun;
+    }
+}
+
+void PlayerController::ResetPlayerView() {
+    if (lookControl != nullptr) {
+        lookControl->ResetTowardsDefault(kViewResetStep);
+    }
+}
+
+void PlayerController::UnlockGun(int index) {
+    if (index >= 0 && index < kGunCount) {
+        gunUnlocked[static_cast<std::size_t>(index)] = true;
+    }
+}
+
+bool PlayerController::IsGunUnlocked(int index) const {
+    return index >= 0 && index < kGunCount && gunUnlocked[static_cast<std::size_t>(index)];
+}
+
+GunMechanics* PlayerController::CurrentGun() const {
+    return currentGunIndex >= 0 && currentGunIndex < kGunCount ? gunMechanics[static_cast<std::size_t>(currentGunIndex)]
+                                                               : nullptr;
+}
+
+engine::GameObject* PlayerController::CurrentGunObject() const {
+    return currentGunIndex >= 0 && currentGunIndex < kGunCount ? playerGuns[static_cast<std::size_t>(currentGunIndex)]
+                                                               : nullptr;
+}
+
+}  // namespace game
