@@ -46,6 +46,8 @@ public:
     bool InfinityTargets = false;
     bool resurrectInWave = false;
     float timeRemaining = 30.0f;
+    // Whether the level lets the camera follow a scoring bullet to its target.
+    bool ShowSpiderCam = false;
     std::vector<engine::GameObject*> Hurdles;
     std::vector<DifferentPositions> HitPositions;
     // Where the player stands and looks from.

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/math/Vector3.h"
+#include "game/shooting/TargetFactory.h"
+
+namespace engine {
+class DataProblems;
+class GameObject;
+class JsonValue;
+class TemplateLibrary;
+}  // namespace engine
+
+namespace game {
+
+class GameData;
+class PrefabManagerSO;
+
+// A box the player must shoot around: it stops bullets but is no target.
+struct HurdleSpec {
+    engine::Vector3 position;
+    engine::Vector3 size{1.0f, 1.0f, 0.2f};
+};
+
+// One level template as its file describes it: the numbers of its set-up,
+// where the player stands, its targets and hurdles.
+struct LevelFileData {
+    std::string name;
+    int par_score = 0;
+    int total_score = 0;
+    int ExtraBullets = 5;
+    float timeRemaining = 30.0f;
+    bool InfinityTargets = false;
+    bool resurrectInWave = false;
+    bool ResetPlayerViewOnHit = false;
+    bool ShowSpiderCam = false;
+    engine::Vector3 playerPosition;
+    float playerYaw = 0.0f;
+    std::vector<TargetSpec> targets;
+    std::vector<HurdleSpec> hurdles;
+    // The AI rival's aim points, one group per score from 6 to 10.
+    std::vector<std::vector<engine::Vector3>> hitPositions;
+};
+
+// Reads a level file's document; problems name `fileName`. Nothing when any field or target is bad, so a
+// level is either whole or refused.
+std::optional<LevelFileData> ParseLevelFile(const engine::JsonValue& root, engine::DataProblems& problems,
+                                            const std::string& fileName);
+
+// Fills a level template's root: the level set-up with the file's numbers, the targets and the hurdles.
+void BuildLevel(const LevelFileData& level, engine::GameObject& root);
+
+// Reads `<template>.json` from `levelsDir` for every level the catalogue names and keeps each that loads for
+// the level scenes of this run; the others are reported by file name and left out.
+void LoadLevelFiles(const std::filesystem::path& levelsDir, const PrefabManagerSO& catalogue,
+                    engine::DataProblems& problems);
+
+// The level files kept by the last LoadLevelFiles, by template name.
+const std::map<std::string, LevelFileData>& LoadedLevelFiles();
+
+// Registers every kept level as a template named like its file. A level that failed to load has none, so the
+// level controller refuses it and goes back to the menu.
+void RegisterLevelTemplates(engine::TemplateLibrary& library);
+
+// Gives every bottle model of the data a template the level set-up places in a placeholder's stead.
+void BuildBottleTemplates(GameData& data);
+
+}  // namespace game

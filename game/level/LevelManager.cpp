@@ -1,0 +1,238 @@
+#include "game/level/LevelManager.h"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/prefs/Preferences.h"
+#include "engine/ui/Text.h"
+#include "game/core/GunNames.h"
+#include "game/core/PreferenceKeys.h"
+#include "game/core/TopCanvas.h"
+#include "game/player/LookControl.h"
+#include "game/player/PlayerController.h"
+#include "game/shooting/LevelControl.h"
+
+namespace game {
+
+namespace pk = PreferenceKeys;
+
+namespace {
+
+constexpr int kCarriedGuns = 10;
+constexpr int kHmgFactor = 6;
+
+const std::vector<ModeDictionary>& LevelsOf(const PrefabManagerSO& catalogue, GameMode mode) {
+    switch (mode) {
+    case GameMode::B:
+        return catalogue.bonusDictionaries;
+    case GameMode::M:
+        return catalogue.multiPlayerDictionaries;
+    case GameMode::F:
+        return catalogue.FloatingDictionaries;
+    case GameMode::I:
+        return catalogue.infiniteDictionaries;
+    case GameMode::C:
+    case GameMode::R:
+        break;
+    }
+    return catalogue.modeDictionaries;
+}
+
+bool CountsBullets(GameMode mode) { return mode == GameMode::C || mode == GameMode::F; }
+
+}  // namespace
+
+LevelManager::LevelManager() {
+    BindMethod("ResetPlayerView", &LevelManager::ResetPlayerView);
+    BindMethod("StopResetPlayerView", &LevelManager::StopResetPlayerView);
+    BindMethod("WaveNumberOff", &LevelManager::WaveNumberOff);
+}
+
+void LevelManager::Awake() {
+    if (!TopCanvas::hasGameStarted) {
+        engine::LoadScene(0);
+        return;
+    }
+    engine::Time::SetTimeScale(1.0f);
+    Instance = engine::Ref<LevelManager>(this);
+    currentScoreCount = 0;
+    SetUpLevel();
+}
+
+int LevelManager::CurrentGunIndex() const {
+    if (FPSController != nullptr) {
+        return FPSController->currentGunIndex;
+    }
+    const int stored = engine::Preferences::Get().GetInt(pk::pk_GunNo);
+    return stored >= 0 && stored < kCarriedGuns ? stored : static_cast<int>(GunNames::Pistol);
+}
+
+void LevelManager::SetUpLevel() {
+    auto& prefs = engine::Preferences::Get();
+    const PrefabManagerSO& catalogue = GameData::Current().catalogue;
+
+    // Every level finished in the classic and rush modes opens more bottle
+    // models, but never the last few, which are sold in the store.
+    int bottles = 0;
+    for (GameMode mode : {GameMode::C, GameMode::R}) {
+        const int progress = prefs.GetInt(PrefabManagerSO::getModeLevelsPrefsKey(mode));
+        for (const auto& [level, count] : catalogue.GetBottleDictionary()) {
+            if (level <= progress) {
+                bottles += count;
+            }
+        }
+    }
+    const int cap = std::max(0, static_cast<int>(catalogue.PrefabsBottles.size()) - 5);
+    prefs.SetInt(pk::pk_BottlesAvailable, std::min(bottles, cap));
+
+    const GameMode mode = TopCanvas::gameMode;
+    if (mode == GameMode::M) {
+        RoundNumberMP = 1;
+        if (LevelText != nullptr) {
+            LevelText->SetText(MatchDrawMP == 1 ? "SHOOT-OFF" : "ROUND " + std::to_string(RoundNumberMP.Get()) + "/5");
+        }
+    } else {
+        if (LevelText != nullptr) {
+            LevelText->SetText("LEVEL " + std::to_string(TopCanvas::LevelIndex.Get()));
+        }
+        MatchDrawMP = 0;
+    }
+
+    const auto& levels = LevelsOf(catalogue, mode);
+    const int index = TopCanvas::LevelIndex - 1;
+    const std::string which = "level " + std::to_string(TopCanvas::LevelIndex.Get()) + " of mode " +
+                              std::string(NameOf(mode));
+    if (index < 0 || index >= static_cast<int>(levels.size())) {
+        // Without any level data the map is still worth showing, so the scene stays as a bare map.
+        engine::Log::Warning("The catalogue has no " + which + "; the map is shown without a level");
+        return;
+    }
+    if (!levels[index].modeLevel) {
+        engine::Log::Error("The file of " + which + " (" + levels[index].modeLevelName +
+                           ") did not load; back to the main menu");
+        engine::LoadScene(1);
+        return;
+    }
+    currentLevelGO = levels[index].modeLevel.Instantiate(nullptr);
+    LevelControl* control = LevelControl::Instance->Get();
+    if (control == nullptr) {
+        engine::Log::Error("Level template " + levels[index].modeLevelName + " has no level set-up; back to the menu");
+        engine::LoadScene(1);
+        return;
+    }
+    ShowSpiderCam = control->ShowSpiderCam;
+    FPSController = PlayerController::Instance->Get();
+    if (FPSController != nullptr) {
+        FPSController->GetTransform().SetPosition(control->playerPosition);
+        FPSController->GetTransform().SetLocalEulerAngles({0.0f, control->playerYaw, 0.0f});
+        if (FPSController->lookControl != nullptr) {
+            FPSController->lookControl->SetDefaults(control->playerYaw, 0.0f);
+        }
+    }
+    if (control->resurrectInWave) {
+        control->AwakeTargets(1.0f, true);
+    } else {
+        control->AwakeNextTarget(1.0f);
+    }
+    control->AwakeHostages(1.0f);
+
+    BulletsCount = TopCanvas::ammoMultiplier * (LevelControl::listAllTargetsCount + LevelControl::ExtraGiven);
+    NeckShotsCount = 0;
+    BodyHitsCount = 0;
+
+    isMultiPlayerModeSelect = mode == GameMode::M;
+    IsInfiniteMode = mode == GameMode::I;
+    IsRushMode = mode == GameMode::R && prefs.GetInt(pk::pk_InfiniteTimeDay) != 1;
+    if (!IsRushMode && !isMultiPlayerModeSelect && TimerText != nullptr) {
+        TimerText->SetText("<sprite name=_UI_Infinity> <sprite name=_UI_modeTopIconsTime>");
+    }
+    CheckAmmoMultiplier();
+}
+
+void LevelManager::Start() {
+    if (!engine::Preferences::Get().HasKey(pk::pk_AutoShootCounter)) {
+        engine::Preferences::Get().SetInt(pk::pk_AutoShootCounter, pk::AutoShootCounterInitial);
+    }
+    waveIndex = 1;
+    PlayerScoreMP = 0;
+    AIScoreMP = 0;
+    AiTurnCounter = 0;
+    TotalScorePlayerMP = 0;
+    TotalScoreAIMP = 0;
+    RoundNumberMP = 1;
+    engine::Log::Info("Level_Start" + std::to_string(TopCanvas::LevelIndex.Get()));
+}
+
+void LevelManager::Update() {
+    if (isShowBulletHit && !LevelControl::isLevelComplete) {
+        BulletFollowStep();
+    }
+}
+
+void LevelManager::OnDestroy() {
+    if (Instance->Get() == this) {
+        Instance = engine::Ref<LevelManager>();
+    }
+}
+
+float LevelManager::SecondsSinceLastShot() const {
+    const LevelControl* control = LevelControl::Instance->Get();
+    if (control == nullptr || !control->isPlayingGame) {
+        return 0.0f;
+    }
+    return static_cast<float>(engine::Time::GameTime() - lastShotGameTime_);
+}
+
+void LevelManager::CheckAmmoMultiplier() {
+    BulletsCount = BulletsCount / HMGAmmoMultiplier;
+    HMGAmmoMultiplier = CurrentGunIndex() == static_cast<int>(GunNames::HMG) ? kHmgFactor : 1;
+    BulletsCount = BulletsCount * HMGAmmoMultiplier;
+    ShowAmmoHUD();
+}
+
+void LevelManager::ShowAmmoHUD() {
+    if (AmmoLeft_Text != nullptr) {
+        AmmoLeft_Text->SetText(CountsBullets(TopCanvas::gameMode) ? std::to_string(BulletsCount.Get()) : "∞");
+    }
+}
+
+void LevelManager::CloseInstructions() {
+    if (ModeInstructions != nullptr) {
+        ModeInstructions->SetActive(false);
+    }
+    if (LevelControl* control = LevelControl::Instance->Get()) {
+        control->isPlayingGame = true;
+    }
+    engine::Time::SetTimeScale(1.0f);
+    LevelControl::TimerStart = true;
+    lastShotGameTime_ = engine::Time::GameTime();
+    if (GamePlay != nullptr) {
+        GamePlay->SetActive(true);
+    }
+    if (IsInfiniteMode) {
+        WaveNumberOn();
+    }
+}
+
+void LevelManager::WaveNumberOn() {
+    if (WaveText != nullptr) {
+        WaveText->SetText("Wave " + std::to_string(waveIndex.Get()));
+    }
+    if (WaveNotification != nullptr) {
+        WaveNotification->SetActive(true);
+    }
+    Invoke("WaveNumberOff", 2.0f);
+}
+
+void LevelManager::WaveNumberOff() {
+    if (WaveNotification != nullptr) {
+        WaveNotification->SetActive(false);
+    }
+}
+
+}  // namespace game

@@ -1,0 +1,255 @@
+#include <cmath>
+#include <string>
+
+#include "engine/core/Time.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "game/core/TopCanvas.h"
+#include "game/level/LevelManager.h"
+#include "game/shooting/LevelControl.h"
+
+namespace game {
+
+namespace {
+
+struct TagPoints {
+    const char* tag;
+    int points;
+    bool neck;
+};
+
+// Points of the fixed-value tags; paper targets write their ring value into
+// tempScore themselves before reporting.
+constexpr TagPoints kTagPoints[] = {
+    {"BottleNeck", 10, true}, {"BottleBody", 10, false}, {"Star", 15, false},     {"Coin", 10, false},
+    {"PiggyBank", 30, false}, {"GiftBox", 15, false},    {"CoinPouch", 20, false}, {"fruits", 10, false},
+};
+
+std::string WholeNumber(float value) {
+    return std::to_string(static_cast<long long>(std::lround(value)));
+}
+
+void SetText(engine::Text* text, const std::string& value) {
+    if (text != nullptr) {
+        text->SetText(value);
+    }
+}
+
+}  // namespace
+
+void LevelManager::TargetIsHit(const std::string& tag, bool overrideSpiderCam) {
+    isShowBulletHit = false;
+    showNextTarget = false;
+    LevelControl* control = LevelControl::Instance->Get();
+
+    bool matched = false;
+    for (const TagPoints& entry : kTagPoints) {
+        if (tag == entry.tag) {
+            tempScore = entry.points;
+            (entry.neck ? NeckShotsCount.Get() : BodyHitsCount.Get()) += tempScore;
+            matched = true;
+            break;
+        }
+    }
+    if (!matched) {
+        if (tag == "TargetNeck") {
+            NeckShotsCount.Get() += tempScore;
+            showNextTarget = !IgnoreTargetCount;
+        } else if (tag == "TargetBody") {
+            BodyHitsCount.Get() += tempScore;
+            if (tempScore >= 9 && ShowSpiderCam && overrideSpiderCam) {
+                isShowBulletHit = true;
+            }
+            showNextTarget = !IgnoreTargetCount;
+        } else if (tag == "Hostage") {
+            tempScore = -1;
+            RunFailedRoutine("HKd");
+        }
+    }
+
+    currentScoreCount = NeckShotsCount + BodyHitsCount;
+    if (scoreSlider != nullptr) {
+        scoreSlider->SetValue(static_cast<float>(currentScoreCount.Get()));
+    }
+    SetText(sliderCurrentScore_Text, std::to_string(currentScoreCount.Get()));
+    if (control != nullptr && LevelControl::currentTargetsCount >= LevelControl::listAllTargetsCount) {
+        control->allTargetsHitLoop += 1;
+    }
+    CheckInGameScore();
+    if (showNextTarget && control != nullptr) {
+        control->NextBodyTarget();
+    }
+    if (isMultiPlayerModeSelect) {
+        if (isAiTurn) {
+            TotalScoreAIMP.Get() += tempScore;
+            MultiplayerRounds += 1;
+        } else {
+            TotalScorePlayerMP.Get() += tempScore;
+        }
+        if (MultiplayerRounds == 5 && TotalScorePlayerMP > TotalScoreAIMP) {
+            RunCompleteRoutine();
+        }
+    }
+    MultipleTargetHit.Get() += tempScore;
+    if (BulletsCount == 0 && ShowSpiderCam && overrideSpiderCam) {
+        isShowBulletHit = true;
+    }
+    isGamePause = !isShowBulletHit;
+    if (control != nullptr && control->ResetPlayerViewOnHit) {
+        RoutineResetPlayerView();
+    }
+}
+
+void LevelManager::ScoreInit() {
+    LevelControl* control = LevelControl::Instance->Get();
+    oneStarScore = control != nullptr ? control->par_score : 0;
+    twoStarScore = oneStarScore + oneStarScore / 2;
+    threeStarScore = control != nullptr ? control->maxTargetScoreTotal : 0;
+    for (engine::Slider* slider : {scoreSlider, minScoreSlider}) {
+        if (slider != nullptr) {
+            slider->SetMinValue(0.0f);
+            slider->SetMaxValue(static_cast<float>(threeStarScore));
+        }
+    }
+    if (scoreSlider != nullptr) {
+        scoreSlider->SetValue(static_cast<float>(currentScoreCount.Get()));
+        SetText(sliderCurrentScore_Text, WholeNumber(scoreSlider->Value()));
+    }
+    if (minScoreSlider != nullptr) {
+        minScoreSlider->SetValue(static_cast<float>(oneStarScore));
+        SetText(minTargetScore_Text, WholeNumber(minScoreSlider->Value()));
+    }
+}
+
+void LevelManager::ignoreTargetCount(bool ignore) {
+    if (ignore) {
+        ignoredTargetCounter += 1;
+    }
+    LevelControl* control = LevelControl::Instance->Get();
+    const int all = control != nullptr ? static_cast<int>(control->listAllGameTargets.size()) : 0;
+    IgnoreTargetCount = all == ignoredTargetCounter;
+    if (control != nullptr) {
+        control->SetAllTargetsCount(true);
+    }
+}
+
+void LevelManager::CheckInGameScore() {
+    LevelControl* control = LevelControl::Instance->Get();
+    if (control == nullptr || !control->isPlayingGame) {
+        return;
+    }
+    const GameMode mode = TopCanvas::gameMode;
+    if (mode == GameMode::B) {
+        if (control->allTargetsHitLoop >= 1) {
+            RunCompleteRoutine();
+        }
+        return;
+    }
+    const int score = currentScoreCount;
+    if (LevelControl::currentTargetsCount == LevelControl::listAllTargetsCount && score >= oneStarScore &&
+        !control->InfinityTargets) {
+        RunCompleteRoutine();
+    }
+    if (score >= twoStarScore) {
+        ShowStar(1);
+    }
+    if (score >= threeStarScore) {
+        ShowStar(2);
+        RunCompleteRoutine();
+    }
+    if (score < oneStarScore) {
+        if (BulletsCount <= 0) {
+            RunFailedRoutine("TNA");
+        }
+        return;
+    }
+    ShowStar(0);
+    if (LevelControl::listAllTargetsCount <= 0 && !control->InfinityTargets) {
+        RunCompleteRoutine();
+    }
+}
+
+void LevelManager::BulletsLeftDone() {
+    lastShotGameTime_ = engine::Time::GameTime();
+    if (LevelControl* control = LevelControl::Instance->Get()) {
+        control->isBottleHighLight = false;
+    }
+    const GameMode mode = TopCanvas::gameMode;
+    if (mode != GameMode::C && mode != GameMode::F) {
+        return;
+    }
+    BulletsCount.Get() -= 1;
+    ShowAmmoHUD();
+    if (currentScoreCount < oneStarScore && mytargetMain <= 0) {
+        RunFailedRoutine("NBL");
+    }
+    if (BulletsCount > 0) {
+        return;
+    }
+    if (currentScoreCount >= oneStarScore) {
+        RunCompleteRoutine();
+    } else {
+        RunFailedRoutine("NBL");
+    }
+}
+
+void LevelManager::ShowGameNumericsInHUD(int score) {
+    if (LevelControl* control = LevelControl::Instance->Get()) {
+        control->SetAllTargetsCount(false);
+    }
+    FirstResultShow(score);
+}
+
+void LevelManager::FirstResultShow(int score) {
+    SetText(RewardBubbleText, "");
+    SetText(RewardBubbleHighText, "");
+    if (score > 0) {
+        SetText(highBubble ? RewardBubbleHighText : RewardBubbleText, "+" + std::to_string(score));
+    } else if (score == 0) {
+        SetText(RewardBubbleText, "miss");
+    }
+}
+
+void LevelManager::CheckOnTimeOver() {
+    if (currentScoreCount < oneStarScore) {
+        RunFailedRoutine("TUp");
+    } else {
+        RunCompleteRoutine();
+    }
+}
+
+void LevelManager::MuLtiPlayerScoreCheck() {
+    if (TotalScorePlayerMP > TotalScoreAIMP) {
+        RunCompleteRoutine();
+    } else if (TotalScorePlayerMP == TotalScoreAIMP) {
+        // A draw is replayed as a shoot-off rather than decided here.
+        TotalScorePlayerMP = 0;
+        MatchDrawMP = 1;
+        return;
+    } else {
+        RunFailedRoutine("TNA");
+    }
+    if (MatchDrawMP == 1) {
+        MatchDrawMP = 0;
+    }
+}
+
+void LevelManager::ShowStar(int index) {
+    if (index < static_cast<int>(GP_Stars.size()) && GP_Stars[index] != nullptr) {
+        GP_Stars[index]->SetColor(kStarYellow);
+    }
+}
+
+int LevelManager::StarsEarned() const {
+    const int score = currentScoreCount;
+    if (score >= threeStarScore && threeStarScore > 0) {
+        return 3;
+    }
+    if (score >= twoStarScore && twoStarScore > 0) {
+        return 2;
+    }
+    return score >= oneStarScore ? 1 : 0;
+}
+
+}  // namespace game

@@ -1,0 +1,145 @@
+#include "game/panels/Hud.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "game/level/LevelManager.h"
+#include "game/panels/UiKit.h"
+#include "game/shooting/ShootingKit.h"
+
+namespace game {
+
+namespace {
+
+using engine::Color;
+using engine::TextAnchor;
+using engine::Vector2;
+
+constexpr Color kPanel{0.05f, 0.06f, 0.08f, 0.72f};
+constexpr Color kWhite = Color::White();
+constexpr Color kStarGrey{0.35f, 0.35f, 0.38f, 1.0f};
+constexpr int kHudSortOrder = 20;
+
+// A horizontal bar whose fill grows with its value.
+engine::Slider* AddBar(engine::GameObject& parent, const char* name, Vector2 position, Vector2 size, Color back,
+                       Color fill) {
+    engine::GameObject* bar = ui::AddPlaced(parent, name, {0.5f, 1.0f}, position, size);
+    ui::AddImage(*bar, back);
+    engine::GameObject* filled = ui::AddStretched(*bar, "Fill");
+    ui::AddImage(*filled, fill);
+    auto* slider = bar->AddComponent<engine::Slider>();
+    slider->SetFillRect(filled->GetComponent<engine::RectTransform>());
+    slider->SetInteractable(false);
+    return slider;
+}
+
+engine::Text* AddLabel(engine::GameObject& parent, const char* name, Vector2 anchor, Vector2 position, Vector2 size,
+                       float fontSize, TextAnchor alignment = TextAnchor::MiddleCenter) {
+    engine::GameObject* node = ui::AddPlaced(parent, name, anchor, position, size);
+    return ui::AddText(*node, "", fontSize, kWhite, alignment, true);
+}
+
+void BuildScore(engine::GameObject& gamePlay, LevelManager& manager) {
+    engine::GameObject* panel = ui::AddPlaced(gamePlay, "ScorePanel", {0.5f, 1.0f}, {0.0f, -70.0f}, {720.0f, 110.0f});
+    ui::AddImage(*panel, kPanel);
+    manager.scoreSlider = AddBar(*panel, "Score", {0.0f, -40.0f}, {560.0f, 26.0f}, {0.2f, 0.2f, 0.24f, 1.0f},
+                                 {0.95f, 0.75f, 0.15f, 1.0f});
+    // The marker is a second bar, thin and drawn over the score, that ends where one star is earned.
+    manager.minScoreSlider = AddBar(*panel, "MinScore", {0.0f, -58.0f}, {560.0f, 6.0f}, Color::Clear(),
+                                    {0.9f, 0.2f, 0.2f, 1.0f});
+    manager.sliderCurrentScore_Text = AddLabel(*panel, "ScoreText", {0.0f, 1.0f}, {40.0f, -40.0f}, {70.0f, 40.0f}, 30);
+    manager.minTargetScore_Text =
+        AddLabel(*panel, "MinScoreText", {0.5f, 1.0f}, {0.0f, -88.0f}, {200.0f, 30.0f}, 22);
+    manager.GP_Stars.clear();
+    for (int i = 0; i < 3; ++i) {
+        engine::GameObject* star =
+            ui::AddPlaced(*panel, "Star" + std::to_string(i + 1), {1.0f, 1.0f}, {-110.0f + 40.0f * i, -40.0f},
+                          {34.0f, 34.0f});
+        manager.GP_Stars.push_back(ui::AddImage(*star, kStarGrey, "star"));
+    }
+}
+
+void BuildCounters(engine::GameObject& gamePlay, LevelManager& manager) {
+    engine::GameObject* ammo = ui::AddPlaced(gamePlay, "AmmoLeft", {0.0f, 1.0f}, {170.0f, -70.0f}, {260.0f, 90.0f});
+    ui::AddImage(*ammo, kPanel);
+    AddLabel(*ammo, "Caption", {0.5f, 1.0f}, {0.0f, -20.0f}, {240.0f, 30.0f}, 22)->SetText("BULLETS");
+    manager.AmmoLeft_Text = AddLabel(*ammo, "Count", {0.5f, 0.0f}, {0.0f, 30.0f}, {240.0f, 50.0f}, 40);
+
+    engine::GameObject* targets =
+        ui::AddPlaced(gamePlay, "TargetLeft", {0.0f, 1.0f}, {170.0f, -170.0f}, {260.0f, 90.0f});
+    ui::AddImage(*targets, kPanel);
+    AddLabel(*targets, "Caption", {0.5f, 1.0f}, {0.0f, -20.0f}, {240.0f, 30.0f}, 22)->SetText("TARGETS");
+    manager.TargetsLeft_Text = AddLabel(*targets, "Count", {0.5f, 0.0f}, {0.0f, 30.0f}, {240.0f, 50.0f}, 40);
+
+    engine::GameObject* timer = ui::AddPlaced(gamePlay, "Timer", {1.0f, 1.0f}, {-170.0f, -70.0f}, {260.0f, 90.0f});
+    ui::AddImage(*timer, kPanel);
+    manager.TimerText = AddLabel(*timer, "Time", {0.5f, 0.5f}, {0.0f, 0.0f}, {240.0f, 60.0f}, 40);
+    manager.TimerText->SetRichText(true);
+
+    manager.LevelText = AddLabel(gamePlay, "LevelText", {0.5f, 1.0f}, {0.0f, -150.0f}, {500.0f, 50.0f}, 34);
+}
+
+void BuildNotices(engine::GameObject& gamePlay, LevelManager& manager) {
+    manager.RewardBubbleText = AddLabel(gamePlay, "Bubble", {0.5f, 0.5f}, {0.0f, 120.0f}, {300.0f, 60.0f}, 40);
+    manager.RewardBubbleHighText =
+        AddLabel(gamePlay, "BubbleHigh", {0.5f, 0.5f}, {0.0f, 170.0f}, {300.0f, 70.0f}, 56);
+    manager.RewardBubbleHighText->SetColor({1.0f, 0.85f, 0.2f, 1.0f});
+
+    engine::GameObject* crosshair = ui::AddPlaced(gamePlay, "Crosshair", {0.5f, 0.5f}, {0.0f, 0.0f}, {48.0f, 48.0f});
+    ShootingKit::Get().crosshair = ui::AddImage(*crosshair, kWhite, "crosshair");
+
+    manager.WaveNotification = ui::AddPlaced(gamePlay, "WaveNotification", {0.5f, 0.5f}, {0.0f, 260.0f},
+                                             {520.0f, 100.0f});
+    ui::AddImage(*manager.WaveNotification, kPanel);
+    manager.WaveText = AddLabel(*manager.WaveNotification, "Wave", {0.5f, 0.5f}, {0.0f, 0.0f}, {500.0f, 80.0f}, 52);
+    manager.WaveNotification->SetActive(false);
+
+    manager.TimeAlarmRedBorder = ui::AddStretched(gamePlay, "TimeAlarmRedBorder");
+    for (const auto& [name, anchor, size] :
+         {std::tuple{"Top", Vector2{0.5f, 1.0f}, Vector2{1920.0f, 24.0f}},
+          std::tuple{"Bottom", Vector2{0.5f, 0.0f}, Vector2{1920.0f, 24.0f}},
+          std::tuple{"Left", Vector2{0.0f, 0.5f}, Vector2{24.0f, 1080.0f}},
+          std::tuple{"Right", Vector2{1.0f, 0.5f}, Vector2{24.0f, 1080.0f}}}) {
+        ui::AddImage(*ui::AddPlaced(*manager.TimeAlarmRedBorder, name, anchor, {0.0f, 0.0f}, size),
+                     {1.0f, 0.0f, 0.0f, 0.55f});
+    }
+    manager.TimeAlarmRedBorder->SetActive(false);
+}
+
+void BuildPanels(engine::GameObject& hud, LevelManager& manager) {
+    manager.ModeInstructions = ui::AddStretched(hud, "ModeInstructions");
+    ui::AddImage(*manager.ModeInstructions, {0.0f, 0.0f, 0.0f, 0.55f});
+    engine::GameObject* card =
+        ui::AddPlaced(*manager.ModeInstructions, "Card", {0.5f, 0.5f}, {0.0f, 0.0f}, {760.0f, 420.0f});
+    ui::AddImage(*card, kPanel);
+    AddLabel(*card, "Title", {0.5f, 1.0f}, {0.0f, -70.0f}, {700.0f, 70.0f}, 48)->SetText("READY?");
+    AddLabel(*card, "Hint", {0.5f, 0.5f}, {0.0f, 10.0f}, {700.0f, 100.0f}, 28)
+        ->SetText("Drag to look, fire through the crosshair. Spare the hostages.");
+    engine::GameObject* play = ui::AddPlaced(*card, "PlayButton", {0.5f, 0.0f}, {0.0f, 80.0f}, {300.0f, 90.0f});
+    ui::AddImage(*play, {0.2f, 0.65f, 0.25f, 1.0f});
+    AddLabel(*play, "Label", {0.5f, 0.5f}, {0.0f, 0.0f}, {280.0f, 70.0f}, 40)->SetText("PLAY");
+    play->AddComponent<engine::Button>()->onClick.Add(&manager, &LevelManager::CloseInstructions);
+
+    manager.ResultNotice = ui::AddPlaced(hud, "ResultNotice", {0.5f, 0.5f}, {0.0f, 0.0f}, {760.0f, 240.0f});
+    ui::AddImage(*manager.ResultNotice, kPanel);
+    manager.ResultNoticeText =
+        AddLabel(*manager.ResultNotice, "Text", {0.5f, 0.5f}, {0.0f, 0.0f}, {720.0f, 120.0f}, 44);
+    manager.ResultNotice->SetActive(false);
+}
+
+}  // namespace
+
+void BuildHud(engine::GameObject& parent, LevelManager& manager) {
+    engine::GameObject* hud = ui::AddNode(parent, "Hud");
+    ui::AddCanvas(*hud, kHudSortOrder);
+    manager.GamePlay = ui::AddStretched(*hud, "GamePlay");
+    BuildScore(*manager.GamePlay, manager);
+    BuildCounters(*manager.GamePlay, manager);
+    BuildNotices(*manager.GamePlay, manager);
+    BuildPanels(*hud, manager);
+}
+
+}  // namespace game

@@ -1,0 +1,136 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "LevelTestSupport.h"
+#include "engine/core/Log.h"
+#include "engine/data/DataProblems.h"
+#include "game/level/LevelFile.h"
+
+namespace game {
+namespace {
+
+namespace fs = std::filesystem;
+using ::testing::HasSubstr;
+
+const fs::path kShipped = SHARPSHOT_DATA_DIR;
+
+// The best a counted target can score: the tag table's points, or a paper target's best ring.
+int BestScore(const TargetSpec& target) {
+    switch (target.kind) {
+    case TargetKind::Bottle:
+    case TargetKind::Coin:
+    case TargetKind::Fruit:
+        return 10;
+    case TargetKind::Star:
+    case TargetKind::GiftBox:
+        return 15;
+    case TargetKind::CoinPouch:
+        return 20;
+    case TargetKind::PiggyBank:
+        return 30;
+    case TargetKind::PaperTarget: {
+        int best = 0;
+        for (const RingSpec& ring : target.rings.empty() ? StandardRings() : target.rings) {
+            best = std::max(best, ring.score);
+        }
+        return best;
+    }
+    case TargetKind::Explosive:
+    case TargetKind::Hostage:
+        break;
+    }
+    return 0;
+}
+
+TEST(LevelFile, EveryShippedLevelLoadsAndItsThreeStarsCanBeReached) {
+    testsupport::SceneHarness harness;
+    engine::DataProblems problems;
+    const GameData data = GameData::Load(kShipped, problems);
+    EXPECT_TRUE(problems.Empty()) << problems.Lines().front();
+    for (const auto* levels : {&data.catalogue.modeDictionaries, &data.catalogue.bonusDictionaries,
+                               &data.catalogue.multiPlayerDictionaries, &data.catalogue.FloatingDictionaries,
+                               &data.catalogue.infiniteDictionaries}) {
+        for (const ModeDictionary& entry : *levels) {
+            SCOPED_TRACE(entry.modeLevelName);
+            const auto found = LoadedLevelFiles().find(entry.modeLevelName);
+            ASSERT_NE(found, LoadedLevelFiles().end());
+            const LevelFileData& level = found->second;
+            EXPECT_GT(level.par_score, 0);
+            EXPECT_LE(level.par_score, level.total_score);
+            // Endless levels stand their targets up again, so only the others must hold their points at once.
+            if (!level.InfinityTargets) {
+                int best = 0;
+                for (const TargetSpec& target : level.targets) {
+                    best += target.isTargetHealth ? BestScore(target) : 0;
+                }
+                EXPECT_GE(best, level.total_score);
+            }
+        }
+    }
+}
+
+class BrokenLevelFile : public ::testing::Test {
+protected:
+    BrokenLevelFile() {
+        folder = fs::temp_directory_path() /
+                 ("sharpshot-levels-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        fs::remove_all(folder);
+        fs::copy(kShipped, folder, fs::copy_options::recursive);
+    }
+    ~BrokenLevelFile() override { fs::remove_all(folder); }
+
+    void Write(const std::string& name, const std::string& text) const {
+        std::ofstream(folder / "levels" / name) << text;
+    }
+
+    testsupport::SceneHarness harness;
+    fs::path folder;
+};
+
+TEST_F(BrokenLevelFile, ATruncatedOrWrongFileIsNamedAndOnlyThatLevelIsLeftOut) {
+    struct Case {
+        std::string file;
+        std::string text;
+        std::string problem;
+    };
+    const std::vector<Case> cases = {
+        {"classic_03.json", R"({"par_score": 45, "total_score": 8)", "levels/classic_03.json: not valid JSON"},
+        {"classic_04.json", R"({"par_score": "lots"})", "levels/classic_04.json: field \"par_score\""},
+        {"bonus_01.json", R"([1, 2])", "levels/bonus_01.json"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        const fs::path path = folder / "levels" / c.file;
+        std::ifstream in(path);
+        const std::string good{std::istreambuf_iterator<char>(in), {}};
+        in.close();
+        Write(c.file, c.text);
+        engine::DataProblems problems;
+        GameData::Load(folder, problems);
+        EXPECT_THAT(problems.Lines(), ::testing::Contains(HasSubstr(c.problem)));
+        EXPECT_FALSE(LoadedLevelFiles().contains(c.file.substr(0, c.file.size() - 5)));
+        EXPECT_TRUE(LoadedLevelFiles().contains("classic_01"));
+        Write(c.file, good);
+    }
+}
+
+TEST(LevelFile, ALevelWhoseFileDidNotLoadSendsThePlayerBackToTheMenu) {
+    testsupport::SceneHarness harness;
+    TopCanvas::hasGameStarted = true;
+    TopCanvas::gameMode = GameMode::C;
+    TopCanvas::LevelIndex = 1;
+    ModeDictionary level;
+    level.modeLevelName = "classic_01";
+    GameData::Current().catalogue.modeDictionaries.assign(1, level);
+    engine::LogCapture log;
+    auto* manager = engine::GameObject::Create("LevelManager")->AddComponent<LevelManager>();
+    EXPECT_TRUE(log.Contains("classic_01) did not load; back to the main menu"));
+    EXPECT_EQ(manager->currentLevelGO, nullptr);
+}
+
+}  // namespace
+}  // namespace game

@@ -1,0 +1,248 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "LevelTestSupport.h"
+#include "engine/anim/Animator.h"
+#include "engine/prefs/Preferences.h"
+#include "engine/ui/Text.h"
+#include "game/core/GunNames.h"
+#include "game/core/PreferenceKeys.h"
+#include "game/shooting/TargetBehaviorDerivedBottle.h"
+#include "game/shooting/TargetBehaviorDerivedTarget.h"
+#include "game/shooting/TargetFactory.h"
+
+namespace game {
+namespace {
+
+namespace pk = PreferenceKeys;
+using testing::LevelScene;
+
+TargetSpec Paper(float x) {
+    TargetSpec spec;
+    spec.kind = TargetKind::PaperTarget;
+    spec.position = {x, 1.7f, 10.0f};
+    spec.hideOnStart = true;
+    return spec;
+}
+
+TargetSpec FixedBottle(float x) {
+    TargetSpec spec;
+    spec.kind = TargetKind::Bottle;
+    spec.position = {x, 1.0f, 8.0f};
+    spec.replaceDefaultBottle = false;
+    return spec;
+}
+
+bool Standing(const TargetBehaviorDerivedTarget& target) {
+    return !target.isDead && target.BodyAnimator() != nullptr && target.BodyAnimator()->GetBool("show");
+}
+
+std::vector<TargetBehaviorDerivedTarget*> PaperTargets(const LevelControl& control) {
+    std::vector<TargetBehaviorDerivedTarget*> found;
+    for (const auto& object : control.listAllTargets) {
+        found.push_back(object->GetComponent<TargetBehaviorDerivedTarget>());
+    }
+    return found;
+}
+
+TEST(LevelCountdown, ShowsMinutesAndSecondsAndRaisesTheAlarmOnce) {
+    LevelScene scene(GameMode::R, [](LevelControl& control, engine::GameObject&) {
+        control.par_score = 10;
+        control.total_score = 20;
+        control.timeRemaining = 65.0f;
+    });
+    auto* timer = engine::GameObject::Create("Timer")->AddComponent<engine::Text>();
+    auto* border = engine::GameObject::Create("Border");
+    border->SetActive(false);
+    scene.manager->TimerText = timer;
+    scene.manager->TimeAlarmRedBorder = border;
+    scene.harness.RunFor(2.0);
+    EXPECT_EQ(scene.control->timeRemaining, 65.0f) << "the clock waits for play";
+    scene.Play();
+    scene.harness.RunFor(1.0);
+    EXPECT_EQ(timer->GetText(), "01:04");
+
+    scene.control->timeRemaining = 12.0f;
+    scene.harness.RunFor(1.0);
+    EXPECT_EQ(timer->GetText(), "00:11");
+    EXPECT_FALSE(border->ActiveSelf());
+    scene.harness.RunFor(1.0);
+    EXPECT_EQ(timer->GetText(), "00:10");
+    EXPECT_TRUE(border->ActiveSelf());
+    EXPECT_TRUE(scene.control->showTimeAlert);
+    EXPECT_FLOAT_EQ(timer->GetColor().a, 100.0f / 255.0f);
+
+    scene.harness.RunFor(10.0);
+    EXPECT_EQ(timer->GetText(), "00:00");
+    EXPECT_FALSE(LevelControl::TimerStart);
+    EXPECT_EQ(scene.manager->FailureCode(), "TUp");
+}
+
+TEST(LevelCountdown, ClassicAndTheNoCountdownDayShowTheInfinityIcons) {
+    for (bool noCountdownDay : {false, true}) {
+        SCOPED_TRACE(noCountdownDay);
+        LevelScene scene(noCountdownDay ? GameMode::R : GameMode::C, {}, [noCountdownDay] {
+            engine::Preferences::Get().SetInt(pk::pk_InfiniteTimeDay, noCountdownDay ? 1 : 0);
+        });
+        EXPECT_FALSE(scene.manager->IsRushMode);
+        EXPECT_FALSE(scene.control->HasCountdown());
+    }
+}
+
+TEST(LevelSequencing, PaperTargetsStandOneAfterAnotherAndAnEndlessLevelStartsANewWave) {
+    LevelScene scene(GameMode::I, [](LevelControl& control, engine::GameObject& root) {
+        control.par_score = 100;
+        control.total_score = 200;
+        control.InfinityTargets = true;
+        BuildTarget(Paper(-1.0f), &root);
+        BuildTarget(Paper(1.0f), &root);
+    });
+    const auto targets = PaperTargets(*scene.control);
+    ASSERT_EQ(targets.size(), 2u);
+    scene.Play();
+    scene.harness.RunFor(1.2);
+    EXPECT_TRUE(Standing(*targets[0]));
+    EXPECT_FALSE(Standing(*targets[1]));
+
+    targets[0]->TakeDamage(100.0f, "TargetBody");
+    scene.harness.RunFor(0.2);
+    EXPECT_FALSE(Standing(*targets[0]));
+    EXPECT_TRUE(Standing(*targets[1]));
+    EXPECT_EQ(LevelManager::waveIndex, 1);
+
+    targets[1]->TakeDamage(100.0f, "TargetNeck");
+    scene.harness.RunFor(0.2);
+    EXPECT_EQ(LevelManager::waveIndex, 2);
+    EXPECT_EQ(LevelControl::currentTargetsCount, 0);
+    EXPECT_TRUE(Standing(*targets[0]));
+    EXPECT_FALSE(scene.manager->HasEnded());
+}
+
+TEST(LevelSequencing, AWaveLevelBringsBackEveryTargetThatWentDown) {
+    LevelScene scene(GameMode::I, [](LevelControl& control, engine::GameObject& root) {
+        control.par_score = 100;
+        control.total_score = 200;
+        control.InfinityTargets = true;
+        control.resurrectInWave = true;
+        BuildTarget(Paper(-1.0f), &root);
+        BuildTarget(Paper(1.0f), &root);
+    });
+    const auto targets = PaperTargets(*scene.control);
+    ASSERT_EQ(targets.size(), 2u);
+    scene.Play();
+    scene.harness.RunFor(1.2);
+    EXPECT_TRUE(Standing(*targets[0]));
+    EXPECT_TRUE(Standing(*targets[1]));
+
+    targets[0]->TakeDamage(100.0f, "TargetBody");
+    scene.harness.RunFor(0.2);
+    EXPECT_FALSE(Standing(*targets[0]));
+    targets[1]->TakeDamage(100.0f, "TargetBody");
+    scene.harness.RunFor(0.2);
+    EXPECT_EQ(LevelManager::waveIndex, 2);
+    EXPECT_TRUE(Standing(*targets[0]));
+    EXPECT_TRUE(Standing(*targets[1]));
+}
+
+// Eight bottle models whose copies carry their model number in their name; the last four are the store's.
+void UseNumberedBottleModels() {
+    auto& models = GameData::Current().catalogue.PrefabsBottles;
+    models.clear();
+    for (int i = 0; i < 8; ++i) {
+        models.emplace_back("model " + std::to_string(i),
+                            [](engine::GameObject& root) { root.AddComponent<TargetBehaviorDerivedBottle>(); });
+    }
+}
+
+std::vector<std::string> BottleNames(const LevelControl& control) {
+    std::vector<std::string> names;
+    for (const auto& bottle : control.listAllBottles) {
+        names.push_back(bottle ? bottle->Name() : "gone");
+    }
+    return names;
+}
+
+TEST(LevelBottles, OwnersOfTheSpecialBottlesSeeOneOnEverySecondStand) {
+    struct Case {
+        bool owned;
+        bool secondFixed;
+        std::vector<bool> special;
+    };
+    const std::vector<Case> cases = {
+        {true, false, {false, true, false, true}},
+        {false, false, {false, false, false, false}},
+        // A fixed bottle that meets the counter at 2 carries it past, and no special bottle follows.
+        {true, true, {false, false, false, false}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.owned) + std::to_string(c.secondFixed));
+        LevelScene scene(
+            GameMode::C,
+            [&c](LevelControl&, engine::GameObject& root) {
+                for (int i = 0; i < 4; ++i) {
+                    auto* placeholder = engine::GameObject::Create("placeholder", &root);
+                    placeholder->AddComponent<TargetBehaviorDerivedBottle>()->replaceDefaultBottle =
+                        !(c.secondFixed && i == 1);
+                }
+            },
+            [&c] {
+                UseNumberedBottleModels();
+                engine::Preferences::Get().SetInt(pk::pk_StoreSpecialBottles, c.owned ? 1 : 0);
+            });
+        const std::vector<std::string> names = BottleNames(*scene.control);
+        ASSERT_EQ(names.size(), 4u);
+        for (std::size_t i = 0; i < names.size(); ++i) {
+            SCOPED_TRACE(i);
+            if (c.secondFixed && i == 1) {
+                EXPECT_EQ(names[i], "placeholder");
+                continue;
+            }
+            // With no level finished only model 0 is open to the ordinary stands.
+            EXPECT_EQ(names[i] == "model 0", !c.special[i]) << names[i];
+            if (c.special[i]) {
+                EXPECT_GE(names[i].back(), '4');
+            }
+        }
+    }
+}
+
+TEST(LevelBullets, TheHeavyGunCarriesSixTimesTheBullets) {
+    LevelScene scene(
+        GameMode::C,
+        [](LevelControl& control, engine::GameObject& root) {
+            control.ExtraBullets = 2;
+            for (int i = 0; i < 10; ++i) {
+                BuildTarget(FixedBottle(-2.0f + 0.4f * static_cast<float>(i)), &root);
+            }
+        },
+        [] {
+            TopCanvas::ammoMultiplier = 3;
+            engine::Preferences::Get().SetInt(pk::pk_GunNo, static_cast<int>(GunNames::HMG));
+        });
+    EXPECT_EQ(LevelControl::listAllTargetsCount, 10);
+    EXPECT_EQ(LevelManager::BulletsCount, 216);
+
+    engine::Preferences::Get().SetInt(pk::pk_GunNo, static_cast<int>(GunNames::Pistol));
+    scene.manager->CheckAmmoMultiplier();
+    EXPECT_EQ(LevelManager::BulletsCount, 36);
+
+    engine::Preferences::Get().SetInt(pk::pk_GunNo, static_cast<int>(GunNames::HMG));
+    scene.manager->CheckAmmoMultiplier();
+    LevelManager::BulletsCount = 5;
+    engine::Preferences::Get().SetInt(pk::pk_GunNo, static_cast<int>(GunNames::Pistol));
+    scene.manager->CheckAmmoMultiplier();
+    EXPECT_EQ(LevelManager::BulletsCount, 0) << "five heavy-gun rounds make no whole pistol round";
+}
+
+TEST(LevelBullets, AStaleGunNumberFallsBackToThePistolAndAnEmptyLevelHasNoBullets) {
+    LevelScene scene(
+        GameMode::C, [](LevelControl& control, engine::GameObject&) { control.ExtraBullets = 0; },
+        [] { engine::Preferences::Get().SetInt(pk::pk_GunNo, 42); });
+    EXPECT_EQ(scene.manager->HMGAmmoMultiplier, 1);
+    EXPECT_EQ(LevelManager::BulletsCount, 0);
+}
+
+}  // namespace
+}  // namespace game
