@@ -25,15 +25,27 @@ void LookControl::Init(engine::Transform* character, engine::Transform* camera) 
     camera_ = camera;
     defaultYaw_ = yaw_ = character != nullptr ? Signed(character->LocalEulerAngles().y) : 0.0f;
     defaultPitch_ = pitch_ = camera != nullptr ? Signed(camera->LocalEulerAngles().x) : 0.0f;
+    characterApplied_ = character != nullptr ? character->LocalRotation() : engine::Quaternion::Identity();
+    cameraApplied_ = camera != nullptr ? camera->LocalRotation() : engine::Quaternion::Identity();
+}
+
+void LookControl::AdoptOutsideTurns() {
+    // The level turns the player to its stand after set-up; that stand becomes the view to return to.
+    if (((character_ != nullptr && !(character_->LocalRotation() == characterApplied_)) ||
+                     (camera_ != nullptr && !(camera_->LocalRotation() == cameraApplied_)))) {
+        Init(character_, camera_);
+    }
 }
 
 void LookControl::AddLook(engine::Vector2 deltaPixels) {
+    AdoptOutsideTurns();
     yaw_ = Signed(yaw_ + deltaPixels.x * XSensitivity);
     pitch_ = std::clamp(pitch_ - deltaPixels.y * YSensitivity, MinimumPitch, MaximumPitch);
     Apply();
 }
 
 void LookControl::ResetTowardsDefault(float t) {
+    AdoptOutsideTurns();
     // Both rotations turn about one fixed axis each, so easing the angle is the spherical interpolation.
     t = std::clamp(t, 0.0f, 1.0f);
     yaw_ = Signed(yaw_ + Signed(defaultYaw_ - yaw_) * t);
@@ -48,11 +60,13 @@ void LookControl::SetDefaults(float yaw, float pitch) {
 }
 
 void LookControl::Apply() {
+    characterApplied_ = engine::Quaternion::Euler({0.0f, yaw_, 0.0f});
+    cameraApplied_ = engine::Quaternion::Euler({pitch_, 0.0f, 0.0f});
     if (character_ != nullptr) {
-        character_->SetLocalEulerAngles({0.0f, yaw_, 0.0f});
+        character_->SetLocalRotation(characterApplied_);
     }
     if (camera_ != nullptr) {
-        camera_->SetLocalEulerAngles({pitch_, 0.0f, 0.0f});
+        camera_->SetLocalRotation(cameraApplied_);
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/math/Quaternion.h"
 #include "engine/math/Vector2.h"
 
 namespace engine {
@@ -36,6 +37,7 @@ public:
 
 private:
     void Apply();
+    void AdoptOutsideTurns();
 
     engine::Transform* character_ = nullptr;
     engine::Transform* camera_ = nullptr;
@@ -43,6 +45,9 @@ private:
     float pitch_ = 0.0f;
     float defaultYaw_ = 0.0f;
     float defaultPitch_ = 0.0f;
+    // What Apply last wrote, to tell the look's own turns from the level's.
+    engine::Quaternion characterApplied_;
+    engine::Quaternion cameraApplied_;
 };
 
 }  // namespace game

@@ -34,20 +34,20 @@ protected:
 
 TEST_F(LookDragTest, TheDragFollowsItsOwnFingerWhileAnotherComesAndGoes) {
     const float yaw0 = look_->Yaw();
-    Frame([] { Input::FeedTouch(5, TouchPhase::Began, {300, 300}); });
-    Frame([] { Input::FeedTouch(5, TouchPhase::Moved, {350, 300}); });
+    Frame([] { Input::FeedTouch(5, TouchPhase::Began, {700, 800}); });
+    Frame([] { Input::FeedTouch(5, TouchPhase::Moved, {750, 800}); });
     const float afterDrag = look_->Yaw();
     EXPECT_NEAR(afterDrag - yaw0, 50 * look_->XSensitivity, 1e-3);
 
-    // The fire finger lands before the look finger in the touch list, moves, and lifts again.
-    Frame([] { Input::FeedTouch(2, TouchPhase::Began, {900, 100}); });
-    Frame([] { Input::FeedTouch(2, TouchPhase::Moved, {950, 180}); });
-    Frame([] { Input::FeedTouch(2, TouchPhase::Ended, {950, 180}); });
+    // A second finger lands before the look finger in the touch list, moves, and lifts again.
+    Frame([] { Input::FeedTouch(2, TouchPhase::Began, {1200, 850}); });
+    Frame([] { Input::FeedTouch(2, TouchPhase::Moved, {1250, 930}); });
+    Frame([] { Input::FeedTouch(2, TouchPhase::Ended, {1250, 930}); });
     Frame([] {});
     EXPECT_NEAR(look_->Yaw(), afterDrag, 1e-4);
     EXPECT_NEAR(look_->Pitch(), look_->DefaultPitch(), 1e-4);
 
-    Frame([] { Input::FeedTouch(5, TouchPhase::Moved, {340, 320}); });
+    Frame([] { Input::FeedTouch(5, TouchPhase::Moved, {740, 820}); });
     EXPECT_NEAR(look_->Yaw(), afterDrag - 10 * look_->XSensitivity, 1e-3);
     EXPECT_NEAR(look_->Pitch(), look_->DefaultPitch() - 20 * look_->YSensitivity, 1e-3);
 }
@@ -59,12 +59,15 @@ TEST_F(LookDragTest, TheMouseDragsAsFingerZeroAndPitchStaysInItsLimits) {
     }
     EXPECT_FLOAT_EQ(look_->Pitch(), look_->MinimumPitch);
     Frame([] { Input::FeedMouseButton(0, false, {400, 4000}); });
-    Frame([] { Input::FeedMouseMove({900, 100}); });
+    Frame([] { Input::FeedMouseMove({1200, 850}); });
     EXPECT_FLOAT_EQ(look_->Pitch(), look_->MinimumPitch);
 }
 
-TEST_F(LookDragTest, TheViewResetDriftsBackWithoutOvershooting) {
+TEST_F(LookDragTest, TheViewResetDriftsBackTowardsTheStandTheLevelGaveWithoutOvershooting) {
+    // The level turns the player to its stand after the player was built.
+    player_->GetTransform().SetLocalEulerAngles({0.0f, 30.0f, 0.0f});
     look_->AddLook({200, -100});
+    EXPECT_NEAR(look_->DefaultYaw(), 30.0f, 1e-3);
     const float yawOff = look_->Yaw() - look_->DefaultYaw();
     for (int i = 0; i < 100; ++i) {
         player_->ResetPlayerView();
