@@ -7,6 +7,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/ProcessStatics.h"
 #include "engine/core/Ref.h"
+#include "engine/math/Vector2.h"
 #include "engine/physics/Physics.h"
 #include "game/catalogue/DamageClass.h"
 #include "game/catalogue/MagazineClass.h"
@@ -18,7 +19,6 @@ class Animator;
 class AudioSource;
 class Camera;
 class GameObject;
-class ParticleSystem;
 }  // namespace engine
 
 namespace game {
@@ -117,8 +117,10 @@ private:
     void PlaceImpact(const engine::RaycastHit& hit);
     void EjectShell();
 
+    // The look sensitivity from before scoping in; shared like the scope itself, since any gun may scope out.
+    static inline engine::ProcessStatic<engine::Vector2> unscopedSensitivity{};
+
     engine::AudioSource* fireSource_ = nullptr;
-    engine::ParticleSystem* flash_ = nullptr;
 };
 
 }  // namespace game

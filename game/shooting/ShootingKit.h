@@ -52,12 +52,21 @@ public:
     static ShootingKit& Get();
     // The procedural effects and sounds every level uses unless it brings its own.
     void UseDefaults();
-    // Plays one clip of `clips` at random; nothing when the list is empty.
-    static void PlayRandom(engine::AudioSource* source, const std::vector<engine::ClipHandle>& clips, float delay);
+    // Plays one clip of `clips` at random after `delay` seconds of game time; nothing when the list is empty.
+    void PlayRandom(engine::AudioSource* source, const std::vector<engine::ClipHandle>& clips, float delay);
 
 protected:
     void Awake() override;
+    void Update() override;
     void OnDestroy() override;
+
+private:
+    struct Pending {
+        double due = 0.0;
+        engine::AudioSource* source = nullptr;
+        engine::ClipHandle clip;
+    };
+    std::vector<Pending> pending_;
 };
 
 }  // namespace game

@@ -35,7 +35,8 @@ public:
 
 protected:
     void SetCollidersEnabled(bool enabled);
-    // Takes the stand's animator from this object or a parent, and every collider below the stand (inactive too).
+    // Takes the stand's animator from below this object (or else above it), and every collider below the stand,
+    // inactive ones too.
     void CollectStandParts();
     // The stand's first child carries what is seen; lying down hides it.
     void SetStandVisible(bool visible);

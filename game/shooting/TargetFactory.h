@@ -40,7 +40,8 @@ struct TargetSpec {
     bool replaceDefaultBottle = true;
     // Bottle model: 0 wine, 1 beer, 2 flask.
     int bottleShape = 0;
-    engine::Color color = engine::Color::White();
+    // The kind's own colour when not given.
+    std::optional<engine::Color> color;
     // Paper targets: rings from the centre out. Empty means the standard five rings scoring 10 down to 6.
     std::vector<RingSpec> rings;
     // Explosives.
@@ -57,6 +58,10 @@ struct TargetSpec {
 const char* TargetKindName(TargetKind kind);
 // The collider tag a prop of this kind reports ("Coin", "fruits", ...); empty for kinds tagged per collider.
 const char* PropTag(TargetKind kind);
+// The colour a target of this kind has when its entry gives none.
+engine::Color DefaultColor(TargetKind kind);
+// The layer every target lives on; blasts look there, and an explosive leaves it before its own blast.
+inline constexpr int kTargetLayer = 9;
 // The standard rings of a paper target: five, scoring 10 at the centre down to 6 at the edge.
 std::vector<RingSpec> StandardRings();
 

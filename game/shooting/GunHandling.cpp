@@ -1,0 +1,51 @@
+#include "game/shooting/GunHandling.h"
+
+#include <memory>
+
+#include "engine/core/GameObject.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/render/MeshBuilder.h"
+#include "engine/render/MeshRenderer.h"
+#include "game/player/PlayerBuilder.h"
+#include "game/shooting/SelfDestructAuto.h"
+
+namespace game {
+
+GunHandling HandlingOf(GunNames gun) {
+    switch (gun) {
+        case GunNames::Pistol: return {0.35f, 1.2f};
+        case GunNames::Revolver: return {0.6f, 1.6f};
+        case GunNames::Blaster: return {0.25f, 1.4f};
+        case GunNames::Carbine: return {0.15f, 1.6f};
+        case GunNames::CQ16: return {0.12f, 1.6f};
+        case GunNames::ScarL: return {0.14f, 1.8f};
+        case GunNames::Shotgun: return {0.9f, 2.0f};
+        case GunNames::Sniper: return {1.2f, 2.2f};
+        case GunNames::HMG: return {0.08f, 2.6f};
+        case GunNames::PDR: return {0.1f, 1.5f};
+    }
+    return {};
+}
+
+engine::GameObject* BuildShellCasing(GunNames gun) {
+    const bool shotgun = gun == GunNames::Shotgun;
+    const float radius = shotgun ? 0.009f : 0.005f;
+    const float length = shotgun ? 0.06f : 0.025f;
+    engine::GameObject* shell = engine::GameObject::Create("Shell");
+    // With the gun, where the gun camera draws it and where no shot ray looks.
+    shell->SetLayer(kGunLayer);
+    engine::Material brass;
+    brass.color = shotgun ? engine::Color{0.75f, 0.12f, 0.1f, 1.0f} : engine::Color{0.85f, 0.65f, 0.25f, 1.0f};
+    shell->AddComponent<engine::MeshRenderer>(
+        std::make_shared<const engine::Mesh>(engine::MeshBuilder::Cylinder(radius, length, 8)), brass);
+    auto* collider = shell->AddComponent<engine::CapsuleCollider>();
+    collider->SetRadius(radius);
+    collider->SetHeight(length);
+    auto* body = shell->AddComponent<engine::Rigidbody>();
+    body->SetMass(0.01f);
+    shell->AddComponent<SelfDestructAuto>()->lifeTime = 2.0f;
+    return shell;
+}
+
+}  // namespace game

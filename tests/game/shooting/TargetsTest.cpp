@@ -1,0 +1,172 @@
+#include <gtest/gtest.h>
+
+#include "ShootingFixture.h"
+#include "engine/core/GameObject.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Collider.h"
+#include "game/core/TopCanvas.h"
+#include "game/level/LevelManager.h"
+#include "game/shooting/LevelControl.h"
+#include "game/shooting/TargetBehaviorDerivedExplosives.h"
+#include "game/shooting/TargetBehaviorDerivedTarget.h"
+#include "game/shooting/TargetFactory.h"
+
+namespace game {
+namespace {
+
+using testing::ShootingScene;
+
+engine::GameObject* Board(engine::GameObject* paperTarget) {
+    return paperTarget->Find("Stand/Board");
+}
+
+TargetBehaviorDerivedTarget* Paper(engine::GameObject* object) {
+    return object->GetComponent<TargetBehaviorDerivedTarget>();
+}
+
+engine::GameObject* BuildPaper(engine::Vector3 at, bool counted = true) {
+    TargetSpec spec;
+    spec.kind = TargetKind::PaperTarget;
+    spec.position = at;
+    spec.isTargetHealth = counted;
+    return BuildTarget(spec, nullptr);
+}
+
+TEST(PaperTarget, ShowNowCancelsTheHidePendingFromItsFall) {
+    ShootingScene scene;
+    engine::GameObject* object = BuildPaper({0.0f, 0.0f, 5.0f});
+    scene.harness.Frame();
+    Paper(object)->TakeDamage(10.0f, "TargetBody");
+    EXPECT_TRUE(Paper(object)->isDead);
+
+    scene.harness.RunFor(0.5);
+    Paper(object)->ShowNow();
+    scene.harness.RunFor(2.0);
+
+    EXPECT_TRUE(Board(object)->ActiveSelf());
+    EXPECT_FALSE(Paper(object)->isDead);
+    for (engine::Collider* ring : Paper(object)->m_Colliders) {
+        EXPECT_TRUE(ring->Enabled());
+    }
+}
+
+TEST(PaperTarget, FallsAndVanishesAfterAWholeSecond) {
+    ShootingScene scene;
+    engine::GameObject* object = BuildPaper({0.0f, 0.0f, 5.0f});
+    scene.harness.Frame();
+    Paper(object)->HideTarget(1.7f);
+    EXPECT_FALSE(Paper(object)->m_Colliders.front()->Enabled());
+    scene.harness.RunFor(0.9);
+    EXPECT_TRUE(Board(object)->ActiveSelf());
+    scene.harness.RunFor(0.2);
+    EXPECT_FALSE(Board(object)->ActiveSelf());
+}
+
+TEST(PaperTarget, UncountedTargetNeverStandsUpAndNeverCounts) {
+    ShootingScene scene;
+    engine::GameObject* object = BuildPaper({0.0f, 0.0f, 5.0f}, false);
+    scene.harness.Frame();
+    Paper(object)->HideNow();
+    Paper(object)->ShowTarget(0.0f);
+    scene.harness.RunFor(0.5);
+    EXPECT_FALSE(Board(object)->ActiveSelf());
+
+    scene.Shoot();
+    scene.Shoot();
+    EXPECT_EQ(LevelControl::currentTargetsCount.Get(), 0);
+}
+
+TEST(Explosives, ChainExplodesEachOnceAndEveryTargetTakesOneBlast) {
+    ShootingScene scene;
+    auto barrel = [](float x) {
+        TargetSpec spec;
+        spec.kind = TargetKind::Explosive;
+        spec.position = {x, 0.0f, 5.0f};
+        spec.blastRadius = 1.0f;
+        auto* explosive = BuildTarget(spec, nullptr)->GetComponent<TargetBehaviorDerivedExplosives>();
+        // Layer 0 in the mask too: each would find the other again after moving there.
+        explosive->layer = engine::Physics::kAllLayers;
+        return explosive;
+    };
+    TargetBehaviorDerivedExplosives* first = barrel(0.0f);
+    TargetBehaviorDerivedExplosives* second = barrel(0.5f);
+    // A counted paper target whose five rings all lie inside the second blast.
+    engine::GameObject* paper = BuildPaper({1.0f, 0.0f, 5.0f});
+    // Three colliders of one sturdy target inside the first blast only.
+    engine::GameObject* crate = engine::GameObject::Create("Crate");
+    crate->GetTransform().SetPosition({-0.8f, 0.0f, 5.0f});
+    auto* crateTarget = crate->AddComponent<TargetBehaviorBase>();
+    crateTarget->Health = 30.0f;
+    for (int i = 0; i < 3; ++i) {
+        engine::GameObject* part = engine::GameObject::Create("Part", crate);
+        part->SetTag("Crate");
+        part->GetTransform().SetLocalPosition({0.0f, 0.1f * static_cast<float>(i), 0.0f});
+        part->AddComponent<engine::BoxCollider>()->SetSize({0.05f, 0.05f, 0.05f});
+    }
+    scene.harness.Frame();
+
+    first->TakeDamage(20.0f, "Explosive");
+
+    EXPECT_TRUE(first->HasExploded());
+    EXPECT_TRUE(second->HasExploded());
+    EXPECT_TRUE(Paper(paper)->isDead);
+    EXPECT_EQ(LevelControl::currentTargetsCount.Get(), 1);
+    EXPECT_FLOAT_EQ(crateTarget->Health, 10.0f);
+    EXPECT_FALSE(crateTarget->isDead);
+}
+
+// The level controller wired as a level scene has it, so reports are scored the way play scores them.
+struct ScoredScene : ShootingScene {
+    LevelManager* level = nullptr;
+    ScoredScene() {
+        TopCanvas::hasGameStarted = true;
+        level = engine::GameObject::Create("LevelManager")->AddComponent<LevelManager>();
+        harness.Frame();
+        LevelManager::BulletsCount = 100;
+    }
+};
+
+TEST(PaperTarget, RingStruckSetsTheScoreBeforeTheHitIsReported) {
+    struct Case {
+        float aimOffset;
+        int score;
+        int neck;
+    };
+    for (const Case& shot : {Case{0.0f, 10, 10}, Case{0.45f, 6, 0}, Case{0.25f, 8, 0}}) {
+        ScoredScene scene;
+        BuildPaper({shot.aimOffset, 0.0f, 5.0f});
+        scene.harness.Frame();
+        scene.Shoot();
+        EXPECT_EQ(scene.level->tempScore, shot.score) << "offset " << shot.aimOffset;
+        EXPECT_EQ(LevelManager::NeckShotsCount.Get(), shot.neck) << "offset " << shot.aimOffset;
+        EXPECT_EQ(LevelManager::currentScoreCount.Get(), shot.score) << "offset " << shot.aimOffset;
+    }
+}
+
+TEST(PaperTarget, RingOfNoEntryLeavesThePreviousScore) {
+    ScoredScene scene;
+    engine::GameObject* object = BuildPaper({0.0f, 0.0f, 5.0f});
+    scene.harness.Frame();
+    scene.level->tempScore = 4;
+    auto* stray = engine::GameObject::Create("Stray")->AddComponent<engine::BoxCollider>();
+    Paper(object)->GetHitData(stray);
+    EXPECT_EQ(scene.level->tempScore, 4);
+}
+
+TEST(Hostage, HitIsReportedAndLosesTheLevel) {
+    ScoredScene scene;
+    TargetSpec spec;
+    spec.kind = TargetKind::Hostage;
+    spec.position = {0.0f, 0.0f, 4.0f};
+    engine::GameObject* hostage = BuildTarget(spec, nullptr);
+    scene.harness.Frame();
+    scene.Shoot();
+    EXPECT_TRUE(scene.level->HasEnded());
+    EXPECT_EQ(scene.level->FailureCode(), "HKd");
+    EXPECT_EQ(LevelControl::currentTargetsCount.Get(), 0);
+    // Down, but never dead: it stands again with the next wave.
+    EXPECT_FALSE(hostage->GetComponent<TargetBehaviorBase>()->isDead);
+}
+
+}  // namespace
+}  // namespace game
