@@ -70,8 +70,14 @@ protected:
                  ("sharpshot-data-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         fs::remove_all(folder);
         fs::create_directories(folder);
-        for (const auto& file : fs::directory_iterator(kShipped)) {
-            fs::copy_file(file.path(), folder / file.path().filename());
+        // Entry by entry: the library's recursive copy refuses nested folders here.
+        for (const auto& entry : fs::recursive_directory_iterator(kShipped)) {
+            const fs::path target = folder / fs::relative(entry.path(), kShipped);
+            if (entry.is_directory()) {
+                fs::create_directories(target);
+            } else {
+                fs::copy_file(entry.path(), target);
+            }
         }
     }
     ~BrokenDataTest() override { fs::remove_all(folder); }
