@@ -12,6 +12,11 @@ bool ParseSeconds(const std::string& text, double& value) {
     return !text.empty() && end == text.c_str() + text.size() && value >= 0.0;
 }
 
+bool ParsePositive(const std::string& text, int& value) {
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return error == std::errc() && end == text.data() + text.size() && value > 0;
+}
+
 bool ParseSeed(const std::string& text, unsigned& value) {
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     return error == std::errc() && end == text.data() + text.size();
@@ -74,6 +79,24 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
                 return fail("--seed needs a whole number");
             }
             options.seed = seed;
+        } else if (argument == "--autoplay") {
+            options.autoplay = true;
+        } else if (argument == "--mode") {
+            const std::string* text = value();
+            if (text == nullptr || text->empty()) {
+                return fail("--mode needs a mode letter (C, R, B, M, F or I)");
+            }
+            options.autoplayMode = *text;
+        } else if (argument == "--level") {
+            const std::string* text = value();
+            if (text == nullptr || !ParsePositive(*text, options.autoplayLevel)) {
+                return fail("--level needs a level number from 1");
+            }
+        } else if (argument == "--count") {
+            const std::string* text = value();
+            if (text == nullptr || !ParsePositive(*text, options.autoplayCount)) {
+                return fail("--count needs a number of runs from 1");
+            }
         } else if (argument.starts_with("-")) {
             return fail("unknown option " + argument);
         } else if (options.prefsCommand.empty() && argument == "prefs") {
@@ -101,6 +124,7 @@ std::string UsageText() {
            "  --check-data            check every data file, print each problem, exit 1 if there is any\n"
            "  --screenshot FILE --at S   save a PNG of the window at S seconds of game time and exit\n"
            "  --seed N                seed the game's random numbers\n"
+           "  --autoplay --mode X --level N [--count K]   the bot plays level N of mode X K times, printing RESULT lines\n"
            "  --version, --help\n"
            "sharpshot prefs list | get KEY | set KEY int|float|string VALUE | delete KEY   [--prefs FILE]\n";
 }

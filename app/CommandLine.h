@@ -17,6 +17,11 @@ struct Options {
     std::optional<unsigned> seed;
     std::optional<std::filesystem::path> screenshot;
     double screenshotAt = 0.0;
+    // --autoplay: the bot plays `autoplayCount` runs of level `autoplayLevel` of mode `autoplayMode` ("C", "R", ...).
+    bool autoplay = false;
+    std::string autoplayMode = "C";
+    int autoplayLevel = 1;
+    int autoplayCount = 1;
     bool showVersion = false;
     bool showHelp = false;
     // "prefs" and its arguments, when the save store is to be edited instead of playing.

@@ -15,6 +15,9 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasRenderer.h"
 #include "engine/ui/UiDrawList.h"
+#include "game/core/EnumNames.h"
+#include "game/core/GameMode.h"
+#include "game/player/AutoplayBot.h"
 #include "game/scenes/GameScenes.h"
 
 namespace app {
@@ -26,7 +29,8 @@ std::atomic<bool> quitRequested{false};
 void RequestQuit(int) { quitRequested = true; }
 
 bool TimeIsUp(const Options& options) {
-    return options.seconds.has_value() && engine::Time::RealtimeSinceStartup() + 1e-9 >= *options.seconds;
+    return (options.seconds.has_value() && engine::Time::RealtimeSinceStartup() + 1e-9 >= *options.seconds) ||
+           (options.autoplay && game::AutoplayBot::Finished);
 }
 
 // Headless: a fixed 1/60 s frame clock, as fast as the machine allows, so
@@ -118,6 +122,14 @@ int RunGame(const Options& options) {
 
     engine::Runtime runtime;
     game::SetUpGame(runtime.Scenes());
+    if (options.autoplay) {
+        const std::optional<game::GameMode> mode = game::Parse<game::GameMode>(options.autoplayMode);
+        if (!mode) {
+            engine::Log::Error("--mode must be one of C, R, B, M, F or I, not " + options.autoplayMode);
+            return 2;
+        }
+        game::AutoplayBot::Launch(*mode, options.autoplayLevel, options.autoplayCount);
+    }
     if (options.headless) {
         runtime.Boot(0);
         return RunHeadless(runtime, options);

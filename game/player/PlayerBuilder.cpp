@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
+#include "game/panels/ControlsPanel.h"
 #include "game/player/FixedTouchField.h"
 #include "game/player/LookControl.h"
 #include "game/player/PlayerController.h"
@@ -59,6 +60,7 @@ PlayerController* BuildPlayer(engine::GameObject* parent) {
     script->TouchField = controller->touchField;
     script->Look = controller->lookControl;
 
+    BuildControlsPanel(parent);
     controller->DrawStoredGun();
     return controller;
 }

@@ -12,7 +12,8 @@ class PlayerController;
 // into a counter or a wall however close it is.
 inline constexpr int kGunLayer = 8;
 
-// The player object "Player" under `parent`: look control, the four cameras and the selected gun in hand.
+// The player object "Player" under `parent`: look control, the four cameras and the selected gun in hand;
+// and beside it the controls the player plays with.
 PlayerController* BuildPlayer(engine::GameObject* parent);
 
 }  // namespace game

@@ -1,0 +1,121 @@
+#include "game/panels/ControlsPanel.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/input/Input.h"
+#include "engine/prefs/Preferences.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Toggle.h"
+#include "game/core/PreferenceKeys.h"
+#include "game/level/LevelManager.h"
+#include "game/panels/UiKit.h"
+#include "game/player/ButtonState.h"
+#include "game/player/PlayerController.h"
+#include "game/shooting/GunMechanics.h"
+#include "game/shooting/ShootingKit.h"
+
+namespace game {
+namespace {
+
+constexpr int kRightMouse = 2;
+const engine::Color kButtonColor{1.0f, 1.0f, 1.0f, 0.35f};
+
+engine::Button* AddRoundButton(engine::GameObject& canvas, const char* name, engine::Vector2 anchor,
+                               engine::Vector2 position, float size, const char* label) {
+    engine::GameObject* node = ui::AddPlaced(canvas, name, anchor, position, {size, size});
+    ui::AddImage(*node, kButtonColor);
+    ui::AddText(*ui::AddStretched(*node, "Label"), label, size * 0.22f, engine::Color::White(),
+                engine::TextAnchor::MiddleCenter, true);
+    return node->AddComponent<engine::Button>();
+}
+
+}  // namespace
+
+bool ControlsPanel::FireHeld() const {
+    return firePressed || engine::Input::GetKey(engine::Key::Space) ||
+           (fireLeftState != nullptr && fireLeftState->buttonPressed) ||
+           (fireRightState != nullptr && fireRightState->buttonPressed);
+}
+
+PlayerController* ControlsPanel::Player() const { return PlayerController::Instance.Get().Get(); }
+
+void ControlsPanel::PressScope() {
+    if (PlayerController* player = Player(); player != nullptr && player->CurrentGun() != nullptr) {
+        player->CurrentGun()->Scope();
+    }
+}
+
+void ControlsPanel::PressWeaponChange() {
+    PlayerController* player = Player();
+    if (player == nullptr || weaponChangeButton == nullptr || !weaponChangeButton->IsInteractable() ||
+        !weaponChangeButton->Owner().ActiveInHierarchy()) {
+        return;
+    }
+    engine::Preferences::Get().SetInt(PreferenceKeys::pk_WeaponChangeTutorialShown, 1);
+    player->WeaponChange();
+    // The heavy gun carries six times the bullets; changing to or from it rescales what is left.
+    if (LevelManager* level = LevelManager::Instance.Get().Get()) {
+        level->CheckAmmoMultiplier();
+    }
+}
+
+void ControlsPanel::AutoShootChanged(bool on) {
+    if (LevelManager* level = LevelManager::Instance.Get().Get()) {
+        level->AutoShootToggleBtn(on);
+    }
+}
+
+void ControlsPanel::Update() {
+    PlayerController* player = Player();
+    GunMechanics* gun = player != nullptr ? player->CurrentGun() : nullptr;
+    if (weaponChangeButton != nullptr) {
+        // Derived every frame rather than switched by scope and reload events, so a reload that ends while
+        // scoped cannot hand the button back.
+        weaponChangeButton->Owner().SetActive(engine::Preferences::Get().GetInt(PreferenceKeys::pk_GunBought) > 0);
+        weaponChangeButton->SetInteractable(gun == nullptr || gun->WeaponChangeAllowed());
+    }
+    if (gun == nullptr) {
+        return;
+    }
+    if (FireHeld()) {
+        gun->Fire();
+    }
+    if (engine::Input::GetKeyDown(engine::Key::Q) || engine::Input::GetMouseButtonDown(kRightMouse)) {
+        PressScope();
+    }
+    if (engine::Input::GetKeyDown(engine::Key::E)) {
+        PressWeaponChange();
+    }
+}
+
+ControlsPanel* BuildControlsPanel(engine::GameObject* parent) {
+    engine::GameObject* root = engine::GameObject::Create("Controls", parent);
+    ui::AddCanvas(*root, 5);
+    auto* panel = root->AddComponent<ControlsPanel>();
+
+    panel->fireLeft = AddRoundButton(*root, "BtnFireLeft", {0.0f, 0.0f}, {220.0f, 300.0f}, 200.0f, "FIRE");
+    panel->fireRight = AddRoundButton(*root, "BtnFireRight", {1.0f, 0.0f}, {-220.0f, 260.0f}, 240.0f, "FIRE");
+    panel->fireLeftState = panel->fireLeft->Owner().AddComponent<ButtonState>();
+    panel->fireRightState = panel->fireRight->Owner().AddComponent<ButtonState>();
+    panel->scopeButton = AddRoundButton(*root, "BtnScope", {1.0f, 0.0f}, {-470.0f, 200.0f}, 150.0f, "SCOPE");
+    panel->scopeButton->onClick.Add(panel, &ControlsPanel::PressScope);
+    panel->weaponChangeButton = AddRoundButton(*root, "WeaponChangeBtn", {1.0f, 0.0f}, {-220.0f, 520.0f}, 150.0f, "GUN");
+    panel->weaponChangeButton->onClick.Add(panel, &ControlsPanel::PressWeaponChange);
+
+    engine::GameObject* autoShoot = ui::AddPlaced(*root, "AutoShootControl", {0.0f, 0.0f}, {220.0f, 560.0f}, {150, 150});
+    ui::AddImage(*autoShoot, kButtonColor);
+    ui::AddText(*ui::AddStretched(*autoShoot, "Label"), "AUTO", 32.0f, engine::Color::White(),
+                engine::TextAnchor::MiddleCenter, true);
+    panel->autoShootToggle = autoShoot->AddComponent<engine::Toggle>();
+    panel->autoShootToggle->onValueChanged.Add(panel, &ControlsPanel::AutoShootChanged);
+
+    // The crosshair takes no rays, so a drag that starts on it still turns the view.
+    engine::GameObject* aim = ui::AddPlaced(*root, "Crosshair", {0.5f, 0.5f}, {0.0f, 0.0f}, {64.0f, 64.0f});
+    panel->crosshair = ui::AddImage(*aim, engine::Color::FromBytes(0, 255, 0), "crosshair");
+    panel->crosshair->SetRaycastTarget(false);
+    ShootingKit::Get().crosshair = engine::Ref<engine::Image>(panel->crosshair);
+    ShootingKit::Get().defaultAimColor = engine::Color::FromBytes(0, 255, 0);
+    return panel;
+}
+
+}  // namespace game

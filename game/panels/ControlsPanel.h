@@ -1,0 +1,50 @@
+#pragma once
+
+#include "engine/core/Component.h"
+
+namespace engine {
+class Button;
+class GameObject;
+class Image;
+class Toggle;
+}  // namespace engine
+
+namespace game {
+
+class ButtonState;
+class PlayerController;
+
+// The in-play controls: two fire buttons, scope, weapon change and auto-shoot, the crosshair, and the desktop
+// keys (Space fires, Q or the right mouse button scopes, E changes weapon). Both the player and the autoplay
+// bot act through these.
+class ControlsPanel : public engine::Component {
+public:
+    engine::Button* fireLeft = nullptr;
+    engine::Button* fireRight = nullptr;
+    ButtonState* fireLeftState = nullptr;
+    ButtonState* fireRightState = nullptr;
+    engine::Button* scopeButton = nullptr;
+    engine::Button* weaponChangeButton = nullptr;
+    engine::Toggle* autoShootToggle = nullptr;
+    engine::Image* crosshair = nullptr;
+
+    // Held by the bot as a finger would hold a fire button.
+    bool firePressed = false;
+
+    // Whether either fire button, the fire key or the bot holds fire.
+    bool FireHeld() const;
+    void PressScope();
+    void PressWeaponChange();
+    void AutoShootChanged(bool on);
+
+protected:
+    void Update() override;
+
+private:
+    PlayerController* Player() const;
+};
+
+// The controls on their own canvas under `parent`.
+ControlsPanel* BuildControlsPanel(engine::GameObject* parent);
+
+}  // namespace game

@@ -1,0 +1,48 @@
+#include <gtest/gtest.h>
+
+#include "SceneHarness.h"
+#include "engine/core/GameObject.h"
+#include "game/level/LevelManager.h"
+#include "game/player/AutoplayBot.h"
+#include "game/player/LookControl.h"
+#include "game/player/PlayerBuilder.h"
+#include "game/player/PlayerController.h"
+#include "game/shooting/TargetBehaviorBase.h"
+#include "game/shooting/TargetFactory.h"
+
+namespace game {
+namespace {
+
+TEST(AutoplayBotTest, TurnsTowardsABottleOffToTheSideAndShootsItSparingTheHostageInFront) {
+    testsupport::SceneHarness harness;
+    engine::GameObject* level = engine::GameObject::Create("Level");
+    PlayerController* player = BuildPlayer(level);
+    TargetSpec bottle;
+    bottle.kind = TargetKind::Bottle;
+    // Up and to the right of where the player looks, well off the crosshair.
+    bottle.position = {3.0f, 1.2f, 6.0f};
+    TargetBehaviorBase* target = BuildTarget(bottle, level)->GetComponentInChildren<TargetBehaviorBase>();
+    ASSERT_NE(target, nullptr);
+    // A hostage right on the crosshair at the start.
+    TargetSpec hostageSpec;
+    hostageSpec.kind = TargetKind::Hostage;
+    hostageSpec.position = {0.0f, 0.9f, 5.0f};
+    TargetBehaviorBase* hostage = BuildTarget(hostageSpec, level)->GetComponentInChildren<TargetBehaviorBase>();
+    ASSERT_NE(hostage, nullptr);
+    const float hostageHealth = hostage->Health;
+    LevelManager::BulletsCount = 5;
+    AutoplayBot* bot = AutoplayBot::Launch(GameMode::C, 1, 1);
+    harness.Frame();
+
+    ASSERT_TRUE(harness.RunUntil(
+        [&] {
+            bot->AimAndFire();
+            return target->isDead;
+        },
+        5.0));
+    EXPECT_GT(player->lookControl->Yaw(), 15.0f);
+    EXPECT_FLOAT_EQ(hostage->Health, hostageHealth);
+}
+
+}  // namespace
+}  // namespace game
