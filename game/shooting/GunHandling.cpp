@@ -3,12 +3,10 @@
 #include <memory>
 
 #include "engine/core/GameObject.h"
-#include "engine/physics/CapsuleCollider.h"
-#include "engine/physics/Rigidbody.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/player/PlayerBuilder.h"
-#include "game/shooting/SelfDestructAuto.h"
+#include "game/shooting/FlyingPiece.h"
 
 namespace game {
 
@@ -39,12 +37,7 @@ engine::GameObject* BuildShellCasing(GunNames gun) {
     brass.color = shotgun ? engine::Color{0.75f, 0.12f, 0.1f, 1.0f} : engine::Color{0.85f, 0.65f, 0.25f, 1.0f};
     shell->AddComponent<engine::MeshRenderer>(
         std::make_shared<const engine::Mesh>(engine::MeshBuilder::Cylinder(radius, length, 8)), brass);
-    auto* collider = shell->AddComponent<engine::CapsuleCollider>();
-    collider->SetRadius(radius);
-    collider->SetHeight(length);
-    auto* body = shell->AddComponent<engine::Rigidbody>();
-    body->SetMass(0.01f);
-    shell->AddComponent<SelfDestructAuto>()->lifeTime = 2.0f;
+    shell->AddComponent<FlyingPiece>();
     return shell;
 }
 

@@ -15,7 +15,7 @@ struct GunHandling {
 };
 
 GunHandling HandlingOf(GunNames gun);
-// A spent casing of the gun's calibre, as a loose body that tidies itself away.
+// A spent casing of the gun's calibre, flying free and tidying itself away.
 engine::GameObject* BuildShellCasing(GunNames gun);
 
 }  // namespace game

@@ -28,6 +28,7 @@
 #include "game/shooting/ExtraTarget.h"
 #include "game/shooting/GunHandling.h"
 #include "game/shooting/LevelControl.h"
+#include "game/shooting/FlyingPiece.h"
 #include "game/shooting/ShootingKit.h"
 #include "game/shooting/TargetBehaviorDerivedBottle.h"
 #include "game/shooting/TargetBehaviorDerivedTarget.h"
@@ -38,6 +39,8 @@ namespace {
 // Scoping slows the look down this much, so small corrections stay small under the magnified view.
 constexpr float kScopeSensitivity = 3.0f;
 // Shots and aim never meet the gun in hand or its spent casings.
+// How fast a casing leaves the port, in metres per second.
+constexpr float kShellSpeed = 2.0f;
 constexpr int kShotLayers = ~(1 << kGunLayer);
 
 bool Contains(const std::string& text, const std::string& part) {
@@ -347,8 +350,8 @@ void GunMechanics::EjectShell() {
     engine::GameObject* shell = BuildShellCasing(gun);
     shell->GetTransform().SetPosition(port.Position());
     shell->GetTransform().SetRotation(port.Rotation());
-    if (auto* body = shell->GetComponent<engine::Rigidbody>()) {
-        body->AddForce(out * 40.0f);
+    if (auto* casing = shell->GetComponent<FlyingPiece>()) {
+        casing->velocity = out.Normalized() * kShellSpeed;
     }
 }
 

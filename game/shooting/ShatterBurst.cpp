@@ -5,10 +5,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
-#include "engine/physics/BoxCollider.h"
-#include "engine/physics/Rigidbody.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
+#include "game/shooting/FlyingPiece.h"
 #include "game/shooting/ShootingKit.h"
 
 namespace game {
@@ -46,11 +45,10 @@ void ShatterBurst::Start() {
                                                                    engine::Random::Range(-0.03f, 0.03f)});
         piece->GetTransform().SetLocalScale(engine::Vector3::One() * size * engine::Random::Range(0.6f, 1.4f));
         piece->AddComponent<engine::MeshRenderer>(mesh, material);
-        piece->AddComponent<engine::BoxCollider>();
-        auto* body = piece->AddComponent<engine::Rigidbody>();
-        body->SetMass(0.05f);
-        body->SetVelocity(engine::Vector3{engine::Random::Range(-1.5f, 1.5f), engine::Random::Range(0.5f, 2.5f),
-                                          engine::Random::Range(-1.5f, 1.5f)});
+        auto* flight = piece->AddComponent<FlyingPiece>();
+        flight->velocity = engine::Vector3{engine::Random::Range(-1.5f, 1.5f), engine::Random::Range(0.5f, 2.5f),
+                                           engine::Random::Range(-1.5f, 1.5f)};
+        flight->lifeTime = lifeTime;
     }
     engine::Destroy(&Owner(), lifeTime);
 }

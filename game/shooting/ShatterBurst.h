@@ -13,7 +13,7 @@ class ShatterBurst : public engine::Component {
 public:
     engine::Color color = engine::Color::White();
     engine::ParticleShape shape = engine::ParticleShape::Shard;
-    // Solid pieces thrown out besides the particles; each falls and is removed after `lifeTime`.
+    // Pieces thrown out besides the particles; each falls and is removed after `lifeTime`.
     int pieces = 4;
     float pieceSize = 0.03f;
     bool transparent = true;
