@@ -6,6 +6,7 @@
 #include "engine/physics/Physics.h"
 #include "game/player/LookControl.h"
 #include "game/player/PlayerController.h"
+#include "game/shooting/LevelControl.h"
 #include "game/shooting/TargetFactory.h"
 
 namespace game {
@@ -133,6 +134,29 @@ TEST(GunMechanics, ScopeRestoresSensitivityAndKeepsWeaponChangeOffThroughReload)
     EXPECT_TRUE(gun.WeaponChangeAllowed());
     EXPECT_EQ(look->XSensitivity, 0.13f);
     EXPECT_EQ(look->YSensitivity, 0.07f);
+}
+
+TEST(GunMechanics, AutoShootFiresOnlyAtBottlesAndOnlyWhilePlaying) {
+    struct Case {
+        TargetKind kind;
+        bool playing;
+        bool fires;
+    };
+    for (const Case& aim : {Case{TargetKind::Bottle, true, true}, Case{TargetKind::Bottle, false, false},
+                            Case{TargetKind::PaperTarget, true, false}, Case{TargetKind::Hostage, true, false}}) {
+        testing::ScoredScene scene;
+        auto* control = engine::GameObject::Create("Level")->AddComponent<LevelControl>();
+        TargetSpec spec;
+        spec.kind = aim.kind;
+        // Bottles stand on their base; the others are centred where they are put.
+        spec.position = {0.0f, aim.kind == TargetKind::Bottle ? -0.1f : 0.0f, 4.0f};
+        BuildTarget(spec, nullptr);
+        scene.harness.Frame();
+        control->isPlayingGame = aim.playing;
+        scene.level->isAutoShootOn = true;
+        scene.harness.RunFor(0.5);
+        EXPECT_EQ(scene.gun->roundsFiredPerClip > 0, aim.fires) << TargetKindName(aim.kind) << " " << aim.playing;
+    }
 }
 
 struct BottleAim {

@@ -8,6 +8,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
+#include "game/core/TopCanvas.h"
 #include "game/level/LevelManager.h"
 #include "game/shooting/GunMechanics.h"
 #include "game/shooting/TargetBehaviorBase.h"
@@ -48,6 +49,17 @@ struct ShootingScene {
         engine::Physics::SyncTransforms();
         gun->timer = gun->fireRate;
         gun->Fire();
+    }
+};
+
+// The level controller wired as a level scene has it, so reports are scored the way play scores them.
+struct ScoredScene : ShootingScene {
+    LevelManager* level = nullptr;
+    ScoredScene() {
+        TopCanvas::hasGameStarted = true;
+        level = engine::GameObject::Create("LevelManager")->AddComponent<LevelManager>();
+        harness.Frame();
+        LevelManager::BulletsCount = 100;
     }
 };
 

@@ -4,7 +4,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Collider.h"
-#include "game/core/TopCanvas.h"
 #include "game/level/LevelManager.h"
 #include "game/shooting/LevelControl.h"
 #include "game/shooting/TargetBehaviorDerivedExplosives.h"
@@ -14,6 +13,7 @@
 namespace game {
 namespace {
 
+using testing::ScoredScene;
 using testing::ShootingScene;
 
 engine::GameObject* Board(engine::GameObject* paperTarget) {
@@ -114,17 +114,6 @@ TEST(Explosives, ChainExplodesEachOnceAndEveryTargetTakesOneBlast) {
     EXPECT_FLOAT_EQ(crateTarget->Health, 10.0f);
     EXPECT_FALSE(crateTarget->isDead);
 }
-
-// The level controller wired as a level scene has it, so reports are scored the way play scores them.
-struct ScoredScene : ShootingScene {
-    LevelManager* level = nullptr;
-    ScoredScene() {
-        TopCanvas::hasGameStarted = true;
-        level = engine::GameObject::Create("LevelManager")->AddComponent<LevelManager>();
-        harness.Frame();
-        LevelManager::BulletsCount = 100;
-    }
-};
 
 TEST(PaperTarget, RingStruckSetsTheScoreBeforeTheHitIsReported) {
     struct Case {
