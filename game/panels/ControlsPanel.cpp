@@ -97,6 +97,9 @@ ControlsPanel* BuildControlsPanel(engine::GameObject* parent) {
     panel->fireRight = AddRoundButton(*root, "BtnFireRight", {1.0f, 0.0f}, {-220.0f, 260.0f}, 240.0f, "FIRE");
     panel->fireLeftState = panel->fireLeft->Owner().AddComponent<ButtonState>();
     panel->fireRightState = panel->fireRight->Owner().AddComponent<ButtonState>();
+    // The gun lets go of both when a reload starts, so holding fire does not carry through it.
+    GunMechanics::FireButtons = std::vector<engine::Ref<ButtonState>>{engine::Ref<ButtonState>(panel->fireLeftState),
+                                                                      engine::Ref<ButtonState>(panel->fireRightState)};
     panel->scopeButton = AddRoundButton(*root, "BtnScope", {1.0f, 0.0f}, {-470.0f, 200.0f}, 150.0f, "SCOPE");
     panel->scopeButton->onClick.Add(panel, &ControlsPanel::PressScope);
     panel->weaponChangeButton = AddRoundButton(*root, "WeaponChangeBtn", {1.0f, 0.0f}, {-220.0f, 520.0f}, 150.0f, "GUN");

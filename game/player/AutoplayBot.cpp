@@ -137,11 +137,10 @@ void AutoplayBot::Update() {
 void AutoplayBot::StartLevel() {
     const std::vector<ModeDictionary>* levels = LevelsOf(mode);
     if (levels == nullptr || level < 1 || level > static_cast<int>(levels->size())) {
-        std::printf("RESULT mode=%s level=%d outcome=lost stars=0 score=0 coins=+0 time=0.0s\n",
-                    std::string(ToString(mode)).c_str(), level);
-        std::fflush(stdout);
-        phase_ = Phase::Done;
-        Finished = true;
+        // No such level: nothing can be played, which the run reports as a loss.
+        playing_ = false;
+        count = played_ + 1;
+        Report(false);
         return;
     }
     TopCanvas::gameMode = mode;
@@ -175,7 +174,7 @@ void AutoplayBot::Play() {
     AimAndFire();
 }
 
-engine::Collider* AutoplayBot::ChooseTarget() const {
+engine::Collider* AutoplayBot::ChooseTarget(bool onScreenOnly) const {
     const engine::Camera* camera = engine::Camera::Main();
     if (camera == nullptr) {
         return nullptr;
@@ -196,8 +195,8 @@ engine::Collider* AutoplayBot::ChooseTarget() const {
                 }
                 const engine::Vector3 point = ColliderCentre(*collider);
                 const engine::Vector3 onScreen = camera->WorldToViewportPoint(point);
-                if (onScreen.z <= 0.0f || onScreen.x < 0.0f || onScreen.x > 1.0f || onScreen.y < 0.0f ||
-                    onScreen.y > 1.0f) {
+                if (onScreenOnly && (onScreen.z <= 0.0f || onScreen.x < 0.0f || onScreen.x > 1.0f ||
+                                     onScreen.y < 0.0f || onScreen.y > 1.0f)) {
                     continue;
                 }
                 // Only what the bullet would reach first: nothing else may stand in the way.
@@ -230,7 +229,11 @@ void AutoplayBot::AimAndFire() {
     if (controls != nullptr) {
         controls->firePressed = false;
     }
-    engine::Collider* target = ChooseTarget();
+    // Nothing in view: look around towards the nearest target off the edge of the screen, as a player would.
+    engine::Collider* target = ChooseTarget(true);
+    if (target == nullptr) {
+        target = ChooseTarget(false);
+    }
     if (target == nullptr) {
         return;
     }

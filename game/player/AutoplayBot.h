@@ -44,7 +44,8 @@ private:
     void StartLevel();
     void Play();
     void Report(bool won);
-    engine::Collider* ChooseTarget() const;
+    // The best target to aim at: on screen only, or anywhere around the player.
+    engine::Collider* ChooseTarget(bool onScreenOnly) const;
 
     Phase phase_ = Phase::WaitForMenu;
     int played_ = 0;

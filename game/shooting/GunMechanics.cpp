@@ -25,6 +25,7 @@
 #include "game/player/LookControl.h"
 #include "game/player/PlayerBuilder.h"
 #include "game/player/PlayerController.h"
+#include "game/shooting/EffectBurst.h"
 #include "game/shooting/ExtraTarget.h"
 #include "game/shooting/GunHandling.h"
 #include "game/shooting/LevelControl.h"
@@ -237,6 +238,8 @@ void GunMechanics::Fire_baseRoutine() {
     if (MuzzleFlash != nullptr) {
         MuzzleFlash->SetActive(false);
         MuzzleFlash->SetActive(true);
+    } else {
+        FlashAtMuzzle();
     }
     EjectShell();
     timer = 0.0f;
@@ -353,6 +356,32 @@ void GunMechanics::EjectShell() {
     if (auto* casing = shell->GetComponent<FlyingPiece>()) {
         casing->velocity = out.Normalized() * kShellSpeed;
     }
+}
+
+void GunMechanics::FlashAtMuzzle() {
+    const engine::Camera* camera = MainCamera();
+    if (camera == nullptr) {
+        return;
+    }
+    // The held gun is drawn by its own camera; a flash in the world where its muzzle appears to be reads the same
+    // and lights up with the scene.
+    const engine::Transform& eye = camera->GetTransform();
+    engine::GameObject* flash = engine::GameObject::Create("MuzzleFlash");
+    flash->GetTransform().SetPosition(eye.Position() + eye.Forward() * 0.7f + eye.Right() * 0.16f - eye.Up() * 0.1f);
+    flash->GetTransform().SetRotation(engine::Quaternion::LookRotation(eye.Up(), eye.Forward()));
+    engine::ParticleBurst burst;
+    burst.count = 10;
+    burst.shape = engine::ParticleShape::Spark;
+    burst.speedMin = 1.0f;
+    burst.speedMax = 3.0f;
+    burst.spread = 0.25f;
+    burst.lifetimeMin = 0.04f;
+    burst.lifetimeMax = 0.08f;
+    burst.startSize = 0.05f;
+    burst.endSize = 0.02f;
+    burst.startColor = engine::Color{1.0f, 0.85f, 0.4f, 1.0f};
+    burst.endColor = engine::Color{1.0f, 0.4f, 0.1f, 0.0f};
+    flash->AddComponent<EffectBurst>()->bursts.push_back(burst);
 }
 
 void GunMechanics::Reload() {

@@ -116,6 +116,8 @@ private:
     void HitOne(const engine::RaycastHit& hit);
     void PlaceImpact(const engine::RaycastHit& hit);
     void EjectShell();
+    // A short burst of sparks at the muzzle, for a gun model that brings no flash of its own.
+    void FlashAtMuzzle();
 
     // The look sensitivity from before scoping in; shared like the scope itself, since any gun may scope out.
     static inline engine::ProcessStatic<engine::Vector2> unscopedSensitivity{};

@@ -7,6 +7,7 @@
 #include "engine/ui/Button.h"
 #include "game/core/PreferenceKeys.h"
 #include "game/panels/ControlsPanel.h"
+#include "game/player/ButtonState.h"
 #include "game/player/PlayerBuilder.h"
 #include "game/player/PlayerController.h"
 #include "game/shooting/GunMechanics.h"
@@ -59,6 +60,13 @@ TEST_F(ControlsPanelTest, WeaponChangeStaysOffWhileScopedEvenWhenAReloadEnds) {
     harness_.Frame();
     EXPECT_EQ(player_->currentGunIndex, 3);
     EXPECT_EQ(player_->CurrentGun()->gun, GunNames::Carbine);
+}
+
+TEST_F(ControlsPanelTest, AHeldFireButtonIsLetGoWhenTheReloadStarts) {
+    panel_->fireRightState->buttonPressed = true;
+    player_->CurrentGun()->Reload();
+    harness_.RunFor(GunMechanics::kReloadLead + 0.05);
+    EXPECT_FALSE(panel_->FireHeld());
 }
 
 TEST_F(ControlsPanelTest, TheWeaponChangeButtonShowsOnlyOnceAGunWasBought) {
