@@ -4,6 +4,7 @@
 #include "engine/data/DataProblems.h"
 #include "engine/data/JsonValue.h"
 #include "game/catalogue/DataLoaders.h"
+#include "game/level/LevelFile.h"
 
 namespace game {
 namespace {
@@ -37,6 +38,7 @@ GameData GameData::Load(const std::filesystem::path& dataDir, engine::DataProble
         }
         file.read(root, problems, data);
     }
+    LoadLevelFiles(dataDir / "levels", data.catalogue, problems);
     return data;
 }
 

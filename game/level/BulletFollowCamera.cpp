@@ -57,8 +57,8 @@ void LevelManager::ReleasePlayerInput() {
     if (FPSController->touchField != nullptr) {
         FPSController->touchField->Pressed = false;
     }
-    for (ButtonState* button : fireButtons) {
-        if (button != nullptr) {
+    for (const engine::Ref<ButtonState>& button : GunMechanics::FireButtons.Get()) {
+        if (button) {
             button->buttonPressed = false;
         }
     }
@@ -137,6 +137,7 @@ engine::Routine LevelManager::SpiderCamOff() {
     }
     ReleasePlayerInput();
     spiderOnStarted_ = false;
+    isGamePause = false;
 }
 
 }  // namespace game

@@ -60,6 +60,12 @@ void LevelManager::Awake() {
     }
     engine::Time::SetTimeScale(1.0f);
     Instance = engine::Ref<LevelManager>(this);
+    if (xAmmoIcon != nullptr) {
+        xAmmoIcon->SetActive(TopCanvas::ammoMultiplier > 1);
+    }
+    if (xAmmoIconText != nullptr) {
+        xAmmoIconText->SetText(std::to_string(TopCanvas::ammoMultiplier.Get()) + "x");
+    }
     currentScoreCount = 0;
     SetUpLevel();
 }
@@ -144,6 +150,9 @@ void LevelManager::SetUpLevel() {
     BulletsCount = TopCanvas::ammoMultiplier * (LevelControl::listAllTargetsCount + LevelControl::ExtraGiven);
     NeckShotsCount = 0;
     BodyHitsCount = 0;
+    if (HostageNotification != nullptr) {
+        HostageNotification->SetActive(LevelControl::listAllHostageCount > 0);
+    }
 
     isMultiPlayerModeSelect = mode == GameMode::M;
     IsInfiniteMode = mode == GameMode::I;

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <array>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,7 +20,6 @@ class Text;
 
 namespace game {
 
-class ButtonState;
 class PlayerController;
 
 // The level controller of a map scene: it owns the per-level counters that
@@ -59,7 +56,10 @@ public:
     bool ShowSpiderCam = false;
     bool isAutoShootOn = false;
     bool isShowBulletHit = false;
+    // The follow camera has taken over; the gun holds fire meanwhile.
     bool isGamePause = false;
+    // The pause panel is up.
+    bool IsPaused = false;
     float spiderCamSpeed = 2.0f;
     bool IsRushMode = false;
     bool IsInfiniteMode = false;
@@ -99,15 +99,15 @@ public:
     engine::GameObject* ResultNotice = nullptr;
     engine::Text* ResultNoticeText = nullptr;
     engine::GameObject* GamePlay = nullptr;
+    engine::GameObject* xAmmoIcon = nullptr;
+    engine::Text* xAmmoIconText = nullptr;
+    engine::GameObject* HostageNotification = nullptr;
     engine::GameObject* AutoShootControl = nullptr;
     engine::Text* AutoShootCounterText = nullptr;
     engine::GameObject* AutoShootTutorial = nullptr;
     engine::GameObject* WatchRewardedVideoPanel = nullptr;
-    std::array<ButtonState*, 2> fireButtons{};
     // The marker put on every bottle when the player hesitates or time runs short.
     engine::Template GlowPointerPref;
-    // Where the last scoring bullet struck, for the bullet-follow camera.
-    std::optional<engine::Vector3> bulletHitPoint;
 
     // A target went down with the tag of the collider that was struck.
     void TargetIsHit(const std::string& tag, bool overrideSpiderCam);

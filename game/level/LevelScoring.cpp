@@ -95,7 +95,11 @@ void LevelManager::TargetIsHit(const std::string& tag, bool overrideSpiderCam) {
     if (BulletsCount == 0 && ShowSpiderCam && overrideSpiderCam) {
         isShowBulletHit = true;
     }
-    isGamePause = !isShowBulletHit;
+    // The gun holds fire while the follow camera has the view. Arming clears the flag so the switch-on can take
+    // over; a hit that does not arm leaves it alone, or one ordinary hit would silence the gun for the level.
+    if (isShowBulletHit) {
+        isGamePause = false;
+    }
     if (control != nullptr && control->ResetPlayerViewOnHit) {
         RoutineResetPlayerView();
     }

@@ -76,10 +76,23 @@ void BuildCounters(engine::GameObject& gamePlay, LevelManager& manager) {
 
     engine::GameObject* timer = ui::AddPlaced(gamePlay, "Timer", {1.0f, 1.0f}, {-170.0f, -70.0f}, {260.0f, 90.0f});
     ui::AddImage(*timer, kPanel);
-    manager.TimerText = AddLabel(*timer, "Time", {0.5f, 0.5f}, {0.0f, 0.0f}, {240.0f, 60.0f}, 40);
+    AddLabel(*timer, "Caption", {0.5f, 1.0f}, {0.0f, -20.0f}, {240.0f, 30.0f}, 22)->SetText("TIME");
+    manager.TimerText = AddLabel(*timer, "Time", {0.5f, 0.0f}, {0.0f, 30.0f}, {240.0f, 50.0f}, 40);
     manager.TimerText->SetRichText(true);
 
     manager.LevelText = AddLabel(gamePlay, "LevelText", {0.5f, 1.0f}, {0.0f, -150.0f}, {500.0f, 50.0f}, 34);
+
+    // The day's extra ammunition, as "2x" beside the bullets.
+    manager.xAmmoIcon = ui::AddPlaced(gamePlay, "xAmmoIcon", {0.0f, 1.0f}, {345.0f, -70.0f}, {80.0f, 60.0f});
+    ui::AddImage(*manager.xAmmoIcon, {0.85f, 0.55f, 0.1f, 0.9f});
+    manager.xAmmoIconText =
+        AddLabel(*manager.xAmmoIcon, "Multiplier", {0.5f, 0.5f}, {0.0f, 0.0f}, {80.0f, 60.0f}, 32);
+
+    manager.HostageNotification =
+        ui::AddPlaced(gamePlay, "HostageNotification", {0.5f, 1.0f}, {0.0f, -200.0f}, {520.0f, 44.0f});
+    ui::AddImage(*manager.HostageNotification, {0.55f, 0.08f, 0.08f, 0.8f});
+    AddLabel(*manager.HostageNotification, "Text", {0.5f, 0.5f}, {0.0f, 0.0f}, {500.0f, 40.0f}, 26)
+        ->SetText("DON'T SHOOT THE HOSTAGES");
 }
 
 void BuildNotices(engine::GameObject& gamePlay, LevelManager& manager) {

@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "game/art/MapTheme.h"
 #include "game/core/EnumNames.h"
+#include "game/level/LevelSession.h"
 #include "game/player/PlayerBuilder.h"
 #include "game/scenes/RequireStartedGame.h"
 
@@ -13,6 +14,7 @@ void BuildMapScene(GameMap map) {
     level->AddComponent<RequireStartedGame>();
     BuildMapEnvironment(map)->SetParent(level);
     BuildPlayer(level);
+    BuildLevelSession(level);
 }
 
 }  // namespace game

@@ -343,7 +343,8 @@ TEST(LevelScoring, FollowCameraArmsOnlyForInnerRingsOfUncountedTargets) {
         scene.manager->tempScore = c.ring;
         scene.manager->TargetIsHit("TargetBody", c.overrideSpiderCam);
         EXPECT_EQ(scene.manager->isShowBulletHit, c.armed);
-        EXPECT_EQ(scene.manager->isGamePause, !c.armed);
+        // Until the camera takes over the gun stays free to fire.
+        EXPECT_FALSE(scene.manager->isGamePause);
     }
 }
 

@@ -1,0 +1,62 @@
+#include <gtest/gtest.h>
+
+#include "SceneHarness.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/data/DataProblems.h"
+#include "engine/ui/Text.h"
+#include "game/catalogue/GameData.h"
+#include "game/catalogue/PrefabManagerSO.h"
+#include "game/core/TopCanvas.h"
+#include "game/level/LevelManager.h"
+#include "game/scenes/GameScenes.h"
+#include "game/shooting/LevelControl.h"
+#include "game/shooting/TargetBehaviorBase.h"
+
+namespace game {
+namespace {
+
+TEST(LevelScene, TheFirstClassicLevelIsPlacedOnItsMapAndWonWithThreeStarsByBreakingEveryBottle) {
+    testsupport::SceneHarness harness;
+    engine::DataProblems problems;
+    GameData::Current() = GameData::Load(SHARPSHOT_DATA_DIR, problems);
+    ASSERT_TRUE(problems.Empty()) << problems.Lines().front();
+    SetUpGame(harness.Runtime().Scenes());
+    TopCanvas::hasGameStarted = true;
+    TopCanvas::gameMode = GameMode::C;
+    TopCanvas::LevelIndex = 1;
+    engine::LogCapture log;
+    harness.Boot(PrefabManagerSO::GetBuildIndex(GameData::Current().catalogue.modeDictionaries[0].mapIndex));
+    harness.Frame();
+
+    LevelManager* manager = LevelManager::Instance->Get();
+    LevelControl* control = LevelControl::Instance->Get();
+    ASSERT_NE(manager, nullptr);
+    ASSERT_NE(control, nullptr);
+    EXPECT_EQ(LevelControl::listAllTargetsCount, 5);
+    EXPECT_EQ(LevelManager::BulletsCount, 10);
+    EXPECT_EQ(manager->AmmoLeft_Text->GetText(), "10");
+    EXPECT_EQ(manager->TargetsLeft_Text->GetText(), "5");
+    EXPECT_EQ(manager->LevelText->GetText(), "LEVEL 1");
+    EXPECT_TRUE(manager->ModeInstructions->ActiveSelf());
+
+    manager->CloseInstructions();
+    harness.Frame();
+    EXPECT_FALSE(manager->ModeInstructions->ActiveSelf());
+    const auto bottles = control->listAllBottles;
+    ASSERT_EQ(bottles.size(), 5u);
+    for (const auto& bottle : bottles) {
+        ASSERT_TRUE(bottle);
+        bottle->GetComponent<TargetBehaviorBase>()->TakeDamage(100.0f, "BottleNeck");
+        manager->ShowGameNumericsInHUD(LevelManager::MultipleTargetHit);
+        LevelManager::MultipleTargetHit = 0;
+        manager->BulletsLeftDone();
+        harness.Frame();
+    }
+    EXPECT_TRUE(log.Contains("Level won with 3 stars"));
+    EXPECT_TRUE(manager->ResultNotice->ActiveSelf());
+    EXPECT_EQ(manager->TargetsLeft_Text->GetText(), "0");
+}
+
+}  // namespace
+}  // namespace game
