@@ -238,7 +238,10 @@ void LevelControl::AwakeNextTarget(float delay) {
     if (index < 0 || index >= static_cast<int>(listAllGameTargets.size())) {
         return;
     }
-    if (auto* target = TargetOf<TargetBehaviorDerivedTarget>(listAllGameTargets[index])) {
+    auto* target = TargetOf<TargetBehaviorDerivedTarget>(listAllGameTargets[index]);
+    // Bottles leave the list as they break, so in a level that mixes them with paper targets the index can land
+    // on a paper target already shot; only an endless level brings one back.
+    if (target != nullptr && (InfinityTargets || !target->isDead)) {
         target->ShowTarget(delay);
     }
 }

@@ -146,6 +146,30 @@ TEST(LevelSequencing, AWaveLevelBringsBackEveryTargetThatWentDown) {
     EXPECT_TRUE(Standing(*targets[1]));
 }
 
+TEST(LevelSequencing, AShotPaperTargetBesideBottlesStaysDown) {
+    LevelScene scene(GameMode::C, [](LevelControl& control, engine::GameObject& root) {
+        control.par_score = 100;
+        control.total_score = 200;
+        BuildTarget(FixedBottle(-1.0f), &root);
+        BuildTarget(FixedBottle(1.0f), &root);
+        for (float x : {-1.0f, 1.0f}) {
+            TargetSpec paper = Paper(x);
+            paper.hideOnStart = false;
+            BuildTarget(paper, &root);
+        }
+    });
+    const auto targets = PaperTargets(*scene.control);
+    ASSERT_EQ(targets.size(), 2u);
+    scene.Play();
+    targets[0]->TakeDamage(100.0f, "TargetBody");
+    targets[1]->TakeDamage(100.0f, "TargetBody");
+    // Two counted targets are down and both bottles still stand, so the sequencing index is the first paper target.
+    scene.harness.RunFor(1.5);
+    EXPECT_TRUE(targets[0]->isDead);
+    EXPECT_FALSE(Standing(*targets[0]));
+    EXPECT_EQ(LevelControl::currentTargetsCount, 2);
+}
+
 // Eight bottle models whose copies carry their model number in their name; the last four are the store's.
 void UseNumberedBottleModels() {
     auto& models = GameData::Current().catalogue.PrefabsBottles;
