@@ -17,7 +17,7 @@
 namespace game {
 namespace {
 
-constexpr int kRightMouse = 2;
+constexpr int kRightMouse = 1;
 const engine::Color kButtonColor{1.0f, 1.0f, 1.0f, 0.35f};
 
 engine::Button* AddRoundButton(engine::GameObject& canvas, const char* name, engine::Vector2 anchor,

@@ -40,8 +40,13 @@ TEST_F(ControlsPanelTest, WeaponChangeStaysOffWhileScopedEvenWhenAReloadEnds) {
     EXPECT_TRUE(panel_->weaponChangeButton->Owner().ActiveInHierarchy());
     EXPECT_TRUE(CanChangeWeapon());
 
-    panel_->PressScope();
+    // The right mouse button scopes in, as the scope button does.
+    engine::Input::BeginFrame();
+    engine::Input::FeedMouseButton(1, true, {960, 540});
     harness_.Frame();
+    engine::Input::BeginFrame();
+    harness_.Frame();
+    ASSERT_TRUE(GunMechanics::isScoped.Get());
     EXPECT_FALSE(CanChangeWeapon());
     panel_->PressWeaponChange();
     EXPECT_EQ(player_->currentGunIndex, 0);
@@ -51,8 +56,13 @@ TEST_F(ControlsPanelTest, WeaponChangeStaysOffWhileScopedEvenWhenAReloadEnds) {
     ASSERT_FALSE(pistol->IsReloading());
     EXPECT_FALSE(CanChangeWeapon());
 
-    panel_->PressScope();
+    engine::Input::BeginFrame();
+    engine::Input::FeedKey(engine::Key::Q, true);
     harness_.Frame();
+    engine::Input::BeginFrame();
+    engine::Input::FeedKey(engine::Key::Q, false);
+    harness_.Frame();
+    ASSERT_FALSE(GunMechanics::isScoped.Get());
     EXPECT_TRUE(CanChangeWeapon());
     // The E key changes the gun as the button does.
     engine::Input::BeginFrame();
