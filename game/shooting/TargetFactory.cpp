@@ -13,6 +13,8 @@
 #include "engine/render/MeshRenderer.h"
 #include "game/art/BottleMeshes.h"
 #include "game/art/SoundLibrary.h"
+#include "game/player/PositionHandler.h"
+#include "game/player/Way.h"
 #include "game/shooting/ShatterBurst.h"
 #include "game/shooting/TargetBehaviorDerivedBottle.h"
 #include "game/shooting/TargetBehaviorDerivedHostage.h"
@@ -152,6 +154,23 @@ void BuildHostage(const TargetSpec& spec, engine::GameObject* root) {
     root->AddComponent<TargetBehaviorDerivedHostage>();
 }
 
+// Two points make a back-and-forth mover that starts at the first; more make a walker through all of them.
+void AddMover(const TargetSpec& spec, engine::GameObject* root) {
+    if (spec.waypoints.size() == 2) {
+        root->GetTransform().SetLocalPosition(spec.waypoints.front());
+        auto* mover = root->AddComponent<PositionHandler>();
+        mover->position2 = spec.waypoints.back();
+        mover->speed = spec.moveSpeed;
+        mover->delay1 = spec.movePause;
+        mover->delay2 = spec.movePause;
+    } else if (spec.waypoints.size() > 2) {
+        root->GetTransform().SetLocalPosition(spec.waypoints.front());
+        auto* walker = root->AddComponent<Way>();
+        walker->WayPoint = spec.waypoints;
+        walker->speed = spec.moveSpeed;
+    }
+}
+
 }  // namespace
 
 std::vector<RingSpec> StandardRings() {
@@ -177,6 +196,7 @@ engine::GameObject* BuildTarget(const TargetSpec& spec, engine::GameObject* pare
         case TargetKind::Explosive: BuildExplosive(spec, root); break;
         default: BuildProp(spec, root); break;
     }
+    AddMover(spec, root);
     if (spec.tutorialIndex >= 0) {
         root->AddComponent<TutorialTargetIndex>()->number = spec.tutorialIndex;
     }

@@ -25,7 +25,8 @@ struct RingSpec {
     bool neck = false;
 };
 
-// A target as a level template describes it. Movers' waypoints are data for the movers the player code runs.
+// A target as a level template describes it. With waypoints it moves: two make it swing between them, pausing
+// at each end; more make it walk through them all. A moving target starts at its first waypoint.
 struct TargetSpec {
     TargetKind kind = TargetKind::Bottle;
     std::string name;
@@ -69,7 +70,7 @@ std::vector<RingSpec> StandardRings();
 std::optional<TargetSpec> ParseTargetSpec(const engine::JsonValue& value, engine::DataProblems& problems,
                                           const std::string& where);
 // Builds the target's object tree under `parent`: meshes, colliders with tags and physics materials, the
-// target component and its effects.
+// target component, its effects and its mover.
 engine::GameObject* BuildTarget(const TargetSpec& spec, engine::GameObject* parent);
 
 }  // namespace game

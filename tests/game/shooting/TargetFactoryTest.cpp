@@ -7,6 +7,8 @@
 #include "engine/data/DataProblems.h"
 #include "engine/data/JsonValue.h"
 #include "engine/physics/Collider.h"
+#include "game/player/PositionHandler.h"
+#include "game/player/Way.h"
 #include "game/shooting/TargetBehaviorBonusProps.h"
 #include "game/shooting/TargetBehaviorDerivedBottle.h"
 #include "game/shooting/TargetBehaviorDerivedTarget.h"
@@ -107,6 +109,29 @@ TEST(TargetFactory, PaperTargetRingsAreSortedAndHideOnStartLaysItDown) {
     EXPECT_EQ(paper->targetRanges.back().score, 10);
     EXPECT_FALSE(root->Find("Stand/Board")->ActiveSelf());
     EXPECT_FALSE(paper->m_Colliders.front()->Enabled());
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+TEST(TargetFactory, WaypointsMakeTheTargetMoveFromTheFirstOne) {
+    testsupport::SceneHarness harness;
+    TargetSpec swing;
+    swing.kind = TargetKind::Coin;
+    swing.waypoints = {{-1.0f, 1.0f, 8.0f}, {1.0f, 1.0f, 8.0f}};
+    engine::GameObject* coin = BuildTarget(swing, nullptr);
+    EXPECT_NE(coin->GetComponent<PositionHandler>(), nullptr);
+    EXPECT_FLOAT_EQ(coin->GetTransform().LocalPosition().x, -1.0f);
+
+    TargetSpec walk = swing;
+    walk.waypoints.push_back({0.0f, 2.0f, 8.0f});
+    EXPECT_NE(BuildTarget(walk, nullptr)->GetComponent<Way>(), nullptr);
+
+    harness.RunFor(0.5);
+    EXPECT_GT(coin->GetTransform().LocalPosition().x, -1.0f);
 }
 
 }  // namespace
