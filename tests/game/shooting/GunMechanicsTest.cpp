@@ -58,6 +58,20 @@ TEST(GunMechanics, WallWithoutMaterialShieldsTargetsBehindIt) {
     EXPECT_EQ(scene.gun->roundsFiredPerClip, 1);
 }
 
+TEST(GunMechanics, EveryShotSpendsOneBulletAndRefusedPressesSpendNone) {
+    testing::ScoredScene scene;
+    const int before = LevelManager::BulletsCount.Get();
+    scene.Shoot();  // at nothing at all
+    EXPECT_EQ(LevelManager::BulletsCount.Get(), before - 1);
+    EXPECT_EQ(LevelManager::MultipleTargetHit.Get(), 0);
+
+    scene.gun->fireRate = 10.0f;
+    scene.gun->Fire();
+    scene.harness.Frame();
+    scene.gun->Fire();
+    EXPECT_EQ(LevelManager::BulletsCount.Get(), before - 1);
+}
+
 TEST(GunMechanics, ShotEndsAtItsLength) {
     ShootingScene scene;
     engine::GameObject* far = scene.Slab(GunMechanics::kShotLength + 5.0f, "Wood");
