@@ -66,6 +66,16 @@ void ControlsPanel::AutoShootChanged(bool on) {
 }
 
 void ControlsPanel::Update() {
+    // The controls belong to the in-play interface: they hide with it while the camera follows a bullet or the
+    // level is paused, and nothing fires or scopes meanwhile.
+    const LevelManager* level = LevelManager::Instance.Get().Get();
+    const bool shown = level == nullptr || level->GamePlay == nullptr || level->GamePlay->ActiveInHierarchy();
+    if (group != nullptr && group->ActiveSelf() != shown) {
+        group->SetActive(shown);
+    }
+    if (!shown) {
+        return;
+    }
     PlayerController* player = Player();
     GunMechanics* gun = player != nullptr ? player->CurrentGun() : nullptr;
     if (weaponChangeButton != nullptr) {
@@ -92,20 +102,22 @@ ControlsPanel* BuildControlsPanel(engine::GameObject* parent) {
     engine::GameObject* root = engine::GameObject::Create("Controls", parent);
     ui::AddCanvas(*root, 5);
     auto* panel = root->AddComponent<ControlsPanel>();
+    engine::GameObject* group = ui::AddStretched(*root, "Group");
+    panel->group = group;
 
-    panel->fireLeft = AddRoundButton(*root, "BtnFireLeft", {0.0f, 0.0f}, {220.0f, 300.0f}, 200.0f, "FIRE");
-    panel->fireRight = AddRoundButton(*root, "BtnFireRight", {1.0f, 0.0f}, {-220.0f, 260.0f}, 240.0f, "FIRE");
+    panel->fireLeft = AddRoundButton(*group, "BtnFireLeft", {0.0f, 0.0f}, {220.0f, 300.0f}, 200.0f, "FIRE");
+    panel->fireRight = AddRoundButton(*group, "BtnFireRight", {1.0f, 0.0f}, {-220.0f, 260.0f}, 240.0f, "FIRE");
     panel->fireLeftState = panel->fireLeft->Owner().AddComponent<ButtonState>();
     panel->fireRightState = panel->fireRight->Owner().AddComponent<ButtonState>();
     // The gun lets go of both when a reload starts, so holding fire does not carry through it.
     GunMechanics::FireButtons = std::vector<engine::Ref<ButtonState>>{engine::Ref<ButtonState>(panel->fireLeftState),
                                                                       engine::Ref<ButtonState>(panel->fireRightState)};
-    panel->scopeButton = AddRoundButton(*root, "BtnScope", {1.0f, 0.0f}, {-470.0f, 200.0f}, 150.0f, "SCOPE");
+    panel->scopeButton = AddRoundButton(*group, "BtnScope", {1.0f, 0.0f}, {-470.0f, 200.0f}, 150.0f, "SCOPE");
     panel->scopeButton->onClick.Add(panel, &ControlsPanel::PressScope);
-    panel->weaponChangeButton = AddRoundButton(*root, "WeaponChangeBtn", {1.0f, 0.0f}, {-220.0f, 520.0f}, 150.0f, "GUN");
+    panel->weaponChangeButton = AddRoundButton(*group, "WeaponChangeBtn", {1.0f, 0.0f}, {-220.0f, 520.0f}, 150.0f, "GUN");
     panel->weaponChangeButton->onClick.Add(panel, &ControlsPanel::PressWeaponChange);
 
-    engine::GameObject* autoShoot = ui::AddPlaced(*root, "AutoShootControl", {0.0f, 0.0f}, {220.0f, 560.0f}, {150, 150});
+    engine::GameObject* autoShoot = ui::AddPlaced(*group, "AutoShootControl", {0.0f, 0.0f}, {220.0f, 560.0f}, {150, 150});
     ui::AddImage(*autoShoot, kButtonColor);
     ui::AddText(*ui::AddStretched(*autoShoot, "Label"), "AUTO", 32.0f, engine::Color::White(),
                 engine::TextAnchor::MiddleCenter, true);
@@ -113,7 +125,7 @@ ControlsPanel* BuildControlsPanel(engine::GameObject* parent) {
     panel->autoShootToggle->onValueChanged.Add(panel, &ControlsPanel::AutoShootChanged);
 
     // The crosshair takes no rays, so a drag that starts on it still turns the view.
-    engine::GameObject* aim = ui::AddPlaced(*root, "Crosshair", {0.5f, 0.5f}, {0.0f, 0.0f}, {64.0f, 64.0f});
+    engine::GameObject* aim = ui::AddPlaced(*group, "Crosshair", {0.5f, 0.5f}, {0.0f, 0.0f}, {64.0f, 64.0f});
     panel->crosshair = ui::AddImage(*aim, engine::Color::FromBytes(0, 255, 0), "crosshair");
     panel->crosshair->SetRaycastTarget(false);
     ShootingKit::Get().crosshair = engine::Ref<engine::Image>(panel->crosshair);

@@ -27,6 +27,8 @@ public:
     engine::Button* weaponChangeButton = nullptr;
     engine::Toggle* autoShootToggle = nullptr;
     engine::Image* crosshair = nullptr;
+    // Everything the panel shows, switched as one.
+    engine::GameObject* group = nullptr;
 
     // Held by the bot as a finger would hold a fire button.
     bool firePressed = false;
