@@ -52,6 +52,14 @@ TEST_F(LookDragTest, TheDragFollowsItsOwnFingerWhileAnotherComesAndGoes) {
     EXPECT_NEAR(look_->Pitch(), look_->DefaultPitch() - 20 * look_->YSensitivity, 1e-3);
 }
 
+TEST_F(LookDragTest, ADragThatStartsOnAControlLeavesTheViewAlone) {
+    // The left fire button sits near the lower-left corner.
+    Frame([] { Input::FeedTouch(4, TouchPhase::Began, {220, 300}); });
+    Frame([] { Input::FeedTouch(4, TouchPhase::Moved, {520, 500}); });
+    EXPECT_FLOAT_EQ(look_->Yaw(), look_->DefaultYaw());
+    EXPECT_FLOAT_EQ(look_->Pitch(), look_->DefaultPitch());
+}
+
 TEST_F(LookDragTest, TheMouseDragsAsFingerZeroAndPitchStaysInItsLimits) {
     Frame([] { Input::FeedMouseButton(0, true, {400, 100}); });
     for (int y = 200; y <= 4000; y += 100) {
