@@ -114,10 +114,12 @@ ControlsPanel* BuildControlsPanel(engine::GameObject* parent) {
                                                                       engine::Ref<ButtonState>(panel->fireRightState)};
     panel->scopeButton = AddRoundButton(*group, "BtnScope", {1.0f, 0.0f}, {-470.0f, 200.0f}, 150.0f, "SCOPE");
     panel->scopeButton->onClick.Add(panel, &ControlsPanel::PressScope);
-    panel->weaponChangeButton = AddRoundButton(*group, "WeaponChangeBtn", {1.0f, 0.0f}, {-220.0f, 520.0f}, 150.0f, "GUN");
+    panel->weaponChangeButton =
+        AddRoundButton(*group, "WeaponChangeBtn", {1.0f, 0.0f}, {-220.0f, 520.0f}, 150.0f, "GUN");
     panel->weaponChangeButton->onClick.Add(panel, &ControlsPanel::PressWeaponChange);
 
-    engine::GameObject* autoShoot = ui::AddPlaced(*group, "AutoShootControl", {0.0f, 0.0f}, {220.0f, 560.0f}, {150, 150});
+    engine::GameObject* autoShoot =
+        ui::AddPlaced(*group, "AutoShootControl", {0.0f, 0.0f}, {220.0f, 560.0f}, {150, 150});
     ui::AddImage(*autoShoot, kButtonColor);
     ui::AddText(*ui::AddStretched(*autoShoot, "Label"), "AUTO", 32.0f, engine::Color::White(),
                 engine::TextAnchor::MiddleCenter, true);

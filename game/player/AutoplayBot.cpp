@@ -38,11 +38,16 @@ const std::vector<ModeDictionary>* LevelsOf(GameMode mode) {
     const PrefabManagerSO& catalogue = GameData::Current().catalogue;
     switch (mode) {
         case GameMode::C:
-        case GameMode::R: return &catalogue.modeDictionaries;
-        case GameMode::B: return &catalogue.bonusDictionaries;
-        case GameMode::M: return &catalogue.multiPlayerDictionaries;
-        case GameMode::F: return &catalogue.FloatingDictionaries;
-        case GameMode::I: return &catalogue.infiniteDictionaries;
+        case GameMode::R:
+            return &catalogue.modeDictionaries;
+        case GameMode::B:
+            return &catalogue.bonusDictionaries;
+        case GameMode::M:
+            return &catalogue.multiPlayerDictionaries;
+        case GameMode::F:
+            return &catalogue.FloatingDictionaries;
+        case GameMode::I:
+            return &catalogue.infiniteDictionaries;
     }
     return nullptr;
 }
@@ -129,8 +134,11 @@ void AutoplayBot::Update() {
                 playing_ = false;
             }
             break;
-        case Phase::Playing: Play(); break;
-        case Phase::Done: break;
+        case Phase::Playing:
+            Play();
+            break;
+        case Phase::Done:
+            break;
     }
 }
 
@@ -207,7 +215,8 @@ engine::Collider* AutoplayBot::ChooseTarget(bool onScreenOnly) const {
                     continue;
                 }
                 const int preference = Preference(*collider);
-                const float angle = std::acos(std::clamp(engine::Vector3::Dot(forward, toPoint.Normalized()), -1.0f, 1.0f));
+                const float angle =
+                    std::acos(std::clamp(engine::Vector3::Dot(forward, toPoint.Normalized()), -1.0f, 1.0f));
                 if (preference < bestPreference || (preference == bestPreference && angle < bestAngle)) {
                     best = collider;
                     bestPreference = preference;

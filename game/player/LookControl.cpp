@@ -32,7 +32,7 @@ void LookControl::Init(engine::Transform* character, engine::Transform* camera) 
 void LookControl::AdoptOutsideTurns() {
     // The level turns the player to its stand after set-up; that stand becomes the view to return to.
     if (((character_ != nullptr && !(character_->LocalRotation() == characterApplied_)) ||
-                     (camera_ != nullptr && !(camera_->LocalRotation() == cameraApplied_)))) {
+         (camera_ != nullptr && !(camera_->LocalRotation() == cameraApplied_)))) {
         Init(character_, camera_);
     }
 }

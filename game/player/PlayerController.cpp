@@ -17,7 +17,8 @@ constexpr float kViewResetStep = 0.005f;
 
 int StoredGun() {
     // An edited or stale save must not pick a gun that does not exist.
-    return std::clamp(engine::Preferences::Get().GetInt(PreferenceKeys::pk_GunNo, 0), 0, PlayerController::kGunCount - 1);
+    return std::clamp(engine::Preferences::Get().GetInt(PreferenceKeys::pk_GunNo, 0), 0,
+                      PlayerController::kGunCount - 1);
 }
 
 }  // namespace
@@ -29,7 +30,7 @@ void PlayerController::Start() {
     for (int i = 0; i < kGunCount; ++i) {
         // The Pistol's key reads 0 when absent, so it is always owned.
         gunUnlocked[static_cast<std::size_t>(i)] = gunUnlocked[static_cast<std::size_t>(i)] ||
-                                                    prefs.GetInt(PreferenceKeys::GunOwnershipKey(i), -1) == i || i == 0;
+                                                   prefs.GetInt(PreferenceKeys::GunOwnershipKey(i), -1) == i || i == 0;
     }
     DrawStoredGun();
     playerGunForMultiPlayer = currentGunIndex;

@@ -83,8 +83,8 @@ TEST_F(PlayerGunsTest, TheRivalGetsAGunOfThePlayersClass) {
     const struct {
         GunNames playerGun;
         std::set<int> allowed;
-    } cases[] = {{GunNames::Pistol, {0, 1}},     {GunNames::Revolver, {0, 1}}, {GunNames::Carbine, {2, 3, 4, 5}},
-                 {GunNames::Blaster, {2, 3, 4, 5}}, {GunNames::Shotgun, {6}},  {GunNames::HMG, {8}}};
+    } cases[] = {{GunNames::Pistol, {0, 1}},        {GunNames::Revolver, {0, 1}}, {GunNames::Carbine, {2, 3, 4, 5}},
+                 {GunNames::Blaster, {2, 3, 4, 5}}, {GunNames::Shotgun, {6}},     {GunNames::HMG, {8}}};
     for (const auto& c : cases) {
         std::set<int> seen;
         player->playerGunForMultiPlayer = static_cast<int>(c.playerGun);

@@ -29,10 +29,8 @@ TEST(SwipeControlTest, OnlyAMostlyHorizontalSwipeRaisesTheEventNamedForTheConten
         {{100, 500}, {600, 520}, -1, 0, 1},  // finger moves right
         {{600, 500}, {100, 480}, 1, 1, 0},   // finger moves left
         {{300, 100}, {320, 700}, 0, 0, 0},   // mostly vertical
-        {{0, 0}, {19.9f, under}, 0, 0, 0},
-        {{0, 0}, {-19.9f, under}, 0, 0, 0},
-        {{0, 0}, {20.1f, over}, -1, 0, 1},
-        {{50, 50}, {50, 50}, 0, 0, 0},       // no move at all
+        {{0, 0}, {19.9f, under}, 0, 0, 0},  {{0, 0}, {-19.9f, under}, 0, 0, 0},
+        {{0, 0}, {20.1f, over}, -1, 0, 1},  {{50, 50}, {50, 50}, 0, 0, 0},  // no move at all
     };
     for (const auto& c : cases) {
         rights = lefts = 0;
