@@ -67,7 +67,9 @@ void Write(PreferenceStore& store, int index, int round) {
 }
 
 // Runs in the child until it is killed; it only ever leaves through _exit.
-[[noreturn]] void WriteForever(const std::filesystem::path& file) {
+// After its first full round it tells the parent through `ready`, so a busy
+// machine cannot make the parent kill a writer that never wrote.
+[[noreturn]] void WriteForever(const std::filesystem::path& file, int ready) {
     OpenedPreferenceStore opened = OpenPreferenceStore(file);
     if (!opened.persistent) _exit(3);
     PreferenceStore& store = *opened.store;
@@ -76,9 +78,13 @@ void Write(PreferenceStore& store, int index, int round) {
     for (int index = 1; index < kKeys; ++index) {
         if (RoundOf(store, index) != round) Write(store, index, round);
     }
-    for (;;) {
+    for (bool told = false;; told = true) {
         ++round;
         for (int index = 0; index < kKeys; ++index) Write(store, index, round);
+        if (!told) {
+            const char byte = 1;
+            if (::write(ready, &byte, 1) != 1) _exit(4);
+        }
     }
 }
 
@@ -93,13 +99,20 @@ TEST(PrefsCrashSafetyTest, KilledWriterLeavesEveryKeyAtItsOldOrNewValue) {
     int previousRound = 0;
     for (int kill = 0; kill < 60; ++kill) {
         SCOPED_TRACE("kill " + std::to_string(kill));
+        int ready[2];
+        ASSERT_EQ(::pipe(ready), 0);
         pid_t child = fork();
         ASSERT_GE(child, 0);
-        if (child == 0) WriteForever(file);
+        if (child == 0) WriteForever(file, ready[1]);
+        ::close(ready[1]);
+        char byte = 0;
+        const bool wrote = ::read(ready[0], &byte, 1) == 1;
+        ::close(ready[0]);
         std::this_thread::sleep_for(std::chrono::microseconds(delayUs(random)));
         ::kill(child, SIGKILL);
         int status = 0;
         ASSERT_EQ(waitpid(child, &status, 0), child);
+        ASSERT_TRUE(wrote) << "the writer stopped before its first round";
         ASSERT_TRUE(WIFSIGNALED(status)) << "writer exited by itself with " << WEXITSTATUS(status);
 
         LogCapture log;
