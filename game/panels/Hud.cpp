@@ -7,6 +7,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/level/LevelManager.h"
+#include "game/panels/LevelExitButtons.h"
 #include "game/panels/UiKit.h"
 #include "game/shooting/ShootingKit.h"
 
@@ -136,10 +137,20 @@ void BuildPanels(engine::GameObject& hud, LevelManager& manager) {
     AddLabel(*play, "Label", {0.5f, 0.5f}, {0.0f, 0.0f}, {280.0f, 70.0f}, 40)->SetText("PLAY");
     play->AddComponent<engine::Button>()->onClick.Add(&manager, &LevelManager::CloseInstructions);
 
-    manager.ResultNotice = ui::AddPlaced(hud, "ResultNotice", {0.5f, 0.5f}, {0.0f, 0.0f}, {760.0f, 240.0f});
+    manager.ResultNotice = ui::AddPlaced(hud, "ResultNotice", {0.5f, 0.5f}, {0.0f, 0.0f}, {760.0f, 340.0f});
     ui::AddImage(*manager.ResultNotice, kPanel);
     manager.ResultNoticeText =
-        AddLabel(*manager.ResultNotice, "Text", {0.5f, 0.5f}, {0.0f, 0.0f}, {720.0f, 120.0f}, 44);
+        AddLabel(*manager.ResultNotice, "Text", {0.5f, 0.5f}, {0.0f, 60.0f}, {720.0f, 120.0f}, 44);
+    auto* exits = manager.ResultNotice->AddComponent<LevelExitButtons>();
+    auto addExit = [&](const char* name, const char* label, float x, engine::Color color, void (LevelExitButtons::*action)()) {
+        engine::GameObject* button =
+            ui::AddPlaced(*manager.ResultNotice, name, {0.5f, 0.0f}, {x, 80.0f}, {300.0f, 90.0f});
+        ui::AddImage(*button, color);
+        AddLabel(*button, "Label", {0.5f, 0.5f}, {0.0f, 0.0f}, {280.0f, 70.0f}, 36)->SetText(label);
+        button->AddComponent<engine::Button>()->onClick.Add(exits, action);
+    };
+    addExit("MenuButton", "MENU", -170.0f, {0.25f, 0.35f, 0.6f, 1.0f}, &LevelExitButtons::BackToMenu);
+    addExit("AgainButton", "PLAY AGAIN", 170.0f, {0.2f, 0.65f, 0.25f, 1.0f}, &LevelExitButtons::PlayAgain);
     manager.ResultNotice->SetActive(false);
 }
 

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# A real window under a virtual X display: wait for the main menu, click its
-# button with the mouse, and expect the start-up scene to load again. This
+# A real window under a virtual X display: wait for the main menu, click the
+# button of classic level 1 with the mouse, and expect its map to load. This
 # proves the whole path from window events through input and the UI to a
 # button's handler.
 set -u
@@ -34,11 +34,11 @@ if ! wait_for "Scene 1 (MainMenu) loaded" 1; then
 else
   sleep 1
   window=$(xdotool search --name Sharpshot | head -n 1)
-  # The menu's button sits 140 reference units below the centre: at 1280×720
-  # that is 93 pixels below the middle of the window.
-  xdotool mousemove --window "$window" 640 453 click 1
-  if ! wait_for "Scene 0 (Splash) loaded" 2; then
-    echo "clicking the menu button did not bring the start-up back"; status=1
+  # Level 1's button sits 675 reference units left of the centre and 110
+  # below it: at 1280×720 (two thirds of the reference) that is pixel 190, 433.
+  xdotool mousemove --window "$window" 190 433 click 1
+  if ! wait_for "Scene 2 (SY) loaded" 1; then
+    echo "clicking level 1 on the menu did not start it"; status=1
   fi
 fi
 kill "$game" 2> /dev/null
