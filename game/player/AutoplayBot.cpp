@@ -285,11 +285,11 @@ void AutoplayBot::Report(bool won) {
         Finished = true;
         return;
     }
-    // The next run replays the same level from a fresh scene.
+    // As a player going on to the next level: the following one of the mode.
     LevelControl::isLevelComplete = false;
     LevelControl::isLevelFailed = false;
-    phase_ = Phase::Loading;
-    engine::LoadScene(GetBuildIndex(TopCanvas::gameMap));
+    ++level;
+    StartLevel();
 }
 
 }  // namespace game
