@@ -72,7 +72,7 @@ std::optional<LevelFileData> ParseLevelFile(const engine::JsonValue& root, engin
     const engine::JsonValue targets = file.List("targets");
     for (std::size_t i = 0; i < targets.Size(); ++i) {
         const std::string where = fileName + ": target " + std::to_string(i + 1);
-        std::optional<TargetSpec> target = ParseTargetSpec(targets.At(i), problems, where);
+        std::optional<TargetPlan> target = ParseTargetPlan(targets.At(i), problems, where);
         if (!target) {
             file.Report("targets", "target " + std::to_string(i + 1) + " cannot be built");
             continue;
@@ -82,7 +82,7 @@ std::optional<LevelFileData> ParseLevelFile(const engine::JsonValue& root, engin
     const engine::JsonValue hurdles = file.List("hurdles");
     for (std::size_t i = 0; i < hurdles.Size(); ++i) {
         engine::DataEntry entry(hurdles.At(i), fileName + ": hurdle " + std::to_string(i + 1), problems);
-        HurdleSpec hurdle{Point(entry, "position"), Point(entry, "size")};
+        HurdlePlan hurdle{Point(entry, "position"), Point(entry, "size")};
         if (!entry.Ok()) {
             file.Report("hurdles", "hurdle " + std::to_string(i + 1) + " is not a box");
             continue;
@@ -125,17 +125,17 @@ void BuildLevel(const LevelFileData& level, engine::GameObject& root) {
         control->HitPositions.push_back(DifferentPositions{group});
     }
     engine::GameObject* targets = engine::GameObject::Create("Targets", &root);
-    for (const TargetSpec& target : level.targets) {
+    for (const TargetPlan& target : level.targets) {
         BuildTarget(target, targets);
     }
     const auto box = std::make_shared<const engine::Mesh>(engine::MeshBuilder::Box({1.0f, 1.0f, 1.0f}));
     engine::Material wood;
     wood.color = engine::Color::FromBytes(96, 84, 70);
     for (std::size_t i = 0; i < level.hurdles.size(); ++i) {
-        const HurdleSpec& spec = level.hurdles[i];
+        const HurdlePlan& plan = level.hurdles[i];
         engine::GameObject* hurdle = engine::GameObject::Create("Hurdle " + std::to_string(i + 1), &root);
-        hurdle->GetTransform().SetLocalPosition(spec.position);
-        hurdle->GetTransform().SetLocalScale(spec.size);
+        hurdle->GetTransform().SetLocalPosition(plan.position);
+        hurdle->GetTransform().SetLocalScale(plan.size);
         hurdle->AddComponent<engine::MeshRenderer>(box, wood);
         hurdle->AddComponent<engine::BoxCollider>();
         control->Hurdles.push_back(hurdle);
@@ -181,27 +181,27 @@ void BuildBottleTemplates(GameData& data) {
     auto& bottles = data.catalogue.PrefabsBottles;
     bottles.clear();
     for (const BottleModel& model : data.bottleModels) {
-        TargetSpec spec;
-        spec.kind = TargetKind::Bottle;
-        spec.name = model.name;
+        TargetPlan plan;
+        plan.kind = TargetKind::Bottle;
+        plan.name = model.name;
         // The target factory turns three silhouettes; the others borrow the nearest one.
         switch (model.shape) {
         case BottleShape::Beer:
         case BottleShape::Soda:
-            spec.bottleShape = 1;
+            plan.bottleShape = 1;
             break;
         case BottleShape::Flask:
         case BottleShape::Vial:
-            spec.bottleShape = 2;
+            plan.bottleShape = 2;
             break;
         case BottleShape::Wine:
         case BottleShape::Jug:
-            spec.bottleShape = 0;
+            plan.bottleShape = 0;
             break;
         }
-        spec.color = model.glass;
-        spec.replaceDefaultBottle = false;
-        bottles.emplace_back(model.name, [spec](engine::GameObject& root) { BuildTarget(spec, &root); });
+        plan.color = model.glass;
+        plan.replaceDefaultBottle = false;
+        bottles.emplace_back(model.name, [plan](engine::GameObject& root) { BuildTarget(plan, &root); });
     }
 }
 

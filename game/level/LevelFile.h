@@ -22,7 +22,7 @@ class GameData;
 class PrefabManagerSO;
 
 // A box the player must shoot around: it stops bullets but is no target.
-struct HurdleSpec {
+struct HurdlePlan {
     engine::Vector3 position;
     engine::Vector3 size{1.0f, 1.0f, 0.2f};
 };
@@ -41,8 +41,8 @@ struct LevelFileData {
     bool ShowSpiderCam = false;
     engine::Vector3 playerPosition;
     float playerYaw = 0.0f;
-    std::vector<TargetSpec> targets;
-    std::vector<HurdleSpec> hurdles;
+    std::vector<TargetPlan> targets;
+    std::vector<HurdlePlan> hurdles;
     // The AI rival's aim points, one group per score from 6 to 10.
     std::vector<std::vector<engine::Vector3>> hitPositions;
 };

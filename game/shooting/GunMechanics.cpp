@@ -111,10 +111,10 @@ void GunMechanics::Start() {
 }
 
 void GunMechanics::CheckAccessoryLevels() {
-    if (const GunSpecs* spec = GameData::Current().FindGun(gun)) {
-        damageClass = spec->damage;
-        rangeClass = spec->range;
-        magazineClass = spec->magazine;
+    if (const GunSpecs* plan = GameData::Current().FindGun(gun)) {
+        damageClass = plan->damage;
+        rangeClass = plan->range;
+        magazineClass = plan->magazine;
     }
     const int number = static_cast<int>(gun);
     if (!damageClass.DamageLevel.empty()) {

@@ -92,24 +92,24 @@ void Mark(engine::Collider* collider, const std::string& tag, const std::string&
     collider->SetPhysicMaterialName(material);
 }
 
-engine::GameObject* BuildProp(const TargetSpec& spec, engine::GameObject* root) {
-    const engine::Color color = spec.color.value_or(DefaultColor(spec.kind));
+engine::GameObject* BuildProp(const TargetPlan& plan, engine::GameObject* root) {
+    const engine::Color color = plan.color.value_or(DefaultColor(plan.kind));
     auto* prop = root->AddComponent<TargetBehaviorBonusProps>();
-    prop->isTargetHealth = spec.isTargetHealth;
-    prop->Health = spec.health.value_or(10.0f);
+    prop->isTargetHealth = plan.isTargetHealth;
+    prop->Health = plan.health.value_or(10.0f);
     engine::GameObject* body = TargetPart("Body", root);
-    const float radius = AddPropBody(spec.kind, body, color);
+    const float radius = AddPropBody(plan.kind, body, color);
     engine::GameObject* volume = TargetPart("Hit", root);
     auto* sphere = volume->AddComponent<engine::SphereCollider>();
     sphere->SetRadius(radius);
-    Mark(sphere, PropTag(spec.kind), PropMaterial(spec.kind));
+    Mark(sphere, PropTag(plan.kind), PropMaterial(plan.kind));
 
     engine::GameObject* pieces = TargetPart("BrokenPieces", root);
     auto* bonus = pieces->AddComponent<BonusTargets>();
     bonus->color = color;
-    const bool coins = spec.kind == TargetKind::Coin || spec.kind == TargetKind::CoinPouch ||
-                       spec.kind == TargetKind::PiggyBank;
-    const bool fruit = spec.kind == TargetKind::Fruit;
+    const bool coins = plan.kind == TargetKind::Coin || plan.kind == TargetKind::CoinPouch ||
+                       plan.kind == TargetKind::PiggyBank;
+    const bool fruit = plan.kind == TargetKind::Fruit;
     bonus->brokenPieces = engine::Template("BrokenPieces", [coins, fruit](engine::GameObject& out) {
         auto* burst = out.AddComponent<ShatterBurst>();
         burst->transparent = false;
@@ -120,8 +120,8 @@ engine::GameObject* BuildProp(const TargetSpec& spec, engine::GameObject* root) 
     return root;
 }
 
-engine::GameObject* BuildExplosive(const TargetSpec& spec, engine::GameObject* root) {
-    AddMesh(root, Share(engine::MeshBuilder::Cylinder(0.25f, 0.8f, 16)), spec.color.value_or(DefaultColor(spec.kind)));
+engine::GameObject* BuildExplosive(const TargetPlan& plan, engine::GameObject* root) {
+    AddMesh(root, Share(engine::MeshBuilder::Cylinder(0.25f, 0.8f, 16)), plan.color.value_or(DefaultColor(plan.kind)));
     engine::GameObject* band = TargetPart("Band", root);
     AddMesh(band, Share(engine::MeshBuilder::Cylinder(0.255f, 0.12f, 16)), engine::Color{0.95f, 0.85f, 0.1f, 1.0f});
     auto* shape = root->AddComponent<engine::CylinderCollider>();
@@ -129,12 +129,12 @@ engine::GameObject* BuildExplosive(const TargetSpec& spec, engine::GameObject* r
     shape->SetHeight(0.8f);
     Mark(shape, "Explosive", "Metal");
     auto* explosive = root->AddComponent<TargetBehaviorDerivedExplosives>();
-    explosive->isTargetHealth = spec.isTargetHealth;
+    explosive->isTargetHealth = plan.isTargetHealth;
     explosive->layer = 1 << kTargetLayer;
-    explosive->Damage = spec.blastDamage;
-    explosive->blastRadius = spec.blastRadius;
-    if (spec.health) {
-        explosive->Health = *spec.health;
+    explosive->Damage = plan.blastDamage;
+    explosive->blastRadius = plan.blastRadius;
+    if (plan.health) {
+        explosive->Health = *plan.health;
     }
     return root;
 }

@@ -59,14 +59,14 @@ BottleFrame FrameOf(BottleShape shape) {
     return {0.2f, 0.04f, 0.315f, 0.02f};
 }
 
-void BuildBottle(const TargetSpec& spec, engine::GameObject* root) {
-    const auto shape = static_cast<BottleShape>(spec.bottleShape);
+void BuildBottle(const TargetPlan& plan, engine::GameObject* root) {
+    const auto shape = static_cast<BottleShape>(plan.bottleShape);
     const BottleFrame frame = FrameOf(shape);
     auto* bottle = root->AddComponent<TargetBehaviorDerivedBottle>();
-    bottle->replaceDefaultBottle = spec.replaceDefaultBottle;
-    bottle->isTargetHealth = spec.isTargetHealth;
-    bottle->Health = spec.health.value_or(10.0f);
-    const engine::Color glass = spec.color.value_or(DefaultColor(spec.kind));
+    bottle->replaceDefaultBottle = plan.replaceDefaultBottle;
+    bottle->isTargetHealth = plan.isTargetHealth;
+    bottle->Health = plan.health.value_or(10.0f);
+    const engine::Color glass = plan.color.value_or(DefaultColor(plan.kind));
     AddMesh(TargetPart("Model", root), BottleMesh(shape), glass, true);
 
     engine::GameObject* body = TargetPart("Body", root);
@@ -91,8 +91,8 @@ void BuildBottle(const TargetSpec& spec, engine::GameObject* root) {
     });
 }
 
-void BuildPaperTarget(const TargetSpec& spec, engine::GameObject* root) {
-    const std::vector<RingSpec> rings = spec.rings.empty() ? StandardRings() : spec.rings;
+void BuildPaperTarget(const TargetPlan& plan, engine::GameObject* root) {
+    const std::vector<RingPlan> rings = plan.rings.empty() ? StandardRings() : plan.rings;
     engine::GameObject* stand = TargetPart("Stand", root);
     AddStand(stand);
     engine::GameObject* board = TargetPart("Board", stand);
@@ -111,11 +111,11 @@ void BuildPaperTarget(const TargetSpec& spec, engine::GameObject* root) {
         std::make_shared<const engine::Mesh>(engine::MeshBuilder::RingDisc(outer, colours)), paper);
 
     auto* target = root->AddComponent<TargetBehaviorDerivedTarget>();
-    target->isTargetHealth = spec.isTargetHealth;
-    target->hideOnStart = spec.hideOnStart;
+    target->isTargetHealth = plan.isTargetHealth;
+    target->hideOnStart = plan.hideOnStart;
     const int count = static_cast<int>(rings.size());
     for (int i = 0; i < count; ++i) {
-        const RingSpec& ring = rings[static_cast<std::size_t>(i)];
+        const RingPlan& ring = rings[static_cast<std::size_t>(i)];
         // Inner rings stand a hair proud of the outer ones, so a ray through the centre meets the centre first.
         const float depth = kRingDepth * static_cast<float>(count - i);
         engine::GameObject* part = TargetPart("Ring" + std::to_string(ring.score), board);
@@ -134,12 +134,12 @@ void BuildPaperTarget(const TargetSpec& spec, engine::GameObject* root) {
             engine::Color{0.45f, 0.32f, 0.2f, 1.0f});
 }
 
-void BuildHostage(const TargetSpec& spec, engine::GameObject* root) {
+void BuildHostage(const TargetPlan& plan, engine::GameObject* root) {
     engine::GameObject* stand = TargetPart("Stand", root);
     AddStand(stand);
     engine::GameObject* figure = TargetPart("Figure", stand);
     AddMesh(figure, std::make_shared<const engine::Mesh>(engine::MeshBuilder::Capsule(0.2f, 1.1f)),
-            spec.color.value_or(DefaultColor(spec.kind)));
+            plan.color.value_or(DefaultColor(plan.kind)));
     auto* body = figure->AddComponent<engine::CapsuleCollider>();
     body->SetRadius(0.2f);
     body->SetHeight(1.1f);
@@ -155,50 +155,50 @@ void BuildHostage(const TargetSpec& spec, engine::GameObject* root) {
 }
 
 // Two points make a back-and-forth mover that starts at the first; more make a walker through all of them.
-void AddMover(const TargetSpec& spec, engine::GameObject* root) {
-    if (spec.waypoints.size() == 2) {
-        root->GetTransform().SetLocalPosition(spec.waypoints.front());
+void AddMover(const TargetPlan& plan, engine::GameObject* root) {
+    if (plan.waypoints.size() == 2) {
+        root->GetTransform().SetLocalPosition(plan.waypoints.front());
         auto* mover = root->AddComponent<PositionHandler>();
-        mover->position2 = spec.waypoints.back();
-        mover->speed = spec.moveSpeed;
-        mover->delay1 = spec.movePause;
-        mover->delay2 = spec.movePause;
-    } else if (spec.waypoints.size() > 2) {
-        root->GetTransform().SetLocalPosition(spec.waypoints.front());
+        mover->position2 = plan.waypoints.back();
+        mover->speed = plan.moveSpeed;
+        mover->delay1 = plan.movePause;
+        mover->delay2 = plan.movePause;
+    } else if (plan.waypoints.size() > 2) {
+        root->GetTransform().SetLocalPosition(plan.waypoints.front());
         auto* walker = root->AddComponent<Way>();
-        walker->WayPoint = spec.waypoints;
-        walker->speed = spec.moveSpeed;
+        walker->WayPoint = plan.waypoints;
+        walker->speed = plan.moveSpeed;
     }
 }
 
 }  // namespace
 
-std::vector<RingSpec> StandardRings() {
-    std::vector<RingSpec> rings;
+std::vector<RingPlan> StandardRings() {
+    std::vector<RingPlan> rings;
     for (int i = 0; i < 5; ++i) {
-        rings.push_back(RingSpec{kBoardRadius * static_cast<float>(i + 1) / 5.0f, 10 - i, i == 0});
+        rings.push_back(RingPlan{kBoardRadius * static_cast<float>(i + 1) / 5.0f, 10 - i, i == 0});
     }
     return rings;
 }
 
-engine::GameObject* BuildTarget(const TargetSpec& spec, engine::GameObject* parent) {
+engine::GameObject* BuildTarget(const TargetPlan& plan, engine::GameObject* parent) {
     engine::Runtime* runtime = engine::Runtime::Current();
     // The target component wakes only once its colliders and stand exist, so it finds them all.
     runtime->BeginConstruction();
-    engine::GameObject* root = TargetPart(spec.name.empty() ? TargetKindName(spec.kind) : spec.name, parent);
-    root->GetTransform().SetLocalPosition(spec.position);
-    root->GetTransform().SetLocalRotation(engine::Quaternion::Euler({0.0f, spec.yaw, 0.0f}));
-    root->GetTransform().SetLocalScale(engine::Vector3::One() * spec.scale);
-    switch (spec.kind) {
-        case TargetKind::Bottle: BuildBottle(spec, root); break;
-        case TargetKind::PaperTarget: BuildPaperTarget(spec, root); break;
-        case TargetKind::Hostage: BuildHostage(spec, root); break;
-        case TargetKind::Explosive: BuildExplosive(spec, root); break;
-        default: BuildProp(spec, root); break;
+    engine::GameObject* root = TargetPart(plan.name.empty() ? TargetKindName(plan.kind) : plan.name, parent);
+    root->GetTransform().SetLocalPosition(plan.position);
+    root->GetTransform().SetLocalRotation(engine::Quaternion::Euler({0.0f, plan.yaw, 0.0f}));
+    root->GetTransform().SetLocalScale(engine::Vector3::One() * plan.scale);
+    switch (plan.kind) {
+        case TargetKind::Bottle: BuildBottle(plan, root); break;
+        case TargetKind::PaperTarget: BuildPaperTarget(plan, root); break;
+        case TargetKind::Hostage: BuildHostage(plan, root); break;
+        case TargetKind::Explosive: BuildExplosive(plan, root); break;
+        default: BuildProp(plan, root); break;
     }
-    AddMover(spec, root);
-    if (spec.tutorialIndex >= 0) {
-        root->AddComponent<TutorialTargetIndex>()->number = spec.tutorialIndex;
+    AddMover(plan, root);
+    if (plan.tutorialIndex >= 0) {
+        root->AddComponent<TutorialTargetIndex>()->number = plan.tutorialIndex;
     }
     runtime->EndConstruction(*root);
     return root;

@@ -19,7 +19,7 @@ enum class TargetKind { Bottle, PaperTarget, Coin, Star, PiggyBank, GiftBox, Coi
 
 // One scoring ring of a paper target, from the centre out: its outer radius in target units, its points, and
 // whether it counts as a neck ("TargetNeck") or body ("TargetBody") hit.
-struct RingSpec {
+struct RingPlan {
     float radius = 0.1f;
     int score = 10;
     bool neck = false;
@@ -27,7 +27,7 @@ struct RingSpec {
 
 // A target as a level template describes it. With waypoints it moves: two make it swing between them, pausing
 // at each end; more make it walk through them all. A moving target starts at its first waypoint.
-struct TargetSpec {
+struct TargetPlan {
     TargetKind kind = TargetKind::Bottle;
     std::string name;
     engine::Vector3 position;
@@ -44,7 +44,7 @@ struct TargetSpec {
     // The kind's own colour when not given.
     std::optional<engine::Color> color;
     // Paper targets: rings from the centre out. Empty means the standard five rings scoring 10 down to 6.
-    std::vector<RingSpec> rings;
+    std::vector<RingPlan> rings;
     // Explosives.
     float blastRadius = 1.0f;
     int blastDamage = 20;
@@ -64,13 +64,13 @@ engine::Color DefaultColor(TargetKind kind);
 // The layer every target lives on; blasts look there, and an explosive leaves it before its own blast.
 inline constexpr int kTargetLayer = 9;
 // The standard rings of a paper target: five, scoring 10 at the centre down to 6 at the edge.
-std::vector<RingSpec> StandardRings();
+std::vector<RingPlan> StandardRings();
 
 // Reads one target entry; problems name `where` and the field. Nothing when the entry cannot make a target.
-std::optional<TargetSpec> ParseTargetSpec(const engine::JsonValue& value, engine::DataProblems& problems,
+std::optional<TargetPlan> ParseTargetPlan(const engine::JsonValue& value, engine::DataProblems& problems,
                                           const std::string& where);
 // Builds the target's object tree under `parent`: meshes, colliders with tags and physics materials, the
 // target component, its effects and its mover.
-engine::GameObject* BuildTarget(const TargetSpec& spec, engine::GameObject* parent);
+engine::GameObject* BuildTarget(const TargetPlan& plan, engine::GameObject* parent);
 
 }  // namespace game

@@ -14,7 +14,7 @@ class GameObject;
 
 namespace game {
 
-struct TargetSpec;
+struct TargetPlan;
 
 // Small builders the target factory shares between kinds. Every part goes on the targets' layer.
 engine::GameObject* TargetPart(const std::string& name, engine::GameObject* parent);
@@ -23,7 +23,7 @@ void AddMesh(engine::GameObject* object, std::shared_ptr<const engine::Mesh> mes
 // A collider given its tag and physics-material name.
 void Mark(engine::Collider* collider, const std::string& tag, const std::string& material);
 // The bodies of the kinds built from simple shapes: bonus props and explosives.
-engine::GameObject* BuildProp(const TargetSpec& spec, engine::GameObject* root);
-engine::GameObject* BuildExplosive(const TargetSpec& spec, engine::GameObject* root);
+engine::GameObject* BuildProp(const TargetPlan& plan, engine::GameObject* root);
+engine::GameObject* BuildExplosive(const TargetPlan& plan, engine::GameObject* root);
 
 }  // namespace game

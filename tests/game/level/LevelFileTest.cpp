@@ -19,7 +19,7 @@ using ::testing::HasSubstr;
 const fs::path kShipped = SHARPSHOT_DATA_DIR;
 
 // The best a counted target can score: the tag table's points, or a paper target's best ring.
-int BestScore(const TargetSpec& target) {
+int BestScore(const TargetPlan& target) {
     switch (target.kind) {
     case TargetKind::Bottle:
     case TargetKind::Coin:
@@ -34,7 +34,7 @@ int BestScore(const TargetSpec& target) {
         return 30;
     case TargetKind::PaperTarget: {
         int best = 0;
-        for (const RingSpec& ring : target.rings.empty() ? StandardRings() : target.rings) {
+        for (const RingPlan& ring : target.rings.empty() ? StandardRings() : target.rings) {
             best = std::max(best, ring.score);
         }
         return best;
@@ -64,7 +64,7 @@ TEST(LevelFile, EveryShippedLevelLoadsAndItsThreeStarsCanBeReached) {
             // Endless levels stand their targets up again, so only the others must hold their points at once.
             if (!level.InfinityTargets) {
                 int best = 0;
-                for (const TargetSpec& target : level.targets) {
+                for (const TargetPlan& target : level.targets) {
                     best += target.isTargetHealth ? BestScore(target) : 0;
                 }
                 EXPECT_GE(best, level.total_score);

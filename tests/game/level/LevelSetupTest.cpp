@@ -19,20 +19,20 @@ namespace {
 namespace pk = PreferenceKeys;
 using testing::LevelScene;
 
-TargetSpec Paper(float x) {
-    TargetSpec spec;
-    spec.kind = TargetKind::PaperTarget;
-    spec.position = {x, 1.7f, 10.0f};
-    spec.hideOnStart = true;
-    return spec;
+TargetPlan Paper(float x) {
+    TargetPlan plan;
+    plan.kind = TargetKind::PaperTarget;
+    plan.position = {x, 1.7f, 10.0f};
+    plan.hideOnStart = true;
+    return plan;
 }
 
-TargetSpec FixedBottle(float x) {
-    TargetSpec spec;
-    spec.kind = TargetKind::Bottle;
-    spec.position = {x, 1.0f, 8.0f};
-    spec.replaceDefaultBottle = false;
-    return spec;
+TargetPlan FixedBottle(float x) {
+    TargetPlan plan;
+    plan.kind = TargetKind::Bottle;
+    plan.position = {x, 1.0f, 8.0f};
+    plan.replaceDefaultBottle = false;
+    return plan;
 }
 
 bool Standing(const TargetBehaviorDerivedTarget& target) {
@@ -153,7 +153,7 @@ TEST(LevelSequencing, AShotPaperTargetBesideBottlesStaysDown) {
         BuildTarget(FixedBottle(-1.0f), &root);
         BuildTarget(FixedBottle(1.0f), &root);
         for (float x : {-1.0f, 1.0f}) {
-            TargetSpec paper = Paper(x);
+            TargetPlan paper = Paper(x);
             paper.hideOnStart = false;
             BuildTarget(paper, &root);
         }

@@ -17,17 +17,17 @@ TEST(AutoplayBotTest, TurnsTowardsABottleOffToTheSideAndShootsItSparingTheHostag
     testsupport::SceneHarness harness;
     engine::GameObject* level = engine::GameObject::Create("Level");
     PlayerController* player = BuildPlayer(level);
-    TargetSpec bottle;
+    TargetPlan bottle;
     bottle.kind = TargetKind::Bottle;
     // Up and to the right of where the player looks, well off the crosshair.
     bottle.position = {3.0f, 1.2f, 6.0f};
     TargetBehaviorBase* target = BuildTarget(bottle, level)->GetComponentInChildren<TargetBehaviorBase>();
     ASSERT_NE(target, nullptr);
     // A hostage right on the crosshair at the start.
-    TargetSpec hostageSpec;
-    hostageSpec.kind = TargetKind::Hostage;
-    hostageSpec.position = {0.0f, 0.9f, 5.0f};
-    TargetBehaviorBase* hostage = BuildTarget(hostageSpec, level)->GetComponentInChildren<TargetBehaviorBase>();
+    TargetPlan hostagePlan;
+    hostagePlan.kind = TargetKind::Hostage;
+    hostagePlan.position = {0.0f, 0.9f, 5.0f};
+    TargetBehaviorBase* hostage = BuildTarget(hostagePlan, level)->GetComponentInChildren<TargetBehaviorBase>();
     ASSERT_NE(hostage, nullptr);
     const float hostageHealth = hostage->Health;
     LevelManager::BulletsCount = 5;

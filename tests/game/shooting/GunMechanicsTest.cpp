@@ -160,11 +160,11 @@ TEST(GunMechanics, AutoShootFiresOnlyAtBottlesAndOnlyWhilePlaying) {
                             Case{TargetKind::PaperTarget, true, false}, Case{TargetKind::Hostage, true, false}}) {
         testing::ScoredScene scene;
         auto* control = engine::GameObject::Create("Level")->AddComponent<LevelControl>();
-        TargetSpec spec;
-        spec.kind = aim.kind;
+        TargetPlan plan;
+        plan.kind = aim.kind;
         // Bottles stand on their base; the others are centred where they are put.
-        spec.position = {0.0f, aim.kind == TargetKind::Bottle ? -0.1f : 0.0f, 4.0f};
-        BuildTarget(spec, nullptr);
+        plan.position = {0.0f, aim.kind == TargetKind::Bottle ? -0.1f : 0.0f, 4.0f};
+        BuildTarget(plan, nullptr);
         scene.harness.Frame();
         control->isPlayingGame = aim.playing;
         scene.level->isAutoShootOn = true;
@@ -182,10 +182,10 @@ class BottleHit : public ::testing::TestWithParam<BottleAim> {};
 
 TEST_P(BottleHit, ReportsTheStruckPartsTag) {
     ShootingScene scene;
-    TargetSpec spec;
-    spec.kind = TargetKind::Bottle;
-    spec.position = {0.0f, GetParam().bottleHeight, 3.0f};
-    engine::GameObject* bottle = BuildTarget(spec, nullptr);
+    TargetPlan plan;
+    plan.kind = TargetKind::Bottle;
+    plan.position = {0.0f, GetParam().bottleHeight, 3.0f};
+    engine::GameObject* bottle = BuildTarget(plan, nullptr);
     scene.harness.Frame();
     scene.Shoot();
     auto* target = bottle->GetComponent<TargetBehaviorBase>();

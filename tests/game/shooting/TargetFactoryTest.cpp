@@ -17,30 +17,30 @@
 namespace game {
 namespace {
 
-std::optional<TargetSpec> Parse(const std::string& text, engine::DataProblems& problems) {
+std::optional<TargetPlan> Parse(const std::string& text, engine::DataProblems& problems) {
     const engine::JsonValue value = engine::JsonValue::Parse(text, "level.json", problems);
-    return ParseTargetSpec(value, problems, "level.json: target 2");
+    return ParseTargetPlan(value, problems, "level.json: target 2");
 }
 
 TEST(TargetFactory, ReadsAFullPaperTargetEntry) {
     engine::DataProblems problems;
-    const auto spec = Parse(R"({"kind": "PaperTarget", "name": "Lane3", "position": [1, 1.5, 12], "yaw": 15,
+    const auto plan = Parse(R"({"kind": "PaperTarget", "name": "Lane3", "position": [1, 1.5, 12], "yaw": 15,
         "counted": false, "hideOnStart": true, "color": [1, 0, 0],
         "rings": [{"radius": 0.1, "score": 10, "neck": true}, {"radius": 0.3, "score": 7}],
         "waypoints": [[1, 1.5, 12], [3, 1.5, 12]], "speed": 2, "pause": 0.5, "tutorial": 4})",
                             problems);
-    ASSERT_TRUE(spec.has_value()) << (problems.Empty() ? "" : problems.Lines().front());
-    EXPECT_EQ(spec->kind, TargetKind::PaperTarget);
-    EXPECT_EQ(spec->name, "Lane3");
-    EXPECT_FLOAT_EQ(spec->position.z, 12.0f);
-    EXPECT_FALSE(spec->isTargetHealth);
-    EXPECT_TRUE(spec->hideOnStart);
-    ASSERT_EQ(spec->rings.size(), 2u);
-    EXPECT_TRUE(spec->rings[0].neck);
-    EXPECT_EQ(spec->rings[1].score, 7);
-    ASSERT_EQ(spec->waypoints.size(), 2u);
-    EXPECT_FLOAT_EQ(spec->waypoints[1].x, 3.0f);
-    EXPECT_EQ(spec->tutorialIndex, 4);
+    ASSERT_TRUE(plan.has_value()) << (problems.Empty() ? "" : problems.Lines().front());
+    EXPECT_EQ(plan->kind, TargetKind::PaperTarget);
+    EXPECT_EQ(plan->name, "Lane3");
+    EXPECT_FLOAT_EQ(plan->position.z, 12.0f);
+    EXPECT_FALSE(plan->isTargetHealth);
+    EXPECT_TRUE(plan->hideOnStart);
+    ASSERT_EQ(plan->rings.size(), 2u);
+    EXPECT_TRUE(plan->rings[0].neck);
+    EXPECT_EQ(plan->rings[1].score, 7);
+    ASSERT_EQ(plan->waypoints.size(), 2u);
+    EXPECT_FLOAT_EQ(plan->waypoints[1].x, 3.0f);
+    EXPECT_EQ(plan->tutorialIndex, 4);
     EXPECT_TRUE(problems.Empty());
 }
 
@@ -83,9 +83,9 @@ TEST(TargetFactory, BuildsEachKindWithTaggedCollidersOnTheTargetLayer) {
                           {TargetKind::CoinPouch, "CoinPouch"}, {TargetKind::Fruit, "fruits"},
                           {TargetKind::Explosive, "Explosive"}, {TargetKind::Hostage, "Hostage"}};
     for (const Case& kind : cases) {
-        TargetSpec spec;
-        spec.kind = kind.kind;
-        engine::GameObject* root = BuildTarget(spec, nullptr);
+        TargetPlan plan;
+        plan.kind = kind.kind;
+        engine::GameObject* root = BuildTarget(plan, nullptr);
         EXPECT_NE(root->GetComponent<TargetBehaviorBase>(), nullptr) << TargetKindName(kind.kind);
         bool tagged = false;
         for (engine::Collider* collider : root->GetComponentsInChildren<engine::Collider>(true)) {
@@ -98,11 +98,11 @@ TEST(TargetFactory, BuildsEachKindWithTaggedCollidersOnTheTargetLayer) {
 
 TEST(TargetFactory, PaperTargetRingsAreSortedAndHideOnStartLaysItDown) {
     testsupport::SceneHarness harness;
-    TargetSpec spec;
-    spec.kind = TargetKind::PaperTarget;
-    spec.hideOnStart = true;
-    spec.rings = {{0.1f, 10, true}, {0.2f, 9, false}, {0.3f, 5, false}};
-    engine::GameObject* root = BuildTarget(spec, nullptr);
+    TargetPlan plan;
+    plan.kind = TargetKind::PaperTarget;
+    plan.hideOnStart = true;
+    plan.rings = {{0.1f, 10, true}, {0.2f, 9, false}, {0.3f, 5, false}};
+    engine::GameObject* root = BuildTarget(plan, nullptr);
     auto* paper = root->GetComponent<TargetBehaviorDerivedTarget>();
     ASSERT_EQ(paper->targetRanges.size(), 3u);
     EXPECT_EQ(paper->targetRanges.front().score, 5);
@@ -119,14 +119,14 @@ namespace {
 
 TEST(TargetFactory, WaypointsMakeTheTargetMoveFromTheFirstOne) {
     testsupport::SceneHarness harness;
-    TargetSpec swing;
+    TargetPlan swing;
     swing.kind = TargetKind::Coin;
     swing.waypoints = {{-1.0f, 1.0f, 8.0f}, {1.0f, 1.0f, 8.0f}};
     engine::GameObject* coin = BuildTarget(swing, nullptr);
     EXPECT_NE(coin->GetComponent<PositionHandler>(), nullptr);
     EXPECT_FLOAT_EQ(coin->GetTransform().LocalPosition().x, -1.0f);
 
-    TargetSpec walk = swing;
+    TargetPlan walk = swing;
     walk.waypoints.push_back({0.0f, 2.0f, 8.0f});
     EXPECT_NE(BuildTarget(walk, nullptr)->GetComponent<Way>(), nullptr);
 

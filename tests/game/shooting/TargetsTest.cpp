@@ -25,11 +25,11 @@ TargetBehaviorDerivedTarget* Paper(engine::GameObject* object) {
 }
 
 engine::GameObject* BuildPaper(engine::Vector3 at, bool counted = true) {
-    TargetSpec spec;
-    spec.kind = TargetKind::PaperTarget;
-    spec.position = at;
-    spec.isTargetHealth = counted;
-    return BuildTarget(spec, nullptr);
+    TargetPlan plan;
+    plan.kind = TargetKind::PaperTarget;
+    plan.position = at;
+    plan.isTargetHealth = counted;
+    return BuildTarget(plan, nullptr);
 }
 
 TEST(PaperTarget, ShowNowCancelsTheHidePendingFromItsFall) {
@@ -79,11 +79,11 @@ TEST(PaperTarget, UncountedTargetNeverStandsUpAndNeverCounts) {
 TEST(Explosives, ChainExplodesEachOnceAndEveryTargetTakesOneBlast) {
     ShootingScene scene;
     auto barrel = [](float x) {
-        TargetSpec spec;
-        spec.kind = TargetKind::Explosive;
-        spec.position = {x, 0.0f, 5.0f};
-        spec.blastRadius = 1.0f;
-        auto* explosive = BuildTarget(spec, nullptr)->GetComponent<TargetBehaviorDerivedExplosives>();
+        TargetPlan plan;
+        plan.kind = TargetKind::Explosive;
+        plan.position = {x, 0.0f, 5.0f};
+        plan.blastRadius = 1.0f;
+        auto* explosive = BuildTarget(plan, nullptr)->GetComponent<TargetBehaviorDerivedExplosives>();
         // Layer 0 in the mask too: each would find the other again after moving there.
         explosive->layer = engine::Physics::kAllLayers;
         return explosive;
@@ -144,10 +144,10 @@ TEST(PaperTarget, RingOfNoEntryLeavesThePreviousScore) {
 
 TEST(Hostage, HitIsReportedAndLosesTheLevel) {
     ScoredScene scene;
-    TargetSpec spec;
-    spec.kind = TargetKind::Hostage;
-    spec.position = {0.0f, 0.0f, 4.0f};
-    engine::GameObject* hostage = BuildTarget(spec, nullptr);
+    TargetPlan plan;
+    plan.kind = TargetKind::Hostage;
+    plan.position = {0.0f, 0.0f, 4.0f};
+    engine::GameObject* hostage = BuildTarget(plan, nullptr);
     scene.harness.Frame();
     scene.Shoot();
     EXPECT_TRUE(scene.level->HasEnded());

@@ -25,7 +25,7 @@ engine::Vector3 ReadPoint(engine::DataEntry& entry, std::string_view field) {
 }
 
 // Rings run from the centre out, so each must reach further than the one inside it.
-void ReadRings(engine::DataEntry& entry, engine::DataProblems& problems, TargetSpec& spec) {
+void ReadRings(engine::DataEntry& entry, engine::DataProblems& problems, TargetPlan& plan) {
     const engine::JsonValue list = entry.List("rings");
     if (list.IsMissing()) {
         return;
@@ -37,7 +37,7 @@ void ReadRings(engine::DataEntry& entry, engine::DataProblems& problems, TargetS
     float inner = 0.0f;
     for (std::size_t i = 0; i < list.Size(); ++i) {
         engine::DataEntry ring(list.At(i), entry.Where() + ": ring " + std::to_string(i + 1), problems);
-        RingSpec read;
+        RingPlan read;
         read.radius = ring.Float("radius", 0.001f, 10.0f);
         read.score = ring.Int("score", 0, 1000);
         read.neck = Has(ring, "neck") && ring.Bool("neck");
@@ -49,11 +49,11 @@ void ReadRings(engine::DataEntry& entry, engine::DataProblems& problems, TargetS
             entry.Report("rings", "ring " + std::to_string(i + 1) + " does not reach past the ring inside it");
         }
         inner = read.radius;
-        spec.rings.push_back(read);
+        plan.rings.push_back(read);
     }
 }
 
-void ReadWaypoints(engine::DataEntry& entry, TargetSpec& spec) {
+void ReadWaypoints(engine::DataEntry& entry, TargetPlan& plan) {
     const engine::JsonValue list = entry.List("waypoints");
     for (std::size_t i = 0; i < list.Size(); ++i) {
         const engine::JsonValue point = list.At(i);
@@ -63,7 +63,7 @@ void ReadWaypoints(engine::DataEntry& entry, TargetSpec& spec) {
             entry.Report("waypoints", "point " + std::to_string(i + 1) + " is not three numbers");
             continue;
         }
-        spec.waypoints.push_back({static_cast<float>(*point.At(0).AsNumber()),
+        plan.waypoints.push_back({static_cast<float>(*point.At(0).AsNumber()),
                                   static_cast<float>(*point.At(1).AsNumber()),
                                   static_cast<float>(*point.At(2).AsNumber())});
     }
@@ -74,79 +74,79 @@ void ReadWaypoints(engine::DataEntry& entry, TargetSpec& spec) {
 
 }  // namespace
 
-std::optional<TargetSpec> ParseTargetSpec(const engine::JsonValue& value, engine::DataProblems& problems,
+std::optional<TargetPlan> ParseTargetPlan(const engine::JsonValue& value, engine::DataProblems& problems,
                                           const std::string& where) {
     engine::DataEntry entry(value, where, problems);
     if (!entry.Ok()) {
         return std::nullopt;
     }
-    TargetSpec spec;
+    TargetPlan plan;
     const int kind = entry.Choice("kind", kKindNames);
     if (kind >= 0) {
-        spec.kind = static_cast<TargetKind>(kind);
+        plan.kind = static_cast<TargetKind>(kind);
     }
     if (Has(entry, "name")) {
-        spec.name = entry.Text("name");
+        plan.name = entry.Text("name");
     }
-    spec.position = ReadPoint(entry, "position");
+    plan.position = ReadPoint(entry, "position");
     if (Has(entry, "yaw")) {
-        spec.yaw = entry.Float("yaw", -360.0f, 360.0f);
+        plan.yaw = entry.Float("yaw", -360.0f, 360.0f);
     }
     if (Has(entry, "scale")) {
-        spec.scale = entry.Float("scale", 0.01f, 100.0f);
+        plan.scale = entry.Float("scale", 0.01f, 100.0f);
     }
     if (Has(entry, "health")) {
-        spec.health = entry.Float("health", 0.1f, 10000.0f);
+        plan.health = entry.Float("health", 0.1f, 10000.0f);
     }
     if (Has(entry, "counted")) {
-        spec.isTargetHealth = entry.Bool("counted");
+        plan.isTargetHealth = entry.Bool("counted");
     }
     if (Has(entry, "hideOnStart")) {
-        spec.hideOnStart = entry.Bool("hideOnStart");
+        plan.hideOnStart = entry.Bool("hideOnStart");
     }
     if (Has(entry, "replace")) {
-        spec.replaceDefaultBottle = entry.Bool("replace");
+        plan.replaceDefaultBottle = entry.Bool("replace");
     }
     if (Has(entry, "shape")) {
-        spec.bottleShape = std::max(0, entry.Choice("shape", kBottleShapes));
+        plan.bottleShape = std::max(0, entry.Choice("shape", kBottleShapes));
     }
     if (Has(entry, "color")) {
         const engine::JsonValue list = entry.Value().Field("color");
         const std::size_t count = list.IsArray() && list.Size() == 4 ? 4 : 3;
         const std::vector<float> rgba = entry.FloatList("color", count, 0.0f, 1.0f);
         if (rgba.size() == count) {
-            spec.color = engine::Color{rgba[0], rgba[1], rgba[2], count == 4 ? rgba[3] : 1.0f};
+            plan.color = engine::Color{rgba[0], rgba[1], rgba[2], count == 4 ? rgba[3] : 1.0f};
         }
     }
     if (Has(entry, "rings")) {
-        if (spec.kind != TargetKind::PaperTarget) {
+        if (plan.kind != TargetKind::PaperTarget) {
             entry.Report("rings", "only a paper target has rings");
         } else {
-            ReadRings(entry, problems, spec);
+            ReadRings(entry, problems, plan);
         }
     }
     if (Has(entry, "blastRadius")) {
-        spec.blastRadius = entry.Float("blastRadius", 0.1f, 50.0f);
+        plan.blastRadius = entry.Float("blastRadius", 0.1f, 50.0f);
     }
     if (Has(entry, "blastDamage")) {
-        spec.blastDamage = entry.Int("blastDamage", 1, 10000);
+        plan.blastDamage = entry.Int("blastDamage", 1, 10000);
     }
     if (Has(entry, "waypoints")) {
-        ReadWaypoints(entry, spec);
+        ReadWaypoints(entry, plan);
     }
     if (Has(entry, "speed")) {
-        spec.moveSpeed = entry.Float("speed", 0.0f, 100.0f);
+        plan.moveSpeed = entry.Float("speed", 0.0f, 100.0f);
     }
     if (Has(entry, "pause")) {
-        spec.movePause = entry.Float("pause", 0.0f, 60.0f);
+        plan.movePause = entry.Float("pause", 0.0f, 60.0f);
     }
     if (Has(entry, "tutorial")) {
-        spec.tutorialIndex = entry.Int("tutorial", 0, 1000);
+        plan.tutorialIndex = entry.Int("tutorial", 0, 1000);
     }
     if (!entry.Ok()) {
         return std::nullopt;
     }
-    return spec;
+    return plan;
 }
 
 }  // namespace game
