@@ -9,15 +9,15 @@ namespace game {
 namespace {
 
 // (radius, height) in metres, bottom to top.
-std::vector<engine::Vector2> Profile(BottleShape shape) {
+std::vector<engine::Vector2> Profile(BottleProfile shape) {
     switch (shape) {
-        case BottleShape::Wine:
+        case BottleProfile::Wine:
             return {{0.0f, 0.0f},    {0.036f, 0.0f},  {0.038f, 0.01f},  {0.038f, 0.19f}, {0.03f, 0.23f},
                     {0.014f, 0.26f}, {0.013f, 0.31f}, {0.015f, 0.315f}, {0.0f, 0.315f}};
-        case BottleShape::Beer:
+        case BottleProfile::Beer:
             return {{0.0f, 0.0f},   {0.03f, 0.0f},   {0.031f, 0.008f}, {0.031f, 0.13f}, {0.02f, 0.17f},
                     {0.012f, 0.2f}, {0.012f, 0.22f}, {0.014f, 0.225f}, {0.0f, 0.225f}};
-        case BottleShape::Flask:
+        case BottleProfile::Flask:
             return {{0.0f, 0.0f},   {0.05f, 0.0f},   {0.055f, 0.02f},  {0.05f, 0.09f},
                     {0.02f, 0.13f}, {0.016f, 0.17f}, {0.018f, 0.175f}, {0.0f, 0.175f}};
     }
@@ -26,7 +26,7 @@ std::vector<engine::Vector2> Profile(BottleShape shape) {
 
 }  // namespace
 
-std::shared_ptr<const engine::Mesh> BottleMesh(BottleShape shape) {
+std::shared_ptr<const engine::Mesh> BottleMesh(BottleProfile shape) {
     // Made once per shape: every bottle of a shape shares its mesh.
     static std::array<std::shared_ptr<const engine::Mesh>, 3> cache;
     auto& mesh = cache[static_cast<std::size_t>(shape)];

@@ -7,8 +7,8 @@
 namespace game {
 
 // The shapes of the bottles on the range, turned from their profiles.
-enum class BottleShape { Wine, Beer, Flask };
+enum class BottleProfile { Wine, Beer, Flask };
 
-std::shared_ptr<const engine::Mesh> BottleMesh(BottleShape shape);
+std::shared_ptr<const engine::Mesh> BottleMesh(BottleProfile shape);
 
 }  // namespace game

@@ -52,17 +52,17 @@ engine::Material Glass(Color color) {
 
 void AddBottles() {
     struct Bottle {
-        BottleShape shape;
+        BottleProfile shape;
         Color glass;
         float x;
     };
     const Bottle bottles[] = {
-        {BottleShape::Wine, Color::FromBytes(40, 140, 60, 170), -0.62f},
-        {BottleShape::Beer, Color::FromBytes(150, 80, 20, 180), -0.36f},
-        {BottleShape::Flask, Color::FromBytes(90, 170, 210, 150), -0.1f},
-        {BottleShape::Wine, Color::FromBytes(120, 30, 40, 180), 0.16f},
-        {BottleShape::Beer, Color::FromBytes(40, 140, 60, 170), 0.42f},
-        {BottleShape::Flask, Color::FromBytes(200, 170, 60, 150), 0.66f},
+        {BottleProfile::Wine, Color::FromBytes(40, 140, 60, 170), -0.62f},
+        {BottleProfile::Beer, Color::FromBytes(150, 80, 20, 180), -0.36f},
+        {BottleProfile::Flask, Color::FromBytes(90, 170, 210, 150), -0.1f},
+        {BottleProfile::Wine, Color::FromBytes(120, 30, 40, 180), 0.16f},
+        {BottleProfile::Beer, Color::FromBytes(40, 140, 60, 170), 0.42f},
+        {BottleProfile::Flask, Color::FromBytes(200, 170, 60, 150), 0.66f},
     };
     for (const Bottle& bottle : bottles) {
         GameObject* object = GameObject::Create("Bottle");

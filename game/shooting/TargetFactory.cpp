@@ -50,17 +50,17 @@ struct BottleFrame {
     float neckRadius;
 };
 
-BottleFrame FrameOf(BottleShape shape) {
+BottleFrame FrameOf(BottleProfile shape) {
     switch (shape) {
-        case BottleShape::Wine: return {0.2f, 0.04f, 0.315f, 0.02f};
-        case BottleShape::Beer: return {0.14f, 0.033f, 0.225f, 0.018f};
-        case BottleShape::Flask: return {0.1f, 0.056f, 0.175f, 0.022f};
+        case BottleProfile::Wine: return {0.2f, 0.04f, 0.315f, 0.02f};
+        case BottleProfile::Beer: return {0.14f, 0.033f, 0.225f, 0.018f};
+        case BottleProfile::Flask: return {0.1f, 0.056f, 0.175f, 0.022f};
     }
     return {0.2f, 0.04f, 0.315f, 0.02f};
 }
 
 void BuildBottle(const TargetPlan& plan, engine::GameObject* root) {
-    const auto shape = static_cast<BottleShape>(plan.bottleShape);
+    const auto shape = static_cast<BottleProfile>(plan.bottleShape);
     const BottleFrame frame = FrameOf(shape);
     auto* bottle = root->AddComponent<TargetBehaviorDerivedBottle>();
     bottle->replaceDefaultBottle = plan.replaceDefaultBottle;
