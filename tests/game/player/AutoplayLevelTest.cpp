@@ -25,3 +25,42 @@ TEST(AutoplayLevelTest, TheBotWinsClassicLevelOneWithThreeStarsFromStartUp) {
 
 }  // namespace
 }  // namespace game
+
+namespace game {
+namespace {
+
+// Every shipped level must be winnable with three stars by the bot. The match
+// is left out: the rival's turns do not exist yet, so its result means nothing.
+TEST(AutoplayLevelTest, TheBotWinsEveryShippedLevelWithThreeStars) {
+    struct Run {
+        GameMode mode;
+        int levels;
+    };
+    engine::DataProblems loadProblems;
+    const GameData shipped = GameData::Load(SHARPSHOT_DATA_DIR, loadProblems);
+    const auto& catalogue = shipped.catalogue;
+    const Run runs[] = {
+        {GameMode::C, static_cast<int>(catalogue.modeDictionaries.size())},
+        {GameMode::R, static_cast<int>(catalogue.modeDictionaries.size())},
+        {GameMode::B, static_cast<int>(catalogue.bonusDictionaries.size())},
+        {GameMode::F, static_cast<int>(catalogue.FloatingDictionaries.size())},
+        {GameMode::I, static_cast<int>(catalogue.infiniteDictionaries.size())},
+    };
+    for (const Run& run : runs) {
+        SCOPED_TRACE(ToString(run.mode));
+        testsupport::SceneHarness harness;
+        engine::DataProblems problems;
+        GameData::Current() = GameData::Load(SHARPSHOT_DATA_DIR, problems);
+        SetUpGame(harness.Runtime().Scenes());
+        AutoplayBot* bot = AutoplayBot::Launch(run.mode, 1, run.levels);
+        harness.Boot(0);
+        ASSERT_TRUE(harness.RunUntil([] { return AutoplayBot::Finished.Get(); }, 60.0 * run.levels + 30.0));
+        ASSERT_EQ(bot->results.size(), static_cast<std::size_t>(run.levels));
+        for (const std::string& result : bot->results) {
+            EXPECT_THAT(result, ::testing::HasSubstr("outcome=won stars=3")) << result;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace game
