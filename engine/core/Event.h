@@ -23,7 +23,9 @@ class Event {
 public:
     template <class Receiver>
     void Add(Receiver* receiver, void (Receiver::*method)(Args...)) {
-        Handler handler{Key(receiver, method), [receiver, method](Args... args) { (receiver->*method)(args...); }};
+        Handler handler;
+        handler.key = Key(receiver, method);
+        handler.call = [receiver, method](Args... args) { (receiver->*method)(args...); };
         if constexpr (std::is_base_of_v<Object, Receiver>) {
             handler.life = receiver->LifeToken();
             handler.tracksLife = true;
@@ -36,7 +38,12 @@ public:
         RemoveKey(Key(receiver, method));
     }
 
-    void Add(void (*function)(Args...)) { handlers_.push_back(Handler{Key(function), function}); }
+    void Add(void (*function)(Args...)) {
+        Handler handler;
+        handler.key = Key(function);
+        handler.call = function;
+        handlers_.push_back(std::move(handler));
+    }
     void Remove(void (*function)(Args...)) { RemoveKey(Key(function)); }
 
     // Handlers added or removed while the event is being raised take effect
