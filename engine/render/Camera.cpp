@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/ProcessStatics.h"
 #include "engine/core/Runtime.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/RenderSettings.h"
@@ -69,17 +70,28 @@ Ray Camera::ScreenPointToRay(const Vector2& screen) const {
     return ViewportPointToRay({(screen.x - pixels.x) / pixels.width, (screen.y - pixels.y) / pixels.height});
 }
 
+namespace {
+
+// Cameras that are active and enabled, so that finding the main camera (which
+// aiming code does many times a frame) never walks the whole scene.
+ProcessStatic<std::vector<Camera*>> liveCameras{};
+
+}  // namespace
+
+void Camera::OnEnable() { liveCameras->push_back(this); }
+
+void Camera::OnDisable() { std::erase(liveCameras.Get(), this); }
+
 Camera* Camera::Main() {
-    const Runtime* runtime = Runtime::Current();
-    if (runtime == nullptr) {
-        return nullptr;
-    }
-    for (Camera* camera : AllInDrawOrder(*runtime)) {
-        if (camera->Owner().CompareTag(kMainCameraTag)) {
-            return camera;
+    // The lowest depth wins, then the first switched on: the first main
+    // camera in draw order.
+    Camera* main = nullptr;
+    for (Camera* camera : liveCameras.Get()) {
+        if (camera->Owner().CompareTag(kMainCameraTag) && (main == nullptr || camera->depth_ < main->depth_)) {
+            main = camera;
         }
     }
-    return nullptr;
+    return main;
 }
 
 std::vector<Camera*> Camera::AllInDrawOrder(const Runtime& runtime) {

@@ -77,6 +77,10 @@ public:
     // Enabled cameras of active objects, in the order they draw.
     static std::vector<Camera*> AllInDrawOrder(const Runtime& runtime);
 
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
 private:
     float fieldOfView_ = 60.0f;
     float near_ = 0.1f;
