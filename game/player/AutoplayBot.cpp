@@ -192,7 +192,16 @@ engine::Collider* AutoplayBot::ChooseTarget(bool onScreenOnly) const {
     engine::Collider* best = nullptr;
     int bestPreference = 3;
     float bestAngle = 1e9f;
-    for (const auto& root : engine::Runtime::Current()->Roots()) {
+    // Targets live in the level's own tree; the map around it holds only scenery.
+    std::vector<engine::GameObject*> searchRoots;
+    if (const LevelControl* level = LevelControl::Instance.Get().Get()) {
+        searchRoots.push_back(&level->Owner());
+    } else {
+        for (const auto& root : engine::Runtime::Current()->Roots()) {
+            searchRoots.push_back(root.get());
+        }
+    }
+    for (engine::GameObject* root : searchRoots) {
         for (TargetBehaviorBase* target : root->GetComponentsInChildren<TargetBehaviorBase>()) {
             if (target->isDead || target->Owner().GetComponentInChildren<engine::Collider>() == nullptr) {
                 continue;
