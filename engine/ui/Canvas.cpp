@@ -13,17 +13,28 @@ namespace {
 
 ProcessStatic<Vector2> screenSize{Canvas::kReferenceResolution};
 
-void CollectRootCanvases(GameObject& object, std::vector<Canvas*>& found) {
-    if (!object.ActiveInHierarchy()) {
-        return;
+// Canvases that are active and enabled. Panels ask for the canvases many
+// times a frame (hit-testing, drawing); walking the whole scene each time
+// would cost more than everything else the UI does.
+ProcessStatic<std::vector<Canvas*>> liveCanvases{};
+
+bool InsideAnotherCanvas(const Canvas& canvas) {
+    for (const GameObject* at = canvas.Owner().Parent(); at != nullptr; at = at->Parent()) {
+        if (const auto* outer = at->GetComponent<Canvas>(); outer != nullptr && outer->IsActiveAndEnabled()) {
+            return true;
+        }
     }
-    if (auto* canvas = object.GetComponent<Canvas>(); canvas != nullptr && canvas->Enabled()) {
-        found.push_back(canvas);
-        return;
+    return false;
+}
+
+// Where an object stands in the scene tree, as sibling indexes from its root.
+std::vector<int> HierarchyPath(const GameObject& object) {
+    std::vector<int> path;
+    for (const GameObject* at = &object; at != nullptr; at = at->Parent()) {
+        path.push_back(at->GetSiblingIndex());
     }
-    for (int i = 0; i < object.ChildCount(); ++i) {
-        CollectRootCanvases(*object.GetChild(i), found);
-    }
+    std::reverse(path.begin(), path.end());
+    return path;
 }
 
 }  // namespace
@@ -50,20 +61,30 @@ Vector2 Canvas::WindowSize() const { return ownWindow_ ? window_ : ScreenSize();
 Vector2 Canvas::Size() const { return WindowSize() / ScaleFactor(); }
 
 std::vector<Canvas*> Canvas::ActiveCanvases() {
-    std::vector<Canvas*> found;
-    if (Runtime* runtime = Runtime::Current()) {
-        for (const auto& root : runtime->Roots()) {
-            CollectRootCanvases(*root, found);
+    std::vector<std::pair<Canvas*, std::vector<int>>> roots;
+    for (Canvas* canvas : liveCanvases.Get()) {
+        if (!InsideAnotherCanvas(*canvas)) {
+            roots.emplace_back(canvas, HierarchyPath(canvas->Owner()));
         }
     }
-    std::stable_sort(found.begin(), found.end(),
-                     [](const Canvas* a, const Canvas* b) { return a->SortOrder() < b->SortOrder(); });
+    std::sort(roots.begin(), roots.end(), [](const auto& a, const auto& b) {
+        return a.first->SortOrder() != b.first->SortOrder() ? a.first->SortOrder() < b.first->SortOrder()
+                                                            : a.second < b.second;
+    });
+    std::vector<Canvas*> found;
+    found.reserve(roots.size());
+    for (const auto& entry : roots) {
+        found.push_back(entry.first);
+    }
     return found;
 }
 
 void Canvas::OnEnable() {
+    liveCanvases->push_back(this);
     // A canvas is only useful if someone turns input into pointer events.
     EventSystem::Ensure();
 }
+
+void Canvas::OnDisable() { std::erase(liveCanvases.Get(), this); }
 
 }  // namespace engine

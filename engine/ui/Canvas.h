@@ -46,6 +46,7 @@ public:
 
 protected:
     void OnEnable() override;
+    void OnDisable() override;
 
 private:
     Vector2 reference_ = kReferenceResolution;
