@@ -38,6 +38,7 @@ struct InputState {
     std::array<ButtonState, kMouseButtons> buttons{};
     std::array<ButtonState, kKeyCount> keys{};
     Vector2 mousePosition;
+    bool mousePresent = false;
     MouseTouch mouseTouch;
     std::string typedText;
 };
@@ -117,6 +118,7 @@ bool Input::GetMouseButtonUp(int button) {
 }
 
 Vector2 Input::MousePosition() { return State().mousePosition; }
+bool Input::MousePresent() { return State().mousePresent; }
 
 bool Input::GetKey(Key key) { return KeyState(key).held; }
 bool Input::GetKeyDown(Key key) { return KeyState(key).down; }
@@ -151,6 +153,7 @@ void Input::FeedMouseMove(Vector2 position) {
         }
     }
     state.mousePosition = position;
+    state.mousePresent = true;
 }
 
 void Input::FeedMouseButton(int button, bool down, Vector2 position) {

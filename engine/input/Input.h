@@ -32,6 +32,8 @@ public:
     static bool GetMouseButtonDown(int button);
     static bool GetMouseButtonUp(int button);
     static Vector2 MousePosition();
+    // Whether a mouse has ever reported where it is: phones and headless runs have none.
+    static bool MousePresent();
     static bool GetKey(Key key);
     static bool GetKeyDown(Key key);
     static bool GetKeyUp(Key key);

@@ -110,7 +110,8 @@ void EventSystem::Update() {
     for (int i = 0; i < touches; ++i) {
         ProcessTouch(Input::GetTouch(i));
     }
-    if (touches == 0) {
+    // Hover needs a mouse; without one there is nothing to hit-test.
+    if (touches == 0 && Input::MousePresent()) {
         ProcessHover();
     }
     // A finger that vanished without an end (a lost window, a reset) is let go without a click.
