@@ -216,21 +216,22 @@ engine::Collider* AutoplayBot::ChooseTarget(bool onScreenOnly) const {
                                      onScreen.y < 0.0f || onScreen.y > 1.0f)) {
                     continue;
                 }
+                const engine::Vector3 toPoint = point - eye;
+                const int preference = Preference(*collider);
+                const float angle =
+                    std::acos(std::clamp(engine::Vector3::Dot(forward, toPoint.Normalized()), -1.0f, 1.0f));
+                if (preference > bestPreference || (preference == bestPreference && angle >= bestAngle)) {
+                    continue;  // no better than what is already chosen: spare the ray
+                }
                 // Only what the bullet would reach first: nothing else may stand in the way.
                 engine::RaycastHit hit;
-                const engine::Vector3 toPoint = point - eye;
                 if (!engine::Physics::Raycast(eye, toPoint.Normalized(), toPoint.Length() + 0.5f, hit) ||
                     TargetOf(hit.collider) != target) {
                     continue;
                 }
-                const int preference = Preference(*collider);
-                const float angle =
-                    std::acos(std::clamp(engine::Vector3::Dot(forward, toPoint.Normalized()), -1.0f, 1.0f));
-                if (preference < bestPreference || (preference == bestPreference && angle < bestAngle)) {
-                    best = collider;
-                    bestPreference = preference;
-                    bestAngle = angle;
-                }
+                best = collider;
+                bestPreference = preference;
+                bestAngle = angle;
             }
         }
     }
