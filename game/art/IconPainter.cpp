@@ -11,8 +11,13 @@ namespace {
 constexpr int kColumns = 8;
 
 // Other names the menus reach for, pointing at the same cells.
-constexpr std::pair<const char*, const char*> kAliases[] = {
-    {"clock", "time"}, {"play", "video"}, {"bullet", "ammo"}, {"gear", "settings"}};
+// The level's timer text names its icons by these longer names.
+constexpr std::pair<const char*, const char*> kAliases[] = {{"clock", "time"},
+                                                            {"play", "video"},
+                                                            {"bullet", "ammo"},
+                                                            {"gear", "settings"},
+                                                            {"_UI_Infinity", "infinity"},
+                                                            {"_UI_modeTopIconsTime", "time"}};
 
 std::vector<IconRecipe> AllRecipes() {
     std::vector<IconRecipe> all = IconSymbolRecipes();
