@@ -12,6 +12,7 @@
 #include "engine/math/Vector3.h"
 
 namespace engine {
+class AudioSource;
 class GameObject;
 class Image;
 class Slider;
@@ -89,6 +90,10 @@ public:
     engine::Text* minTargetScore_Text = nullptr;
     engine::Text* RewardBubbleText = nullptr;
     engine::Text* RewardBubbleHighText = nullptr;
+    // Plays its clip shortly after a shot that scored.
+    engine::AudioSource* AudioScoreUpdate = nullptr;
+    // Plays its clip when a paper target's bullseye is hit in a match.
+    engine::AudioSource* cheersAudioSource = nullptr;
     engine::Text* WaveText = nullptr;
     engine::Slider* scoreSlider = nullptr;
     engine::Slider* minScoreSlider = nullptr;

@@ -1,6 +1,7 @@
 #include <cmath>
 #include <string>
 
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
@@ -58,6 +59,9 @@ void LevelManager::TargetIsHit(const std::string& tag, bool overrideSpiderCam) {
             showNextTarget = !IgnoreTargetCount;
         } else if (tag == "TargetBody") {
             BodyHitsCount.Get() += tempScore;
+            if (tempScore == 10 && TopCanvas::gameMode.Get() == GameMode::M && cheersAudioSource != nullptr) {
+                cheersAudioSource->Play();
+            }
             if (tempScore >= 9 && ShowSpiderCam && overrideSpiderCam) {
                 isShowBulletHit = true;
             }
@@ -199,6 +203,9 @@ void LevelManager::BulletsLeftDone() {
 }
 
 void LevelManager::ShowGameNumericsInHUD(int score) {
+    if (score > 0 && AudioScoreUpdate != nullptr) {
+        AudioScoreUpdate->PlayDelayed(0.1f);
+    }
     if (LevelControl* control = LevelControl::Instance->Get()) {
         control->SetAllTargetsCount(false);
     }

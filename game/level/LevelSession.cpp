@@ -2,11 +2,13 @@
 
 #include <memory>
 
+#include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
+#include "game/art/SoundLibrary.h"
 #include "game/catalogue/GameData.h"
 #include "game/level/LevelFile.h"
 #include "game/level/LevelManager.h"
@@ -43,6 +45,14 @@ LevelManager* BuildLevelSession(engine::GameObject* parent) {
     auto* manager = session->AddComponent<LevelManager>();
     manager->GlowPointerPref = GlowMarker();
     BuildHud(*session, *manager);
+    auto addSound = [&](const char* name, SoundId sound) {
+        auto* source = engine::GameObject::Create(name, session)->AddComponent<engine::AudioSource>();
+        source->SetClip(SoundLibrary::Get(sound));
+        source->playOnAwake = false;
+        return source;
+    };
+    manager->AudioScoreUpdate = addSound("ScoreSound", SoundId::Coins);
+    manager->cheersAudioSource = addSound("CheersSound", SoundId::Cheers);
     session->SetActive(true);
     return manager;
 }

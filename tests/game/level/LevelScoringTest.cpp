@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "LevelTestSupport.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/ui/Text.h"
 #include "game/core/PreferenceKeys.h"
@@ -346,6 +348,28 @@ TEST(LevelScoring, FollowCameraArmsOnlyForInnerRingsOfUncountedTargets) {
         // Until the camera takes over the gun stays free to fire.
         EXPECT_FALSE(scene.manager->isGamePause);
     }
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+TEST(LevelScoring, AScoringShotSoundsShortlyAfterAMissStaysQuiet) {
+    LevelScene scene(GameMode::C, Level(30, 60));
+    auto* sound = engine::GameObject::Create("ScoreSound")->AddComponent<engine::AudioSource>();
+    sound->playOnAwake = false;
+    sound->SetClip(std::make_shared<engine::AudioClip>("tick", 1, std::vector<float>(44100, 0.5f)));
+    scene.manager->AudioScoreUpdate = sound;
+    scene.manager->ShowGameNumericsInHUD(0);
+    scene.harness.RunFor(0.2);
+    EXPECT_FALSE(sound->IsPlaying()) << "a miss makes no score sound";
+    scene.manager->ShowGameNumericsInHUD(20);
+    EXPECT_TRUE(sound->IsPlaying()) << "the delayed play counts as playing";
+    EXPECT_FLOAT_EQ(sound->PlaybackTime(), 0.0f);
+    scene.harness.RunFor(0.3);
+    EXPECT_GT(sound->PlaybackTime(), 0.1f);
 }
 
 }  // namespace
