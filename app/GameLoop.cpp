@@ -12,7 +12,6 @@
 #include "engine/platform/Window.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screenshot.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasRenderer.h"
 #include "engine/ui/UiDrawList.h"
 #include "game/core/EnumNames.h"
@@ -70,8 +69,6 @@ public:
                 continue;
             }
             SetSoundPaused(false);
-            const engine::PixelSize size = window_.DrawableSize();
-            engine::Canvas::SetScreenSize(size.width, size.height);
             // A screenshot run steps a fixed clock so the picture shows the same moment every time.
             const double step =
                 options_.screenshot ? kFixedFrame : std::chrono::duration<double>(frameStart - previous).count();

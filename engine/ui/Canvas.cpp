@@ -6,12 +6,12 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/ProcessStatics.h"
 #include "engine/core/Runtime.h"
+#include "engine/platform/Screen.h"
 #include "engine/ui/EventSystem.h"
 
 namespace engine {
 namespace {
 
-ProcessStatic<Vector2> screenSize{Canvas::kReferenceResolution};
 
 // Canvases that are active and enabled. Panels ask for the canvases many
 // times a frame (hit-testing, drawing); walking the whole scene each time
@@ -39,11 +39,12 @@ std::vector<int> HierarchyPath(const GameObject& object) {
 
 }  // namespace
 
-void Canvas::SetScreenSize(int width, int height) {
-    screenSize = Vector2{static_cast<float>(std::max(1, width)), static_cast<float>(std::max(1, height))};
-}
+// The screen is the platform's: the window keeps it current.
+void Canvas::SetScreenSize(int width, int height) { Screen::SetSize(width, height); }
 
-Vector2 Canvas::ScreenSize() { return screenSize.Get(); }
+Vector2 Canvas::ScreenSize() {
+    return {static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())};
+}
 
 float Canvas::ScaleFor(Vector2 window, Vector2 reference, float match) {
     const float byWidth = std::log2(window.x / reference.x);
