@@ -1,30 +1,13 @@
 #pragma once
 
-#include "engine/physics/Collider.h"
+#include "engine/physics/AxialCollider.h"
 
 namespace engine {
 
 // A capsule along one local axis; the height counts both round caps.
-class CapsuleCollider : public Collider {
+class CapsuleCollider : public AxialCollider {
 public:
-    enum class Direction { X = 0, Y = 1, Z = 2 };
-
-    float Radius() const { return radius_; }
-    void SetRadius(float radius) { radius_ = radius; }
-    float Height() const { return height_; }
-    void SetHeight(float height) { height_ = height; }
-    Direction Axis() const { return axis_; }
-    void SetAxis(Direction axis) { axis_ = axis; }
-    Vector3 Center() const { return center_; }
-    void SetCenter(const Vector3& center) { center_ = center; }
-
-    ColliderShape Shape() const override;
-
-private:
-    float radius_ = 0.5f;
-    float height_ = 2.0f;
-    Direction axis_ = Direction::Y;
-    Vector3 center_;
+    ColliderShape Shape() const override { return AxialShape(ColliderShape::Kind::Capsule); }
 };
 
 }  // namespace engine

@@ -1,10 +1,10 @@
-#include "engine/physics/CylinderCollider.h"
+#include "engine/physics/AxialCollider.h"
 
 namespace engine {
 
-ColliderShape CylinderCollider::Shape() const {
+ColliderShape AxialCollider::AxialShape(ColliderShape::Kind kind) const {
     ColliderShape shape;
-    shape.kind = ColliderShape::Kind::Cylinder;
+    shape.kind = kind;
     shape.center = center_;
     shape.radius = radius_;
     shape.height = height_;
