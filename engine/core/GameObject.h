@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -73,9 +74,16 @@ public:
 
     const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
 
+    // Goes up whenever the shape of any scene tree changes: an object made, freed, moved or reordered, a component
+    // added or freed. What a search of the tree found holds for as long as this stays the same.
+    static std::uint64_t TreeVersion() { return treeVersion_; }
+
 private:
     friend class Runtime;
     friend class Component;
+
+    static void TreeChanged() { ++treeVersion_; }
+    static inline std::uint64_t treeVersion_ = 0;
 
     explicit GameObject(std::string name);
     Component* Attach(std::unique_ptr<Component> component);

@@ -50,6 +50,7 @@ void Runtime::Reparent(GameObject& object, GameObject* parent) {
     from.erase(owned);
     object.parent_ = parent;
     (parent != nullptr ? parent->children_ : roots_).push_back(std::move(moved));
+    GameObject::TreeChanged();
     RefreshActivation(object);
 }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "SceneHarness.h"
 #include "engine/core/GameObject.h"
 
@@ -77,6 +79,52 @@ TEST(Hierarchy, WorldPlacementComposesParents) {
     child->GetTransform().SetPosition({10, 5, 0});
     EXPECT_NEAR(child->GetTransform().LocalPosition().y, 2.5f, 1e-4f);
     EXPECT_NEAR(child->GetTransform().Forward().x, 1.0f, 1e-4f);
+}
+
+// Searches may be kept while the tree keeps its shape, so every change of shape must show.
+TEST(Hierarchy, TheTreeVersionMovesWithTheShapeOfTheTree) {
+    struct Case {
+        const char* what;
+        std::function<void(GameObject& root, GameObject& child, testsupport::SceneHarness& harness)> change;
+        bool moves;
+    };
+    const Case cases[] = {
+        {"object made", [](GameObject& r, GameObject&, auto&) { GameObject::Create("new", &r); }, true},
+        {"component added", [](GameObject&, GameObject& c, auto&) { c.AddComponent<Other>(); }, true},
+        {"object destroyed",
+         [](GameObject&, GameObject& c, auto& h) {
+             engine::Destroy(&c);
+             h.Frame();
+         },
+         true},
+        {"component destroyed",
+         [](GameObject&, GameObject& c, auto& h) {
+             engine::Destroy(c.GetComponent<Marker>());
+             h.Frame();
+         },
+         true},
+        {"reparented", [](GameObject&, GameObject& c, auto&) { c.SetParent(nullptr); }, true},
+        {"reordered", [](GameObject&, GameObject& c, auto&) { c.SetAsFirstSibling(); }, true},
+        {"switched off", [](GameObject&, GameObject& c, auto&) { c.SetActive(false); }, false},
+        {"moved",
+         [](GameObject&, GameObject& c, auto&) {
+             c.GetTransform().SetPosition({1, 2, 3});
+         },
+         false},
+        {"a frame", [](GameObject&, GameObject&, auto& h) { h.Frame(); }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        testsupport::SceneHarness harness;
+        GameObject* root = GameObject::Create("root");
+        GameObject::Create("first", root);
+        GameObject* child = GameObject::Create("child", root);
+        child->AddComponent<Marker>();
+        harness.Frame();
+        const std::uint64_t before = GameObject::TreeVersion();
+        c.change(*root, *child, harness);
+        EXPECT_EQ(GameObject::TreeVersion() != before, c.moves);
+    }
 }
 
 }  // namespace
