@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/ComponentCast.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 
@@ -112,7 +113,7 @@ T* GameObject::AddComponent(Args&&... args) {
 template <class T>
 T* GameObject::GetComponent() const {
     for (const auto& component : components_) {
-        if (auto* typed = dynamic_cast<T*>(component.get()); typed != nullptr && !component->IsDestroying()) {
+        if (auto* typed = ComponentCast<T>(component.get()); typed != nullptr && !component->IsDestroying()) {
             return typed;
         }
     }
@@ -123,7 +124,7 @@ template <class T>
 std::vector<T*> GameObject::GetComponents() const {
     std::vector<T*> found;
     for (const auto& component : components_) {
-        if (auto* typed = dynamic_cast<T*>(component.get()); typed != nullptr && !component->IsDestroying()) {
+        if (auto* typed = ComponentCast<T>(component.get()); typed != nullptr && !component->IsDestroying()) {
             found.push_back(typed);
         }
     }
@@ -146,7 +147,7 @@ void GameObject::CollectInChildren(std::vector<T*>& found, bool includeInactive,
         return;
     }
     for (const auto& component : components_) {
-        if (auto* typed = dynamic_cast<T*>(component.get()); typed != nullptr && !component->IsDestroying()) {
+        if (auto* typed = ComponentCast<T>(component.get()); typed != nullptr && !component->IsDestroying()) {
             found.push_back(typed);
             if (stopAtFirst) {
                 return;

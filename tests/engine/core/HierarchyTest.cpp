@@ -127,4 +127,35 @@ TEST(Hierarchy, TheTreeVersionMovesWithTheShapeOfTheTree) {
     }
 }
 
+class Shout {
+public:
+    virtual ~Shout() = default;
+    virtual int Loudness() const = 0;
+};
+class Speaker : public engine::Component, public Shout {
+public:
+    int Loudness() const override { return 7; }
+};
+class LoudSpeaker : public Speaker {};
+
+// The remembered answers of the component searches must stay those of dynamic_cast: found as the types a
+// component is, through an interface beside Component too, and never as the types it is not.
+TEST(Hierarchy, ComponentSearchesFindEveryTypeAComponentIsAndNoOther) {
+    testsupport::SceneHarness harness;
+    GameObject* object = GameObject::Create("object");
+    auto* loud = object->AddComponent<LoudSpeaker>();
+    GameObject* plain = GameObject::Create("plain");
+    auto* speaker = plain->AddComponent<Speaker>();
+    for (int round = 0; round < 2; ++round) {  // the second round answers from what the first remembered
+        SCOPED_TRACE(round);
+        EXPECT_EQ(object->GetComponent<LoudSpeaker>(), loud);
+        EXPECT_EQ(object->GetComponent<Speaker>(), loud);
+        EXPECT_EQ(object->GetComponent<Shout>(), static_cast<Shout*>(loud));
+        EXPECT_EQ(object->GetComponent<Shout>()->Loudness(), 7);
+        EXPECT_EQ(object->GetComponent<Marker>(), nullptr);
+        EXPECT_EQ(plain->GetComponent<LoudSpeaker>(), nullptr);
+        EXPECT_EQ(plain->GetComponent<Shout>(), static_cast<Shout*>(speaker));
+    }
+}
+
 }  // namespace
