@@ -90,6 +90,16 @@ std::unique_ptr<btCollisionShape> MakeShape(const ColliderShape& shape, const Ve
     return nullptr;
 }
 
+// Bullet's default pools hold 4096 contact manifolds and as many pair algorithms, megabytes laid out whenever a
+// world is made, which was most of what loading a level cost. A shooting gallery has a few loose bodies at a time,
+// and past its pools Bullet allocates as it goes.
+btDefaultCollisionConstructionInfo SmallPools() {
+    btDefaultCollisionConstructionInfo info;
+    info.m_defaultMaxPersistentManifoldPoolSize = 128;
+    info.m_defaultMaxCollisionAlgorithmPoolSize = 128;
+    return info;
+}
+
 }  // namespace
 
 // How a collider takes part: fixed in place, as the shape of a simulated
@@ -127,7 +137,7 @@ struct ColliderEntry {
 };
 
 struct PhysicsWorld::Impl {
-    btDefaultCollisionConfiguration configuration;
+    btDefaultCollisionConfiguration configuration{SmallPools()};
     btCollisionDispatcher dispatcher{&configuration};
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
