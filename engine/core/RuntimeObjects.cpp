@@ -51,6 +51,7 @@ void Runtime::Reparent(GameObject& object, GameObject* parent) {
     object.parent_ = parent;
     (parent != nullptr ? parent->children_ : roots_).push_back(std::move(moved));
     GameObject::TreeChanged();
+    object.GetTransform().Changed();
     RefreshActivation(object);
 }
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <optional>
 #include <set>
 #include <unordered_map>
@@ -123,9 +124,10 @@ struct ColliderEntry {
     std::unique_ptr<btCollisionObject> object;
     ColliderShape built;
     Vector3 builtScale;
-    // The object's pose when the entry was last placed from it or moved it.
+    // The object's pose when the entry was last placed from it or moved it, and the transforms' change stamp then.
     Vector3 position;
     Quaternion rotation;
+    std::uint64_t posedAt = 0;
     // Before this frame's step: the solver has already stopped a body that
     // just landed, and a contact reports how hard the two met.
     Vector3 velocityBefore;
@@ -212,6 +214,7 @@ void PhysicsWorld::Impl::Add(Collider& collider, Rigidbody* carrier, ColliderRol
     entry->builtScale = Abs(transform.LossyScale());
     entry->position = transform.Position();
     entry->rotation = transform.Rotation();
+    entry->posedAt = Transform::Now();
     entry->shape = MakeShape(entry->built, entry->builtScale);
     const btTransform pose = entry->PoseFor(entry->position, entry->rotation);
     const int noResponse = collider.IsTrigger() ? btCollisionObject::CF_NO_CONTACT_RESPONSE : 0;
@@ -376,11 +379,17 @@ void PhysicsWorld::SyncTransforms() {
     std::vector<Collider*> reshaped;
     for (auto& [key, entry] : impl_->entries) {
         const Transform& transform = entry->collider->GetTransform();
-        if (entry->collider->Shape() != entry->built || Abs(transform.LossyScale()) != entry->builtScale ||
-            entry->collider->Owner().Parent() != entry->parent) {
+        // Most colliders stand still; their world pose is worked out again only when a transform above has changed.
+        const bool moved = transform.WorldStamp() > entry->posedAt;
+        if (entry->collider->Shape() != entry->built || entry->collider->Owner().Parent() != entry->parent ||
+            (moved && Abs(transform.LossyScale()) != entry->builtScale)) {
             reshaped.push_back(entry->collider);
             continue;
         }
+        if (!moved) {
+            continue;
+        }
+        entry->posedAt = Transform::Now();
         const Vector3 position = transform.Position();
         const Quaternion rotation = transform.Rotation();
         if (position != entry->position || rotation != entry->rotation) {
@@ -432,6 +441,7 @@ void PhysicsWorld::LateUpdate() {
         // Read back, so float round-off through parents is not taken for a teleport.
         entry->position = transform.Position();
         entry->rotation = transform.Rotation();
+        entry->posedAt = Transform::Now();
     }
     ReportNewContacts();
 }

@@ -81,6 +81,62 @@ TEST(Hierarchy, WorldPlacementComposesParents) {
     EXPECT_NEAR(child->GetTransform().Forward().x, 1.0f, 1e-4f);
 }
 
+// What keeps world values (the physics world) trusts the stamp: a change above an object that left its stamp where
+// it was would leave a collider behind where it was drawn.
+TEST(Hierarchy, TheWorldStampMovesWithEveryChangeAboveAnObjectAndOnlyThen) {
+    struct Case {
+        const char* what;
+        std::function<void(GameObject& grandparent, GameObject& parent, GameObject& object, GameObject& aside)> change;
+        bool moves;
+    };
+    const Case cases[] = {
+        {"own position",
+         [](GameObject&, GameObject&, GameObject& o, GameObject&) {
+             o.GetTransform().SetPosition({1, 0, 0});
+         },
+         true},
+        {"parent rotation",
+         [](GameObject&, GameObject& p, GameObject&, GameObject&) {
+             p.GetTransform().SetLocalEulerAngles({0, 30, 0});
+         },
+         true},
+        {"grandparent scale",
+         [](GameObject& g, GameObject&, GameObject&, GameObject&) {
+             g.GetTransform().SetLocalScale({2, 2, 2});
+         },
+         true},
+        {"grandparent turned",
+         [](GameObject& g, GameObject&, GameObject&, GameObject&) {
+             g.GetTransform().Rotate({0, 10, 0});
+         },
+         true},
+        {"moved under another parent", [](GameObject&, GameObject&, GameObject& o, GameObject& a) { o.SetParent(&a); },
+         true},
+        {"parent moved under another", [](GameObject&, GameObject& p, GameObject&, GameObject& a) { p.SetParent(&a); },
+         true},
+        {"an object aside moved",
+         [](GameObject&, GameObject&, GameObject&, GameObject& a) {
+             a.GetTransform().SetPosition({5, 0, 0});
+         },
+         false},
+        {"parent switched off", [](GameObject&, GameObject& p, GameObject&, GameObject&) { p.SetActive(false); },
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        testsupport::SceneHarness harness;
+        GameObject* grandparent = GameObject::Create("grandparent");
+        GameObject* parent = GameObject::Create("parent", grandparent);
+        GameObject* object = GameObject::Create("object", parent);
+        GameObject* aside = GameObject::Create("aside");
+        aside->GetTransform().SetPosition({0, 3, 0});
+        const std::uint64_t seen = engine::Transform::Now();
+        ASSERT_LE(object->GetTransform().WorldStamp(), seen);
+        c.change(*grandparent, *parent, *object, *aside);
+        EXPECT_EQ(object->GetTransform().WorldStamp() > seen, c.moves);
+    }
+}
+
 // Searches may be kept while the tree keeps its shape, so every change of shape must show.
 TEST(Hierarchy, TheTreeVersionMovesWithTheShapeOfTheTree) {
     struct Case {
