@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -107,6 +108,14 @@ template <class T, class... Args>
 T* GameObject::AddComponent(Args&&... args) {
     static_assert(std::is_base_of_v<Component, T>, "components derive from engine::Component");
     auto component = std::make_unique<T>(std::forward<Args>(args)...);
+    // &T::Update names Component's own hook only when no class on the way down declares one.
+    constexpr bool emptyUpdate = requires { requires std::is_same_v<decltype(&T::Update), void (Component::*)()>; };
+    constexpr bool emptyLateUpdate = requires {
+        requires std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>;
+    };
+    Component& base = *component;
+    base.hasUpdate_ = !emptyUpdate;
+    base.hasLateUpdate_ = !emptyLateUpdate;
     return static_cast<T*>(Attach(std::move(component)));
 }
 
