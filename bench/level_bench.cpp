@@ -48,6 +48,7 @@ struct LevelRun {
     std::vector<double> playFrames;  // seconds of wall time of each frame of live play
     int frames = 0;                  // every frame from the scene load to the end
     double wall = 0.0;               // their wall time
+    double loadWall = 0.0;           // the wall time of the frame that builds the level
     bool ended = false;
 };
 
@@ -85,6 +86,7 @@ LevelRun PlayOneLevel(game::GameMode mode, int level) {
             run.wall = std::chrono::duration<double>(Clock::now() - start).count();
             run.frames = 1;
         }
+        run.loadWall = run.wall;
         while (!game::AutoplayBot::Finished.Get() && run.frames < kMaxLevelFrames) {
             const auto start = Clock::now();
             runtime.Tick(kFrame);
@@ -119,6 +121,7 @@ void BotPlaysLevel(benchmark::State& state) {
     std::vector<double> playFrames;
     int frames = 0;
     double wall = 0.0;
+    double loadWall = 0.0;
     bool ended = true;
     for (auto _ : state) {
         LevelRun run = PlayOneLevel(mode, level);
@@ -126,6 +129,7 @@ void BotPlaysLevel(benchmark::State& state) {
         playFrames.insert(playFrames.end(), run.playFrames.begin(), run.playFrames.end());
         frames += run.frames;
         wall += run.wall;
+        loadWall += run.loadWall;
         ended = ended && run.ended;
     }
     const double iterations = static_cast<double>(state.iterations());
@@ -141,6 +145,7 @@ void BotPlaysLevel(benchmark::State& state) {
 
     state.SetLabel(ended ? name : name + " did not end");
     state.counters["level_s"] = frames * kFrame / iterations;
+    state.counters["load_ms"] = loadWall * 1e3 / iterations;
     state.counters["played_s"] = static_cast<double>(playFrames.size()) * kFrame / iterations;
     state.counters["mean_frame_us"] = figures.meanFrame * 1e6;
     state.counters["p99_frame_us"] = figures.p99Frame * 1e6;
