@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
@@ -13,6 +14,9 @@
 #include "game/core/GunNames.h"
 #include "game/core/PreferenceKeys.h"
 #include "game/core/TopCanvas.h"
+#include "game/level/PanelHandshake.h"
+#include "game/menu/MainMenuControl.h"
+#include "game/services/AnalyticsManager.h"
 #include "game/player/LookControl.h"
 #include "game/player/PlayerController.h"
 #include "game/shooting/LevelControl.h"
@@ -59,6 +63,13 @@ void LevelManager::Awake() {
         return;
     }
     engine::Time::SetTimeScale(1.0f);
+    if (TopCanvas* root = TopCanvas::Instance->Get()) {
+        root->SetMusicVolume(GameMusic);
+        root->SetSFXVolume();
+    }
+    if (AudioLevelEnd != nullptr) {
+        AudioDefaultLevelEnd = AudioLevelEnd->Clip();
+    }
     Instance = engine::Ref<LevelManager>(this);
     if (xAmmoIcon != nullptr) {
         xAmmoIcon->SetActive(TopCanvas::ammoMultiplier > 1);
@@ -68,6 +79,17 @@ void LevelManager::Awake() {
     }
     currentScoreCount = 0;
     SetUpLevel();
+    DisplayPlayerInEnvironment(true, "Awake");
+    StartCoroutine(ShowInstructions());
+}
+
+engine::Routine LevelManager::ShowInstructions() {
+    if (ModeInstructions == nullptr) {
+        co_return;
+    }
+    ModeInstructions->SetActive(true);
+    co_await PanelHandshake(ModeInstructions);
+    LevelInstructionsEvent->Raise();
 }
 
 int LevelManager::CurrentGunIndex() const {
@@ -164,6 +186,13 @@ void LevelManager::SetUpLevel() {
 }
 
 void LevelManager::Start() {
+    MainMenuControl::toGunSelection = false;
+    MainMenuControl::toLevelSelection = false;
+    MainMenuControl::toModeSelection = false;
+    rewardBasicCounter = 0.0f;
+    totalRewardCounter = 0.0f;
+    bonusScoreCounter = 0.0f;
+    CheckIfAllLevelsPurchased();
     if (!engine::Preferences::Get().HasKey(pk::pk_AutoShootCounter)) {
         engine::Preferences::Get().SetInt(pk::pk_AutoShootCounter, pk::AutoShootCounterInitial);
     }
@@ -174,10 +203,13 @@ void LevelManager::Start() {
     TotalScorePlayerMP = 0;
     TotalScoreAIMP = 0;
     RoundNumberMP = 1;
-    engine::Log::Info("Level_Start" + std::to_string(TopCanvas::LevelIndex.Get()));
+    AnalyticsManager::Send("Level_Start" + std::to_string(TopCanvas::LevelIndex.Get()));
 }
 
 void LevelManager::Update() {
+    if (ScoreAnim) {
+        EndScore();
+    }
     if (isShowBulletHit && !LevelControl::isLevelComplete) {
         BulletFollowStep();
     }
@@ -217,14 +249,13 @@ void LevelManager::CloseInstructions() {
     if (LevelControl* control = LevelControl::Instance->Get()) {
         control->isPlayingGame = true;
     }
-    engine::Time::SetTimeScale(1.0f);
-    LevelControl::TimerStart = true;
-    lastShotGameTime_ = engine::Time::GameTime();
-    if (GamePlay != nullptr) {
-        GamePlay->SetActive(true);
+    if (GameMusic != nullptr) {
+        GameMusic->Play();
     }
-    if (IsInfiniteMode) {
-        WaveNumberOn();
+    lastShotGameTime_ = engine::Time::GameTime();
+    Resume(true);
+    if (TopCanvas* root = TopCanvas::Instance->Get()) {
+        root->SetSFXVolume();
     }
 }
 

@@ -8,6 +8,8 @@
 #include "engine/core/Transform.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/ui/SpriteRegistry.h"
+#include "game/core/GunNames.h"
 #include "game/art/SoundLibrary.h"
 #include "game/catalogue/GameData.h"
 #include "game/level/LevelFile.h"
@@ -17,6 +19,8 @@
 namespace game {
 
 namespace {
+
+constexpr int kGunCount = 10;
 
 // A glowing bead floating over a bottle, so a hesitating player sees what is left to shoot.
 engine::Template GlowMarker() {
@@ -28,6 +32,43 @@ engine::Template GlowMarker() {
         root.GetTransform().SetLocalPosition({0.0f, 0.5f, 0.0f});
         root.AddComponent<engine::MeshRenderer>(bead, glow);
     });
+}
+
+engine::Sprite Icon(const std::string& name) {
+    const engine::Sprite* sprite = engine::SpriteRegistry::Find(name);
+    return sprite != nullptr ? *sprite : engine::Sprite{};
+}
+
+// What the fail panel and the continue offer say for each way of losing.
+void FillFailureRecords(LevelManager& manager, const GameTexts& texts) {
+    struct Offer {
+        FailureType type;
+        const char* icon;
+        const char* title;
+        const char* iconText;
+    };
+    static constexpr Offer kOffers[] = {
+        {FailureType::TargetNotAchieved, "cross", "TARGET MISSED", ""},
+        {FailureType::TimesUp, "time", "NEED MORE TIME?", "+30 s"},
+        {FailureType::OutOfAmmo, "ammo", "NEED MORE BULLETS?", "+3 shots"},
+        {FailureType::AutoShoot, "crosshair", "MORE AUTO-SHOTS?", "+3 auto-shots"},
+        {FailureType::HostageKilled, "heart", "SECOND CHANCE?", "Continue"},
+    };
+    manager.failureMsgsIcons.clear();
+    for (const Offer& offer : kOffers) {
+        manager.failureMsgsIcons.push_back(
+            {offer.type, Icon(offer.icon), texts.FailureText(offer.type), offer.title, offer.iconText});
+    }
+}
+
+void FillEndOfLevelData(LevelManager& manager, const GameData& data) {
+    FillFailureRecords(manager, data.texts);
+    manager.loadingTips = data.texts.loadingTips;
+    manager.badgesStrings = {Icon("badge_1"), Icon("badge_2"), Icon("badge_3")};
+    manager.GunSprites.clear();
+    for (int gun = 1; gun < kGunCount; ++gun) {
+        manager.GunSprites.push_back(Icon("gun_" + std::string(ToString(static_cast<GunNames>(gun)))));
+    }
 }
 
 }  // namespace
@@ -53,6 +94,21 @@ LevelManager* BuildLevelSession(engine::GameObject* parent) {
     };
     manager->AudioScoreUpdate = addSound("ScoreSound", SoundId::Coins);
     manager->cheersAudioSource = addSound("CheersSound", SoundId::Cheers);
+    manager->GameMusic = addSound("GameMusic", SoundId::MusicLoop);
+    manager->GameMusic->SetLoop(true);
+    manager->AudioTimer = addSound("TimerSound", SoundId::TimerTick);
+    manager->AudioLevelEnd = addSound("LevelEndSound", SoundId::WinJingle);
+    manager->AudioCoinsUpdate = addSound("CoinsSound", SoundId::Coins);
+    manager->AudioUnlockItemPanel = addSound("UnlockSound", SoundId::UnlockJingle);
+    manager->Audio_BtnFWD = addSound("ButtonForwardSound", SoundId::ButtonForward);
+    manager->AudioBtnBWD = addSound("ButtonBackSound", SoundId::ButtonBack);
+    manager->as_Reload = addSound("ReloadSound", SoundId::Reload);
+    manager->AS_ImpactAudio = addSound("ImpactSound", SoundId::WoodHit);
+    manager->Audio_InApp = addSound("InAppSound", SoundId::UnlockJingle);
+    manager->FireAudioSource = addSound("FireSound", SoundId::ShotHandgun);
+    manager->FailureAudClp = SoundLibrary::Get(SoundId::FailJingle);
+    manager->WatchVideoPanelClip = SoundLibrary::Get(SoundId::ButtonForward);
+    FillEndOfLevelData(*manager, data);
     session->SetActive(true);
     return manager;
 }

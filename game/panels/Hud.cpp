@@ -1,13 +1,12 @@
 #include "game/panels/Hud.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/level/LevelManager.h"
-#include "game/panels/LevelExitButtons.h"
+#include "game/panels/LevelPanelSlots.h"
 #include "game/panels/UiKit.h"
 #include "game/shooting/ShootingKit.h"
 
@@ -123,37 +122,6 @@ void BuildNotices(engine::GameObject& gamePlay, LevelManager& manager) {
     manager.TimeAlarmRedBorder->SetActive(false);
 }
 
-void BuildPanels(engine::GameObject& hud, LevelManager& manager) {
-    manager.ModeInstructions = ui::AddStretched(hud, "ModeInstructions");
-    ui::AddImage(*manager.ModeInstructions, {0.0f, 0.0f, 0.0f, 0.55f});
-    engine::GameObject* card =
-        ui::AddPlaced(*manager.ModeInstructions, "Card", {0.5f, 0.5f}, {0.0f, 0.0f}, {760.0f, 420.0f});
-    ui::AddImage(*card, kPanel);
-    AddLabel(*card, "Title", {0.5f, 1.0f}, {0.0f, -70.0f}, {700.0f, 70.0f}, 48)->SetText("READY?");
-    AddLabel(*card, "Hint", {0.5f, 0.5f}, {0.0f, 10.0f}, {700.0f, 100.0f}, 28)
-        ->SetText("Drag to look, fire through the crosshair. Spare the hostages.");
-    engine::GameObject* play = ui::AddPlaced(*card, "PlayButton", {0.5f, 0.0f}, {0.0f, 80.0f}, {300.0f, 90.0f});
-    ui::AddImage(*play, {0.2f, 0.65f, 0.25f, 1.0f});
-    AddLabel(*play, "Label", {0.5f, 0.5f}, {0.0f, 0.0f}, {280.0f, 70.0f}, 40)->SetText("PLAY");
-    play->AddComponent<engine::Button>()->onClick.Add(&manager, &LevelManager::CloseInstructions);
-
-    manager.ResultNotice = ui::AddPlaced(hud, "ResultNotice", {0.5f, 0.5f}, {0.0f, 0.0f}, {760.0f, 340.0f});
-    ui::AddImage(*manager.ResultNotice, kPanel);
-    manager.ResultNoticeText =
-        AddLabel(*manager.ResultNotice, "Text", {0.5f, 0.5f}, {0.0f, 60.0f}, {720.0f, 120.0f}, 44);
-    auto* exits = manager.ResultNotice->AddComponent<LevelExitButtons>();
-    auto addExit = [&](const char* name, const char* label, float x, engine::Color color, void (LevelExitButtons::*action)()) {
-        engine::GameObject* button =
-            ui::AddPlaced(*manager.ResultNotice, name, {0.5f, 0.0f}, {x, 80.0f}, {300.0f, 90.0f});
-        ui::AddImage(*button, color);
-        AddLabel(*button, "Label", {0.5f, 0.5f}, {0.0f, 0.0f}, {280.0f, 70.0f}, 36)->SetText(label);
-        button->AddComponent<engine::Button>()->onClick.Add(exits, action);
-    };
-    addExit("MenuButton", "MENU", -170.0f, {0.25f, 0.35f, 0.6f, 1.0f}, &LevelExitButtons::BackToMenu);
-    addExit("AgainButton", "PLAY AGAIN", 170.0f, {0.2f, 0.65f, 0.25f, 1.0f}, &LevelExitButtons::PlayAgain);
-    manager.ResultNotice->SetActive(false);
-}
-
 }  // namespace
 
 void BuildHud(engine::GameObject& parent, LevelManager& manager) {
@@ -163,7 +131,7 @@ void BuildHud(engine::GameObject& parent, LevelManager& manager) {
     BuildScore(*manager.GamePlay, manager);
     BuildCounters(*manager.GamePlay, manager);
     BuildNotices(*manager.GamePlay, manager);
-    BuildPanels(*hud, manager);
+    BuildLevelPanelSlots(*hud, manager);
 }
 
 }  // namespace game

@@ -53,9 +53,11 @@ TEST(LevelScene, TheFirstClassicLevelIsPlacedOnItsMapAndWonWithThreeStarsByBreak
         manager->BulletsLeftDone();
         harness.Frame();
     }
-    EXPECT_TRUE(log.Contains("Level won with 3 stars"));
-    EXPECT_TRUE(manager->ResultNotice->ActiveSelf());
+    EXPECT_TRUE(log.Contains("Level 1 won with 3 stars"));
     EXPECT_EQ(manager->TargetsLeft_Text->GetText(), "0");
+    // The complete panel follows once the map's pause after the last hit is over.
+    EXPECT_TRUE(harness.RunUntil([&] { return manager->CompletePanel->ActiveSelf(); }, 3.0));
+    EXPECT_FALSE(manager->GamePlay->ActiveSelf());
 }
 
 }  // namespace
