@@ -13,6 +13,8 @@ class Collider;
 
 namespace game {
 
+class LevelManager;
+
 // Plays levels by itself through the player's own inputs: it drags the look control towards a target it can
 // see, waits for the crosshair to be on it and holds fire, preferring necks and inner rings and never aiming at
 // a hostage. After each level it prints one RESULT line; once all runs are played it reports Finished.
@@ -39,18 +41,26 @@ protected:
     void OnDestroy() override;
 
 private:
-    enum class Phase { WaitForMenu, Loading, Playing, Done };
+    enum class Phase { WaitForMenu, Loading, Playing, Result, Done };
 
     void StartLevel();
     void Play();
-    void Report(bool won);
+    // Waits, as a player watching the result, until the level has paid what it pays.
+    void AwaitResult();
+    void Report(bool won, int coins);
+    void GoOn(bool won);
     // The best target to aim at: on screen only, or anywhere around the player.
     engine::Collider* ChooseTarget(bool onScreenOnly) const;
 
     Phase phase_ = Phase::WaitForMenu;
     int played_ = 0;
     double playStart_ = 0.0;
+    double playEnd_ = 0.0;
+    double resultSince_ = 0.0;
     bool playing_ = false;
+    bool won_ = false;
+    // The level just played; the next one is ready once this one is gone.
+    engine::Ref<LevelManager> finishedLevel_;
 };
 
 }  // namespace game

@@ -20,7 +20,8 @@ TEST(AutoplayLevelTest, TheBotWinsClassicLevelOneWithThreeStarsFromStartUp) {
     ASSERT_TRUE(harness.RunUntil([] { return AutoplayBot::Finished.Get(); }, 120.0));
     ASSERT_EQ(bot->results.size(), 1u);
     EXPECT_THAT(bot->results[0], ::testing::StartsWith("RESULT mode=C level=1 outcome=won stars=3 score="));
-    EXPECT_THAT(bot->results[0], ::testing::HasSubstr("coins=+0 time="));
+    // Three stars on level 1 pay 1 x 30 + 400.
+    EXPECT_THAT(bot->results[0], ::testing::HasSubstr("coins=+430 time="));
 }
 
 }  // namespace
