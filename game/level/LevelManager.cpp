@@ -193,6 +193,7 @@ void LevelManager::Start() {
     totalRewardCounter = 0.0f;
     bonusScoreCounter = 0.0f;
     CheckIfAllLevelsPurchased();
+    CheckWeaponsSystem();
     if (!engine::Preferences::Get().HasKey(pk::pk_AutoShootCounter)) {
         engine::Preferences::Get().SetInt(pk::pk_AutoShootCounter, pk::AutoShootCounterInitial);
     }

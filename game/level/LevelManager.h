@@ -259,6 +259,10 @@ public:
     void CheckInGameInAppOffers();
     engine::Routine IECheckInGameInAppOffers();
     void RunCompleteTutorial();
+    // Hands the player controller every gun the save file says is owned.
+    void CheckWeaponsSystem();
+    void BuyAllGuns();
+    void BuyOneGunDelegate(int gun);
     void SkipTutorialButton();
     engine::Routine ResetDefaultUIState();
     void DisplayPlayerInEnvironment(bool state, const std::string& callFrom = {});
