@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -238,6 +239,9 @@ void LevelManager::CheckAmmoMultiplier() {
 }
 
 void LevelManager::ShowAmmoHUD() {
+    if (AmmoLeftAnim != nullptr) {
+        AmmoLeftAnim->SetTrigger("UpdateScore");
+    }
     if (AmmoLeft_Text != nullptr) {
         AmmoLeft_Text->SetText(CountsBullets(TopCanvas::gameMode) ? std::to_string(BulletsCount.Get()) : "∞");
     }

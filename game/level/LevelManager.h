@@ -18,6 +18,7 @@
 #include "game/level/FailureMsgsIcons.h"
 
 namespace engine {
+class Animator;
 class AudioClip;
 class AudioSource;
 class GameObject;
@@ -162,6 +163,10 @@ public:
     engine::Slider* minScoreSlider = nullptr;
     std::vector<engine::Image*> GP_Stars;
     engine::GameObject* TimeAlarmRedBorder = nullptr;
+    engine::Animator* AmmoLeftAnim = nullptr;
+    engine::Animator* TargetsLeftAnim = nullptr;
+    engine::Animator* RewardBasicBubble = nullptr;
+    engine::Animator* RewardHighBubble = nullptr;
     engine::GameObject* WaveNotification = nullptr;
     // The containers the panels are placed into when shown.
     engine::GameObject* ModeInstructions = nullptr;

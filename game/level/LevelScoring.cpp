@@ -1,6 +1,7 @@
 #include <cmath>
 #include <string>
 
+#include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Image.h"
@@ -203,6 +204,10 @@ void LevelManager::BulletsLeftDone() {
 }
 
 void LevelManager::ShowGameNumericsInHUD(int score) {
+    const LevelControl* level = LevelControl::Instance->Get();
+    if (TargetsLeftAnim != nullptr && (level == nullptr || !level->InfinityTargets)) {
+        TargetsLeftAnim->SetTrigger("UpdateScore");
+    }
     if (score > 0 && AudioScoreUpdate != nullptr) {
         AudioScoreUpdate->PlayDelayed(0.1f);
     }
@@ -219,6 +224,12 @@ void LevelManager::FirstResultShow(int score) {
         SetText(highBubble ? RewardBubbleHighText : RewardBubbleText, "+" + std::to_string(score));
     } else if (score == 0) {
         SetText(RewardBubbleText, "miss");
+    }
+    if (RewardBasicBubble != nullptr && RewardBubbleText != nullptr && !RewardBubbleText->GetText().empty()) {
+        RewardBasicBubble->SetTrigger("show");
+    }
+    if (RewardHighBubble != nullptr && RewardBubbleHighText != nullptr && !RewardBubbleHighText->GetText().empty()) {
+        RewardHighBubble->SetTrigger("show");
     }
 }
 

@@ -6,6 +6,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/level/LevelManager.h"
+#include "game/panels/HudAnimations.h"
 #include "game/panels/LevelPanelSlots.h"
 #include "game/panels/UiKit.h"
 #include "game/shooting/ShootingKit.h"
@@ -67,12 +68,14 @@ void BuildCounters(engine::GameObject& gamePlay, LevelManager& manager) {
     ui::AddImage(*ammo, kPanel);
     AddLabel(*ammo, "Caption", {0.5f, 1.0f}, {0.0f, -20.0f}, {240.0f, 30.0f}, 22)->SetText("BULLETS");
     manager.AmmoLeft_Text = AddLabel(*ammo, "Count", {0.5f, 0.0f}, {0.0f, 30.0f}, {240.0f, 50.0f}, 40);
+    manager.AmmoLeftAnim = hud::AddCounterPop(manager.AmmoLeft_Text->Owner());
 
     engine::GameObject* targets =
         ui::AddPlaced(gamePlay, "TargetLeft", {0.0f, 1.0f}, {170.0f, -170.0f}, {260.0f, 90.0f});
     ui::AddImage(*targets, kPanel);
     AddLabel(*targets, "Caption", {0.5f, 1.0f}, {0.0f, -20.0f}, {240.0f, 30.0f}, 22)->SetText("TARGETS");
     manager.TargetsLeft_Text = AddLabel(*targets, "Count", {0.5f, 0.0f}, {0.0f, 30.0f}, {240.0f, 50.0f}, 40);
+    manager.TargetsLeftAnim = hud::AddCounterPop(manager.TargetsLeft_Text->Owner());
 
     engine::GameObject* timer = ui::AddPlaced(gamePlay, "Timer", {1.0f, 1.0f}, {-170.0f, -70.0f}, {260.0f, 90.0f});
     ui::AddImage(*timer, kPanel);
@@ -80,7 +83,10 @@ void BuildCounters(engine::GameObject& gamePlay, LevelManager& manager) {
     manager.TimerText = AddLabel(*timer, "Time", {0.5f, 0.0f}, {0.0f, 30.0f}, {240.0f, 50.0f}, 40);
     manager.TimerText->SetRichText(true);
 
-    manager.LevelText = AddLabel(gamePlay, "LevelText", {0.5f, 1.0f}, {0.0f, -150.0f}, {500.0f, 50.0f}, 34);
+    // The title sits in a node of its own, which slides in each time play begins or resumes.
+    engine::GameObject* title = ui::AddPlaced(gamePlay, "LevelTitle", {0.5f, 1.0f}, {0.0f, -150.0f}, {500.0f, 50.0f});
+    manager.LevelText = AddLabel(*title, "LevelText", {0.5f, 0.5f}, {0.0f, 0.0f}, {500.0f, 50.0f}, 34);
+    hud::AddTitleSlide(*title);
 
     // The day's extra ammunition, as "2x" beside the bullets.
     manager.xAmmoIcon = ui::AddPlaced(gamePlay, "xAmmoIcon", {0.0f, 1.0f}, {345.0f, -70.0f}, {80.0f, 60.0f});
@@ -100,6 +106,8 @@ void BuildNotices(engine::GameObject& gamePlay, LevelManager& manager) {
     manager.RewardBubbleHighText =
         AddLabel(gamePlay, "BubbleHigh", {0.5f, 0.5f}, {0.0f, 170.0f}, {300.0f, 70.0f}, 56);
     manager.RewardBubbleHighText->SetColor({1.0f, 0.85f, 0.2f, 1.0f});
+    manager.RewardBasicBubble = hud::AddScoreBubble(manager.RewardBubbleText->Owner());
+    manager.RewardHighBubble = hud::AddScoreBubble(manager.RewardBubbleHighText->Owner());
 
     engine::GameObject* crosshair = ui::AddPlaced(gamePlay, "Crosshair", {0.5f, 0.5f}, {0.0f, 0.0f}, {48.0f, 48.0f});
     ShootingKit::Get().crosshair = ui::AddImage(*crosshair, kWhite, "crosshair");

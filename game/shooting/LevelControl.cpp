@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "engine/anim/Animator.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -191,6 +192,10 @@ void LevelControl::UpdateCall() {
                 }
             }
             HighLightBottles();
+        }
+        // The last seconds tick aloud under the alarm.
+        if (showTimeAlert && timeRemaining > 0.0f && manager != nullptr && manager->AudioTimer != nullptr) {
+            manager->AudioTimer->Play();
         }
         if (timeRemaining <= 0.0f) {
             TimerStart = false;
