@@ -1,4 +1,5 @@
 #include <iostream>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,9 @@
 #include "engine/data/DataProblems.h"
 #include "engine/prefs/OpenPreferenceStore.h"
 #include "engine/prefs/Preferences.h"
+#include "engine/services/FileAnalyticsService.h"
+#include "engine/services/Services.h"
+#include "engine/services/SimulatedAdsService.h"
 #include "game/catalogue/GameData.h"
 #include "game/core/Version.h"
 
@@ -63,5 +67,9 @@ int main(int argc, char** argv) {
     }
     engine::OpenedPreferenceStore opened = engine::OpenPreferenceStore(prefsPath);
     engine::Preferences::Use(std::move(opened.store));
+    // The desktop's stand-ins for the phone's services; the analytics file sits beside the save store and the log.
+    engine::Services::UseAds(std::make_shared<engine::SimulatedAdsService>());
+    engine::Services::UseAnalytics(
+        std::make_shared<engine::FileAnalyticsService>(engine::FileAnalyticsService::BesideSaveFile(prefsPath)));
     return app::RunGame(options);
 }

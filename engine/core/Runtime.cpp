@@ -45,7 +45,7 @@ void Runtime::Tick(double unscaledDelta) {
     timing_.gameTime += scaled;
     ++timing_.frameCount;
 
-    mainThread_.RunPending();
+    mainThread_->RunPending();
     RunStartPass();
     RunUpdatePass(&Component::Update);
     scheduler_.RunDue(timing_.gameTime);

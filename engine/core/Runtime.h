@@ -37,7 +37,10 @@ public:
     TimeState& Timing() { return timing_; }
     SceneManager& Scenes() { return scenes_; }
     TemplateLibrary& Templates() { return templates_; }
-    MainThreadQueue& MainThread() { return mainThread_; }
+    MainThreadQueue& MainThread() { return *mainThread_; }
+    // For work finishing on other threads: the queue may be gone (the
+    // runtime ended) by the time the work is done, and the handle says so.
+    std::weak_ptr<MainThreadQueue> MainThreadHandle() const { return mainThread_; }
     Scheduler& Invokes() { return scheduler_; }
     RoutineRunner& Routines() { return routines_; }
     void SetRenderHook(std::function<void()> render) { render_ = std::move(render); }
@@ -90,7 +93,7 @@ private:
     TimeState timing_;
     SceneManager scenes_;
     TemplateLibrary templates_;
-    MainThreadQueue mainThread_;
+    std::shared_ptr<MainThreadQueue> mainThread_ = std::make_shared<MainThreadQueue>();
     Scheduler scheduler_;
     RoutineRunner routines_;
     std::function<void()> render_;

@@ -11,6 +11,8 @@
 #include "game/core/TopCanvas.h"
 #include "game/panels/UiKit.h"
 #include "game/scenes/StartBackdrop.h"
+#include "game/services/AdsController.h"
+#include "game/services/AnalyticsManager.h"
 
 namespace game {
 namespace {
@@ -102,6 +104,9 @@ void BuildSplashScene() {
     BuildStartBackdrop();
     BuildSessionRoot();
     BuildStartScreen();
+    // Both live for the whole run; a second start-up finds them already there.
+    AdsController::Get();
+    AnalyticsManager::Get();
 }
 
 }  // namespace game

@@ -1,15 +1,22 @@
 #include "SceneHarness.h"
 
+#include <memory>
+
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/core/ProcessStatics.h"
 #include "engine/prefs/Preferences.h"
+#include "engine/services/ScriptedAdsService.h"
+#include "engine/services/Services.h"
 
 namespace testsupport {
 
 SceneHarness::SceneHarness() {
     engine::ProcessStatics::ResetAll();
     engine::Preferences::Reset();
+    // The desktop's ads load on a wall clock, which a manual clock cannot follow; here no ad loads unless a test
+    // says so.
+    engine::Services::UseAds(std::make_shared<engine::ScriptedAdsService>());
     engine::Log::SetEcho(false);
 }
 

@@ -8,8 +8,9 @@
 namespace testsupport {
 
 // Runs scenes headless on a manual clock of fixed frames, in a fresh
-// "process": every process-wide static is back at its initial value and the
-// save store is an empty in-memory one.
+// "process": every process-wide static is back at its initial value, the
+// save store is an empty in-memory one and ads are scripted (nothing loads
+// until the test says so).
 class SceneHarness {
 public:
     static constexpr double kFrame = 1.0 / 60.0;

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <memory>
+
+namespace engine {
+
+class AdsService;
+class AnalyticsService;
+
+// The outside services the game talks to, chosen once by whoever starts the
+// game (the app, a test). Nobody having chosen is no error: ads are then the
+// simulated desktop ones (SimulatedAdsService) and analytics only go to the
+// log (LogAnalyticsService). The choice is process-wide state, so a test's
+// fresh start (ProcessStatics::ResetAll) puts the defaults back.
+class Services {
+public:
+    static AdsService& Ads();
+    static AnalyticsService& Analytics();
+    // Null goes back to the default.
+    static void UseAds(std::shared_ptr<AdsService> ads);
+    static void UseAnalytics(std::shared_ptr<AnalyticsService> analytics);
+    static void Reset();
+};
+
+}  // namespace engine

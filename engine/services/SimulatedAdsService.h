@@ -1,0 +1,60 @@
+#pragma once
+
+#include <array>
+#include <memory>
+
+#include "engine/core/Ref.h"
+#include "engine/services/AdsService.h"
+#include "engine/services/BackgroundTimer.h"
+
+namespace engine {
+
+class SimulatedAdOverlay;
+
+struct SimulatedAdsSettings {
+    // Wall-clock seconds a load takes, on a thread of its own.
+    double loadSeconds = 0.5;
+    // Real-time seconds a rewarded video plays before it earns.
+    float rewardedSeconds = 5.0f;
+    int rewardAmount = 1;
+    // Every load fails, as it does on a phone with no ad to offer.
+    bool noFill = false;
+};
+
+// The desktop's ads: loads finish on another thread after a short delay and
+// come back through the main-thread queue, and a shown ad is an overlay of
+// the game's own UI (SimulatedAdOverlay) that the player closes.
+class SimulatedAdsService final : public AdsService {
+public:
+    explicit SimulatedAdsService(SimulatedAdsSettings settings = {});
+    ~SimulatedAdsService() override;
+
+    void Load(AdFormat format, AdListener listener) override;
+    bool IsLoaded(AdFormat format) const override;
+    void Show(AdFormat format) override;
+
+    // The ad on screen, if there is one.
+    SimulatedAdOverlay* Overlay() const;
+
+private:
+    struct Slot {
+        AdListener listener;
+        bool loaded = false;
+        // Tells a finished load from one a later load replaced.
+        int generation = 0;
+    };
+
+    Slot& SlotOf(AdFormat format) { return slots_[static_cast<int>(format)]; }
+    const Slot& SlotOf(AdFormat format) const { return slots_[static_cast<int>(format)]; }
+    void FinishLoad(AdFormat format, int generation);
+
+    SimulatedAdsSettings settings_;
+    std::array<Slot, 2> slots_;
+    Ref<SimulatedAdOverlay> overlay_;
+    // Results posted to the main loop check it, so none reaches a service that is gone.
+    std::shared_ptr<const bool> life_ = std::make_shared<const bool>(true);
+    // Last, so its thread has stopped before anything it could touch is destroyed.
+    BackgroundTimer timer_;
+};
+
+}  // namespace engine
