@@ -4,6 +4,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/prefs/Preferences.h"
+#include "engine/services/IntentsService.h"
+#include "engine/services/Services.h"
 #include "game/catalogue/PrefabManagerSO.h"
 #include "game/core/PreferenceKeys.h"
 #include "game/core/TopCanvas.h"
@@ -305,5 +307,13 @@ engine::Routine LevelManager::CloseGameEnding() {
 }
 
 void LevelManager::CloseWatchRVPanel() { SetActive(WatchRewardedVideoPanel, false); }
+
+// Offline the mail could not be sent anyway, so the button then does nothing.
+void LevelManager::OnGiveFeedback() {
+    engine::IntentsService& intents = engine::Services::Intents();
+    if (intents.IsOnline()) {
+        intents.Open(engine::MailAddress(feedbackRecipient, feedbackSubject, feedbackText));
+    }
+}
 
 }  // namespace game

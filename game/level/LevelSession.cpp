@@ -15,12 +15,15 @@
 #include "game/level/LevelFile.h"
 #include "game/level/LevelManager.h"
 #include "game/panels/Hud.h"
+#include "game/panels/level/LevelPanels.h"
 
 namespace game {
 
 namespace {
 
 constexpr int kGunCount = 10;
+// Where players' feedback mails go.
+constexpr const char* kFeedbackRecipient = "feedback@sharpshot-game.com";
 
 // A glowing bead floating over a bottle, so a hesitating player sees what is left to shoot.
 engine::Template GlowMarker() {
@@ -64,6 +67,8 @@ void FillFailureRecords(LevelManager& manager, const GameTexts& texts) {
 void FillEndOfLevelData(LevelManager& manager, const GameData& data) {
     FillFailureRecords(manager, data.texts);
     manager.loadingTips = data.texts.loadingTips;
+    manager.feedbackRecipient = kFeedbackRecipient;
+    manager.feedbackText = "Tell us what you think of Sharpshot:";
     manager.badgesStrings = {Icon("badge_1"), Icon("badge_2"), Icon("badge_3")};
     manager.GunSprites.clear();
     for (int gun = 1; gun < kGunCount; ++gun) {
@@ -76,6 +81,7 @@ void FillEndOfLevelData(LevelManager& manager, const GameData& data) {
 LevelManager* BuildLevelSession(engine::GameObject* parent) {
     engine::TemplateLibrary& library = engine::Runtime::Current()->Templates();
     RegisterLevelTemplates(library);
+    RegisterLevelPanels(library);
     GameData& data = GameData::Current();
     BuildBottleTemplates(data);
     data.catalogue.ResolveTemplates(library);

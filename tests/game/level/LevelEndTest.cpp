@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -7,12 +8,16 @@
 #include "LevelTestSupport.h"
 #include "engine/core/Log.h"
 #include "engine/prefs/Preferences.h"
+#include "engine/services/RecordingIntentsService.h"
+#include "engine/services/ScriptedAdsService.h"
+#include "engine/services/Services.h"
 #include "game/catalogue/GunSpecs.h"
 #include "game/core/EnumNames.h"
 #include "game/core/GunNames.h"
 #include "game/core/PlayerProgress.h"
 #include "game/core/PreferenceKeys.h"
 #include "game/menu/MainMenuAutonomous.h"
+#include "game/services/AdsController.h"
 
 namespace game {
 namespace {
@@ -157,12 +162,17 @@ TEST(LevelEnd, EachFailureCodeShowsItsRecordAndOnlyAMissedTargetEndsTheLevelForG
 TEST(LevelEnd, WithTheSwitchOffEverySecondFailureShowsAnInterstitial) {
     engine::LogCapture log;
     LevelScene scene(GameMode::C);
+    auto ads = std::make_shared<engine::ScriptedAdsService>(engine::ScriptedAdsSettings{.loadsAtOnce = true});
+    engine::Services::UseAds(ads);
+    AdsController::Get();
+    scene.harness.Frame();
     auto& prefs = engine::Preferences::Get();
     scene.manager->FailRoutineUI();
     EXPECT_EQ(prefs.GetInt(pk::pk_AdShown), 1);
-    EXPECT_FALSE(log.Contains("advalue"));
+    EXPECT_FALSE(ads->Showing().has_value());
     scene.manager->FailRoutineUI();
     EXPECT_TRUE(log.Contains("advalue2"));
+    EXPECT_EQ(ads->Showing(), engine::AdFormat::Interstitial);
     EXPECT_EQ(prefs.GetInt(pk::pk_AdShown), 0);
 }
 
@@ -247,6 +257,54 @@ TEST(LevelEnd, AchievementsRewardEveryFifthClassicLevelWhenSignedIn) {
         EXPECT_EQ(TopCanvas::achievementIndex, c.index);
         EXPECT_EQ(scene.manager->CompleteAchievementReward, c.reward);
         EXPECT_EQ(log.Contains("headsUp: "), c.index >= 10);
+    }
+}
+
+TEST(LevelEnd, RewardedVideosWatchedToTheEndPayTheLevelThroughTheAdController) {
+    LevelScene scene(GameMode::C);
+    auto ads = std::make_shared<engine::ScriptedAdsService>(engine::ScriptedAdsSettings{.loadsAtOnce = true});
+    engine::Services::UseAds(ads);
+    AdsController& controller = AdsController::Get();
+    scene.harness.Frame();
+    scene.Play();
+    LevelManager::BulletsCount = 0;
+    scene.manager->RunFailedRoutine("NBL");
+
+    const auto watch = [&](int option, bool toTheEnd) {
+        controller.Option = option;
+        controller.ShowRewardedVideoAd();
+        if (toTheEnd) {
+            ads->WatchToEnd();
+        }
+        ads->CloseShown();
+        scene.harness.Frame();
+    };
+    watch(AdsController::kLevelVideoBase + static_cast<int>(RewardedVideo::ExtraAmmo), false);
+    EXPECT_TRUE(LevelControl::isLevelFailed) << "a video closed early pays nothing";
+    watch(AdsController::kLevelVideoBase + static_cast<int>(RewardedVideo::ExtraAmmo), true);
+    EXPECT_FALSE(LevelControl::isLevelFailed);
+    EXPECT_EQ(LevelManager::BulletsCount, 3);
+
+    Thresholds(*scene.manager);
+    LevelManager::currentScoreCount = 100;
+    scene.manager->RunCompleteRoutine();
+    ASSERT_TRUE(scene.harness.RunUntil([] { return engine::Preferences::Get().GetInt(pk::pk_GameScore) > 0; }, 3.0));
+    watch(1, true);
+    EXPECT_EQ(engine::Preferences::Get().GetInt(pk::pk_GameScore), 2 * 105);
+}
+
+TEST(LevelEnd, FeedbackOpensAMailToTheMakersOnlyWhenOnline) {
+    for (const bool online : {true, false}) {
+        LevelScene scene(GameMode::C);
+        auto intents = std::make_shared<engine::RecordingIntentsService>();
+        intents->online = online;
+        engine::Services::UseIntents(intents);
+        scene.manager->feedbackRecipient = "team@example.com";
+        scene.manager->OnGiveFeedback();
+        ASSERT_EQ(intents->opened.size(), online ? 1u : 0u);
+        if (online) {
+            EXPECT_EQ(intents->opened[0].rfind("mailto:team%40example.com?subject=Feedback", 0), 0u);
+        }
     }
 }
 
