@@ -56,6 +56,8 @@ LevelManager::LevelManager() {
     BindMethod("ResetPlayerView", &LevelManager::ResetPlayerView);
     BindMethod("StopResetPlayerView", &LevelManager::StopResetPlayerView);
     BindMethod("WaveNumberOff", &LevelManager::WaveNumberOff);
+    BindMethod("FailRoutineUI", &LevelManager::FailRoutineUI);
+    BindMethod("Notify", &LevelManager::Notify);
 }
 
 void LevelManager::Awake() {
