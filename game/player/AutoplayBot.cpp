@@ -35,6 +35,7 @@ constexpr float kTurnSpeed = 240.0f;
 constexpr float kRadiansToDegrees = 180.0f / std::numbers::pi_v<float>;
 // Seconds of real time the bot watches the end of a won level for its payment.
 constexpr double kResultPatience = 10.0;
+constexpr double kLingerSeconds = 2.5;
 
 const std::vector<ModeDictionary>* LevelsOf(GameMode mode) {
     const PrefabManagerSO& catalogue = GameData::Current().catalogue;
@@ -141,6 +142,12 @@ void AutoplayBot::Update() {
             break;
         case Phase::Result:
             AwaitResult();
+            break;
+        case Phase::Linger:
+            // A moment on the result panel, as a player would take, before going on.
+            if (engine::Time::RealtimeSinceStartup() - resultSince_ > kLingerSeconds) {
+                GoOn(won_);
+            }
             break;
         case Phase::Done:
             break;
@@ -320,7 +327,9 @@ void AutoplayBot::Report(bool won, int coins) {
         Finished = true;
         return;
     }
-    GoOn(won);
+    won_ = won;
+    resultSince_ = engine::Time::RealtimeSinceStartup();
+    phase_ = Phase::Linger;
 }
 
 void AutoplayBot::GoOn(bool won) {

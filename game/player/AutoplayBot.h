@@ -41,7 +41,7 @@ protected:
     void OnDestroy() override;
 
 private:
-    enum class Phase { WaitForMenu, Loading, Playing, Result, Done };
+    enum class Phase { WaitForMenu, Loading, Playing, Result, Linger, Done };
 
     void StartLevel();
     void Play();
