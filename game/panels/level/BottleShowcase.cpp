@@ -16,7 +16,7 @@ namespace game {
 namespace {
 
 // Room around the bottles, in stage units, and the closest the camera comes.
-constexpr float kMargin = 26.0f;
+constexpr float kMargin = 20.0f;
 constexpr float kNearest = 70.0f;
 constexpr float kDegreesToRadians = 3.14159265f / 180.0f;
 

@@ -51,9 +51,9 @@ engine::Text* AddFigure(engine::GameObject& box, const char* name, const char* c
                         Color color) {
     panel::AddLabel(box, std::string(name) + "Caption", caption, {-90.0f, y}, {380.0f, 50.0f}, size * 0.62f,
                     panel::kMuted, true, TextAnchor::MiddleLeft);
-    panel::AddIcon(box, std::string(name) + "Coin", "coin", {150.0f, y}, size);
+    panel::AddIcon(box, std::string(name) + "Coin", "coin", {100.0f, y}, size);
     engine::Text* figure =
-        panel::AddLabel(box, name, "0", {250.0f, y}, {180.0f, 60.0f}, size, color, true, TextAnchor::MiddleRight);
+        panel::AddLabel(box, name, "0", {205.0f, y}, {200.0f, 60.0f}, size, color, true, TextAnchor::MiddleRight);
     figure->Owner().AddComponent<RollingNumber>();
     return figure;
 }
@@ -107,7 +107,7 @@ void AddButtons(engine::GameObject& card, LevelManagerReferences& refs, LevelMan
     stack->vertical = false;
     stack->spacing = 24.0f;
     const Vector2 size{300.0f, 112.0f};
-    panel::AddButton(*row, "BtnHome", {}, {240.0f, 112.0f}, panel::Tone::Back, "HOME", "home")
+    panel::AddButton(*row, "BtnHome", {}, {280.0f, 112.0f}, panel::Tone::Back, "HOME", "home")
         ->onClick.Add(&caller, &LevelManagerCaller::GoHome);
     engine::Button* replay = panel::AddButton(*row, "BtnReplayBonusLevel", {}, {340.0f, 112.0f}, panel::Tone::Neutral,
                                               "PLAY AGAIN", "video");
@@ -116,7 +116,7 @@ void AddButtons(engine::GameObject& card, LevelManagerReferences& refs, LevelMan
     replay->onClick.Add(replayVideo, &RewardedVideoButton::Watch);
     refs.btnReplayBonusLevel = &replay->Owner();
     engine::Button* doubled =
-        panel::AddButton(*row, "Btn2XReward", {}, {340.0f, 112.0f}, panel::Tone::Video, "2X COINS", "video");
+        panel::AddButton(*row, "Btn2XReward", {}, {370.0f, 112.0f}, panel::Tone::Video, "2X COINS", "video");
     doubled->onClick.Add(&caller, &LevelManagerCaller::Reward2X);
     refs.btn2XReward = &doubled->Owner();
     engine::Button* next = panel::AddButton(*row, "BtnNextLevel", {}, size, panel::Tone::Go, "NEXT", "arrow");

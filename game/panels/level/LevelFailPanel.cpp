@@ -65,6 +65,7 @@ void AddOfferTile(engine::GameObject& row, LevelManagerReferences& refs, const O
     panel::FillRounded(*tile, Color::FromBytes(120, 60, 190, 235), 18.0f);
     panel::AddIcon(*tile, "Icon", offer.icon, {0.0f, 16.0f}, 64.0f);
     engine::Text* caption = panel::AddLabel(*tile, "Caption", offer.caption, {0.0f, -38.0f}, {98.0f, 30.0f}, 16.0f);
+    caption->SetWrap(false);
     caption->SetBestFit(true, 10.0f, 16.0f);
     auto* button = tile->AddComponent<engine::Button>();
     engine::CanvasGroup* group = panel::AddGroup(*tile);

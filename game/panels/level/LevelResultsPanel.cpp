@@ -32,7 +32,7 @@ constexpr Vector2 kWindowSize{360.0f, 210.0f};
 // The stage stands far below every map, out of reach of the level's camera.
 constexpr float kStageDepth = -3000.0f;
 // Bottle models are a few tenths of a unit tall; on the stage they stand as tall as the window is high.
-constexpr float kBottleScale = 60.0f;
+constexpr float kBottleScale = 80.0f;
 
 // A thin gold frame round the window; the inside stays clear for the showcase camera's picture.
 void AddFrame(engine::GameObject& window) {
@@ -81,7 +81,7 @@ void AddStage(engine::GameObject& window, LevelManagerReferences& refs) {
     sun->AddComponent<engine::Light>()->SetIntensity(1.1f);
 
     engine::GameObject* eye = engine::GameObject::Create("ShowcaseCamera", stage);
-    eye->GetTransform().SetLocalPosition({0.0f, 8.0f, -70.0f});
+    eye->GetTransform().SetLocalPosition({0.0f, 10.0f, -70.0f});
     auto* camera = eye->AddComponent<engine::Camera>();
     camera->SetFieldOfView(30.0f);
     camera->SetClipPlanes(1.0f, 400.0f);

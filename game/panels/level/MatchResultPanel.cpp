@@ -51,7 +51,7 @@ void BuildMatchResult(engine::GameObject& root, const std::string& heading, Colo
     auto* stack = buttons->AddComponent<StackLayout>();
     stack->vertical = false;
     stack->spacing = 24.0f;
-    panel::AddButton(*buttons, "BtnHome", {}, {240.0f, 112.0f}, panel::Tone::Back, "HOME", "home")
+    panel::AddButton(*buttons, "BtnHome", {}, {280.0f, 112.0f}, panel::Tone::Back, "HOME", "home")
         ->onClick.Add(caller, &LevelManagerCaller::GoHome);
     panel::AddButton(*buttons, "BtnNewMatch", {}, {340.0f, 112.0f}, panel::Tone::Neutral, "NEW MATCH", "crosshair")
         ->onClick.Add(caller, &LevelManagerCaller::NewMatchMultiPlayer);
