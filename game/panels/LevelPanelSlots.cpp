@@ -33,12 +33,13 @@ engine::GameObject* AddBuiltSlot(engine::GameObject& hud, std::string name, std:
 }  // namespace
 
 void BuildLevelPanelSlots(engine::GameObject& hud, LevelManager& manager) {
-    manager.CompleteEffects = AddBuiltSlot(hud, "CompleteEffects", "CompleteEffects");
     manager.ModeInstructions = AddSlot(hud, "ModeInstructions", UIPanelPrefab::LevelInstructions_UIP);
     manager.PausePanel = AddSlot(hud, "PausePanel", UIPanelPrefab::LevelPause_UIP);
     manager.FailPanel = AddSlot(hud, "FailPanel", UIPanelPrefab::LevelFail_UIP);
     manager.MissionResult = AddSlot(hud, "MissionResult", UIPanelPrefab::LevelResults_UIP);
     manager.CompletePanel = AddSlot(hud, "CompletePanel", UIPanelPrefab::LevelComplete_UIP);
+    // The celebration falls in front of the complete panel.
+    manager.CompleteEffects = AddBuiltSlot(hud, "CompleteEffects", "CompleteEffects");
     manager.WatchRewardedVideoPanel = AddSlot(hud, "WatchRewardedVideoPanel", UIPanelPrefab::RewardedVideo_UIP);
     manager.GameEnding = AddBuiltSlot(hud, "GameEnding", "GameEnding");
     manager.NotEnoughCoins = AddBuiltSlot(hud, "NotEnoughCoins", "NotEnoughCoins");
