@@ -23,7 +23,11 @@ constexpr float kDegreesToRadians = 3.14159265f / 180.0f;
 }  // namespace
 
 void BottleShowcase::LateUpdate() {
-    if (camera == nullptr) {
+    const bool open = window != nullptr && window->ActiveSelf();
+    if (cover != nullptr) {
+        cover->SetActive(!open);
+    }
+    if (!open || camera == nullptr) {
         return;
     }
     FitViewport();
@@ -35,9 +39,9 @@ void BottleShowcase::FitViewport() {
     if (screen.x <= 0.0f || screen.y <= 0.0f) {
         return;
     }
-    const engine::Rect window = engine::RectTransform::Of(Owner()).PixelRect();
+    const engine::Rect pixels = engine::RectTransform::Of(*window).PixelRect();
     camera->SetViewportRect(
-        {window.x / screen.x, window.y / screen.y, window.width / screen.x, window.height / screen.y});
+        {pixels.x / screen.x, pixels.y / screen.y, pixels.width / screen.x, pixels.height / screen.y});
 }
 
 void BottleShowcase::FrameBottles() {

@@ -56,8 +56,19 @@ void AddFrame(engine::GameObject& window) {
     }
 }
 
+// What fills the window's place while no new bottle is on show: the card's own layers, and a promise.
+engine::GameObject* AddCover(engine::GameObject& part, const engine::Rect& window) {
+    engine::GameObject* cover = ui::AddPlaced(part, "ShowcaseCover", {0.5f, 0.5f}, window.Center(), kWindowSize);
+    for (const Color layer : {panel::kCardBorder, panel::kCardFill, panel::kInset}) {
+        ui::AddImage(*ui::AddStretched(*cover, "Layer"), layer)->SetRaycastTarget(false);
+    }
+    panel::AddIcon(*cover, "Lock", "lock", {0.0f, 25.0f}, 90.0f, {1.0f, 1.0f, 1.0f, 0.5f});
+    panel::AddLabel(*cover, "Caption", "MORE BOTTLES AHEAD", {0.0f, -55.0f}, {340.0f, 36.0f}, 24.0f, panel::kMuted);
+    return cover;
+}
+
 // The stage: the place new bottles stand on, the pedestal copied under each, a light and the camera filming them.
-void AddStage(engine::GameObject& window, LevelManagerReferences& refs) {
+void AddStage(engine::GameObject& window, LevelManagerReferences& refs, BottleShowcase& showcase) {
     engine::GameObject* stage = engine::GameObject::Create("BottleStage", &window);
     stage->GetTransform().SetLocalPosition({0.0f, kStageDepth, 0.0f});
 
@@ -89,9 +100,9 @@ void AddStage(engine::GameObject& window, LevelManagerReferences& refs) {
     camera->SetClearFlags(engine::CameraClearFlags::SolidColor);
     camera->SetBackgroundColor(kWindowBack);
 
-    auto* showcase = window.AddComponent<BottleShowcase>();
-    showcase->camera = camera;
-    showcase->stage = stage;
+    showcase.window = &window;
+    showcase.camera = camera;
+    showcase.stage = stage;
 }
 
 void AddNextBottleBar(engine::GameObject& part, LevelManagerReferences& refs, Vector2 position) {
@@ -133,7 +144,9 @@ LevelManagerReferences* BuildResultsPart(engine::GameObject& parent, Vector2 pos
     panel::AddLabel(*container, "Caption", "NEW BOTTLES!", {0.0f, kWindowSize.y / 2.0f + 24.0f}, {360.0f, 34.0f}, 26.0f,
                     panel::kTitle);
     AddFrame(*container);
-    AddStage(*container, *refs);
+    auto* showcase = part->AddComponent<BottleShowcase>();
+    showcase->cover = AddCover(*part, window);
+    AddStage(*container, *refs, *showcase);
     refs->UnlockedBottleContainer = container;
     AddNextBottleBar(*part, *refs, {window.Center().x, -size.y / 2.0f + 40.0f});
     return refs;

@@ -60,6 +60,8 @@ void MaybeSave(const Bitmap& image, const std::string& name) {
 struct PanelCase {
     const char* name;
     GameMode mode;
+    // The highest classic level finished before: 7 has opened up bottles, so a win shows them.
+    int finished;
     // Brings the panel up as the level would.
     std::function<void(LevelManager&, testsupport::SceneHarness&)> show;
 };
@@ -117,30 +119,31 @@ protected:
 
 TEST_F(LevelPanelsRenderTest, EachPanelCoversTheMiddleOfTheScreenWithItsCard) {
     const PanelCase cases[] = {
-        {"instructions", GameMode::C, [](LevelManager&, testsupport::SceneHarness& h) { h.RunFor(0.6); }},
-        {"pause", GameMode::C,
+        {"instructions", GameMode::C, 7, [](LevelManager&, testsupport::SceneHarness& h) { h.RunFor(0.6); }},
+        {"pause", GameMode::C, 7,
          [](LevelManager& m, testsupport::SceneHarness& h) {
              m.CloseInstructions();
              h.RunFor(0.3);
              m.Pause(false);
              h.RunFor(0.6);
          }},
-        {"complete", GameMode::C, Win},
-        {"fail", GameMode::C, Lose},
-        {"rewarded-video", GameMode::C,
+        {"complete", GameMode::C, 7, Win},
+        {"complete-first-win", GameMode::C, 0, Win},
+        {"fail", GameMode::C, 7, Lose},
+        {"rewarded-video", GameMode::C, 7,
          [](LevelManager& m, testsupport::SceneHarness& h) {
              m.tempFailureMsgs = m.failureMsgsIcons[static_cast<std::size_t>(FailureType::AutoShoot)];
              ShowContainer(m.WatchRewardedVideoPanel, h);
          }},
-        {"game-ending", GameMode::C,
+        {"game-ending", GameMode::C, 7,
          [](LevelManager& m, testsupport::SceneHarness& h) { ShowContainer(m.GameEnding, h); }},
-        {"not-enough-coins", GameMode::M,
+        {"not-enough-coins", GameMode::M, 0,
          [](LevelManager& m, testsupport::SceneHarness& h) { ShowContainer(m.NotEnoughCoins, h); }},
-        {"match-complete", GameMode::M,
+        {"match-complete", GameMode::M, 0,
          [](LevelManager& m, testsupport::SceneHarness& h) { ShowContainer(m.CompletePanel, h); }},
-        {"match-fail", GameMode::M,
+        {"match-fail", GameMode::M, 0,
          [](LevelManager& m, testsupport::SceneHarness& h) { ShowContainer(m.FailPanel, h); }},
-        {"match-pause", GameMode::M,
+        {"match-pause", GameMode::M, 0,
          [](LevelManager& m, testsupport::SceneHarness& h) {
              m.Pause(false);
              h.RunFor(0.6);
@@ -156,8 +159,7 @@ TEST_F(LevelPanelsRenderTest, EachPanelCoversTheMiddleOfTheScreenWithItsCard) {
         TopCanvas::hasGameStarted = true;
         TopCanvas::gameMode = c.mode;
         TopCanvas::LevelIndex = 1;
-        // A classic player who has finished level 7 sees the bottles it opened up whenever a level is won.
-        engine::Preferences::Get().SetInt(PreferenceKeys::pk_modeClassicLevelsUnlocked, 7);
+        engine::Preferences::Get().SetInt(PreferenceKeys::pk_modeClassicLevelsUnlocked, c.finished);
         const auto& levels = c.mode == GameMode::M ? GameData::Current().catalogue.multiPlayerDictionaries
                                                    : GameData::Current().catalogue.modeDictionaries;
         ASSERT_FALSE(levels.empty());
