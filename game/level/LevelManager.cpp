@@ -95,6 +95,27 @@ engine::Routine LevelManager::ShowInstructions() {
     LevelInstructionsEvent->Raise();
 }
 
+void LevelManager::ShowMatchBoards(const engine::PreferenceStore& prefs) {
+    for (engine::GameObject* hidden : {ScorePanel, TargetLeft}) {
+        if (hidden != nullptr) {
+            hidden->SetActive(false);
+        }
+    }
+    for (engine::GameObject* shown : {PlayerDataMultiPlayer, AIDataMultiPlayer}) {
+        if (shown != nullptr) {
+            shown->SetActive(true);
+        }
+    }
+    const std::string player = prefs.GetString(pk::pk_playerName);
+    const std::string rival = prefs.GetString(pk::pk_OpponentName);
+    if (PlayerNameText != nullptr) {
+        PlayerNameText->SetText(player.empty() ? "YOU" : player);
+    }
+    if (AIOpponentName != nullptr) {
+        AIOpponentName->SetText(rival.empty() ? "RIVAL" : rival);
+    }
+}
+
 int LevelManager::CurrentGunIndex() const {
     if (FPSController != nullptr) {
         return FPSController->currentGunIndex;
@@ -127,6 +148,7 @@ void LevelManager::SetUpLevel() {
         if (LevelText != nullptr) {
             LevelText->SetText(MatchDrawMP == 1 ? "SHOOT-OFF" : "ROUND " + std::to_string(RoundNumberMP.Get()) + "/5");
         }
+        ShowMatchBoards(prefs);
     } else {
         if (LevelText != nullptr) {
             LevelText->SetText("LEVEL " + std::to_string(TopCanvas::LevelIndex.Get()));

@@ -23,6 +23,7 @@ class AudioClip;
 class AudioSource;
 class GameObject;
 class Image;
+class PreferenceStore;
 class Slider;
 class Text;
 }  // namespace engine
@@ -106,7 +107,6 @@ public:
     bool resetPlayerView = false;
     int tutorialGroupID = 0;
     bool isNeckIndicated = false;
-    bool isAiTurn = false;
     engine::GameObject* currentLevelGO = nullptr;
     PlayerController* FPSController = nullptr;
 
@@ -163,6 +163,20 @@ public:
     engine::Slider* minScoreSlider = nullptr;
     std::vector<engine::Image*> GP_Stars;
     engine::GameObject* TimeAlarmRedBorder = nullptr;
+    // The match's play screen: both boards, the turn notice and the rival's banner.
+    engine::GameObject* ScorePanel = nullptr;
+    engine::GameObject* TargetLeft = nullptr;
+    engine::GameObject* PlayerDataMultiPlayer = nullptr;
+    engine::GameObject* AIDataMultiPlayer = nullptr;
+    engine::Text* PlayerNameText = nullptr;
+    engine::Text* AIOpponentName = nullptr;
+    engine::Text* PlayerTotalScoreText = nullptr;
+    engine::Text* AiTotalScoreText = nullptr;
+    std::vector<engine::Text*> MultiPlayerUserScores;
+    std::vector<engine::Text*> MultiPlayerAIScores;
+    engine::GameObject* TurnNotificationPanel = nullptr;
+    engine::Text* TurnNotificationText = nullptr;
+    engine::GameObject* RivalTurnNotify = nullptr;
     engine::Animator* AmmoLeftAnim = nullptr;
     engine::Animator* TargetsLeftAnim = nullptr;
     engine::Animator* RewardBasicBubble = nullptr;
@@ -272,6 +286,8 @@ public:
     engine::Routine ResetDefaultUIState();
     void DisplayPlayerInEnvironment(bool state, const std::string& callFrom = {});
     void ShowLevelNumber();
+    // Lets go of the look drag and both fire buttons.
+    void ReleasePlayerInput();
     int StarsEarned() const;
     bool HasEnded() const { return ended_; }
     const std::string& FailureCode() const { return failureCode_; }
@@ -302,8 +318,8 @@ private:
     void ShowStar(int index);
     void SetUpLevel();
     int CurrentGunIndex() const;
+    void ShowMatchBoards(const engine::PreferenceStore& prefs);
     void BulletFollowStep();
-    void ReleasePlayerInput();
     engine::Routine SpiderCamOn();
     engine::Routine SpiderCamOff();
     engine::Routine DoubleReward();

@@ -118,6 +118,16 @@ void LevelManagerReferences::Awake() {
     LevelManager::isSubscribingEvents = false;
 }
 
+// A panel shown again in the same level, after a second loss, tells this loss's reason rather than the first one.
+void LevelManagerReferences::OnEnable() {
+    if (!shownBefore_) {
+        shownBefore_ = true;
+        return;
+    }
+    ShowFailDataEvent();
+    ShowWatchVideoData();
+}
+
 void LevelManagerReferences::OnDisable() { Unsubscribe(); }
 
 void LevelManagerReferences::Subscribe() {

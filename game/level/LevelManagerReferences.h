@@ -133,6 +133,7 @@ public:
 
 protected:
     void Awake() override;
+    void OnEnable() override;
     void OnDisable() override;
 
 private:
@@ -156,6 +157,7 @@ private:
 
     // Whether this panel added its kind's handlers, so it removes exactly those.
     bool subscribed_ = false;
+    bool shownBefore_ = false;
 };
 
 }  // namespace game

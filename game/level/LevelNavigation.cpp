@@ -42,8 +42,14 @@ void ShowLoadingPanel() {
     }
 }
 
-// The first nine levels share the first map; later ones are played on their own.
-int LevelScene(int level) { return level <= kLastLevelOnFirstMap ? kFirstMapScene : GetBuildIndex(TopCanvas::gameMap); }
+// The first nine classic levels share the first map; later ones, and the levels of the other modes, are
+// played on their own map.
+bool OnFirstMap(int level) {
+    const GameMode mode = TopCanvas::gameMode;
+    return (mode == GameMode::C || mode == GameMode::R) && level <= kLastLevelOnFirstMap;
+}
+
+int LevelScene(int level) { return OnFirstMap(level) ? kFirstMapScene : GetBuildIndex(TopCanvas::gameMap); }
 
 float LevelSceneDelay(int level) { return level <= kLastLevelOnFirstMap ? 1.5f : 2.0f; }
 

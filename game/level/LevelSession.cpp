@@ -14,6 +14,7 @@
 #include "game/catalogue/GameData.h"
 #include "game/level/LevelFile.h"
 #include "game/level/LevelManager.h"
+#include "game/match/GunsBase.h"
 #include "game/panels/Hud.h"
 #include "game/panels/level/LevelPanels.h"
 
@@ -55,7 +56,7 @@ void FillFailureRecords(LevelManager& manager, const GameTexts& texts) {
         {FailureType::TimesUp, "time", "NEED MORE TIME?", "+30 s"},
         {FailureType::OutOfAmmo, "ammo", "NEED MORE BULLETS?", "+3 shots"},
         {FailureType::AutoShoot, "crosshair", "MORE AUTO-SHOTS?", "+3 auto-shots"},
-        {FailureType::HostageKilled, "heart", "SECOND CHANCE?", "Continue"},
+        {FailureType::HostageKilled, "hostage", "SECOND CHANCE?", "Continue"},
     };
     manager.failureMsgsIcons.clear();
     for (const Offer& offer : kOffers) {
@@ -115,6 +116,7 @@ LevelManager* BuildLevelSession(engine::GameObject* parent) {
     manager->FailureAudClp = SoundLibrary::Get(SoundId::FailJingle);
     manager->WatchVideoPanelClip = SoundLibrary::Get(SoundId::ButtonForward);
     FillEndOfLevelData(*manager, data);
+    session->AddComponent<GunsBase>();
     session->SetActive(true);
     return manager;
 }

@@ -8,6 +8,7 @@
 #include "engine/ui/Toggle.h"
 #include "game/core/PreferenceKeys.h"
 #include "game/level/LevelManager.h"
+#include "game/match/GunsBase.h"
 #include "game/panels/UiKit.h"
 #include "game/player/ButtonState.h"
 #include "game/player/PlayerController.h"
@@ -85,7 +86,9 @@ void ControlsPanel::Update() {
     }
     // The controls belong to the in-play interface: they hide with it while the camera follows a bullet or the
     // level is paused, and nothing fires or scopes meanwhile.
-    const bool shown = level == nullptr || level->GamePlay == nullptr || level->GamePlay->ActiveInHierarchy();
+    const GunsBase* match = GunsBase::Instance.Get().Get();
+    const bool shown = (level == nullptr || level->GamePlay == nullptr || level->GamePlay->ActiveInHierarchy()) &&
+                       (match == nullptr || !match->ControlsHidden());
     if (group != nullptr && group->ActiveSelf() != shown) {
         group->SetActive(shown);
     }

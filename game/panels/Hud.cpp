@@ -8,6 +8,7 @@
 #include "game/level/LevelManager.h"
 #include "game/panels/HudAnimations.h"
 #include "game/panels/LevelPanelSlots.h"
+#include "game/panels/MatchHud.h"
 #include "game/panels/UiKit.h"
 #include "game/shooting/ShootingKit.h"
 
@@ -45,6 +46,7 @@ engine::Text* AddLabel(engine::GameObject& parent, const char* name, Vector2 anc
 
 void BuildScore(engine::GameObject& gamePlay, LevelManager& manager) {
     engine::GameObject* panel = ui::AddPlaced(gamePlay, "ScorePanel", {0.5f, 1.0f}, {0.0f, -70.0f}, {720.0f, 110.0f});
+    manager.ScorePanel = panel;
     ui::AddImage(*panel, kPanel);
     manager.scoreSlider = AddBar(*panel, "Score", {0.0f, -40.0f}, {560.0f, 26.0f}, {0.2f, 0.2f, 0.24f, 1.0f},
                                  {0.95f, 0.75f, 0.15f, 1.0f});
@@ -72,6 +74,7 @@ void BuildCounters(engine::GameObject& gamePlay, LevelManager& manager) {
 
     engine::GameObject* targets =
         ui::AddPlaced(gamePlay, "TargetLeft", {0.0f, 1.0f}, {170.0f, -170.0f}, {260.0f, 90.0f});
+    manager.TargetLeft = targets;
     ui::AddImage(*targets, kPanel);
     AddLabel(*targets, "Caption", {0.5f, 1.0f}, {0.0f, -20.0f}, {240.0f, 30.0f}, 22)->SetText("TARGETS");
     manager.TargetsLeft_Text = AddLabel(*targets, "Count", {0.5f, 0.0f}, {0.0f, 30.0f}, {240.0f, 50.0f}, 40);
@@ -139,6 +142,7 @@ void BuildHud(engine::GameObject& parent, LevelManager& manager) {
     BuildScore(*manager.GamePlay, manager);
     BuildCounters(*manager.GamePlay, manager);
     BuildNotices(*manager.GamePlay, manager);
+    BuildMatchHud(*manager.GamePlay, *hud, manager);
     BuildLevelPanelSlots(*hud, manager);
 }
 

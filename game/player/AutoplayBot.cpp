@@ -165,6 +165,12 @@ void AutoplayBot::StartLevel() {
     }
     TopCanvas::gameMode = mode;
     TopCanvas::LevelIndex = level;
+    // A match needs a rival of some strength, which the menu would have asked for.
+    TopCanvas* root = TopCanvas::Instance.Get().Get();
+    if (mode == GameMode::M && root != nullptr &&
+        !(root->isEasymMatch || root->isMediumMatch || root->isHardMatch || root->isExpertMatch)) {
+        root->isMediumMatch = true;
+    }
     TopCanvas::gameMap = (*levels)[static_cast<std::size_t>(level - 1)].mapIndex;
     phase_ = Phase::Loading;
     finishedLevel_ = LevelManager::Instance.Get();

@@ -10,11 +10,13 @@
 #include "engine/services/ScriptedAdsService.h"
 #include "engine/services/Services.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "game/catalogue/GameData.h"
 #include "game/catalogue/PrefabManagerSO.h"
 #include "game/core/PreferenceKeys.h"
 #include "game/core/TopCanvas.h"
 #include "game/level/LevelManager.h"
+#include "game/level/LevelManagerReferences.h"
 #include "game/player/LookControl.h"
 #include "game/player/PlayerController.h"
 #include "game/scenes/GameScenes.h"
@@ -123,6 +125,23 @@ TEST_F(LevelLoop, PausedLostContinuedAfterAVideoWonPaidAndOnToTheNextLevel) {
         },
         10.0));
     EXPECT_TRUE(LevelManager::Instance->Get()->ModeInstructions->ActiveSelf());
+}
+
+TEST_F(LevelLoop, ASecondLossInTheSameLevelShowsItsOwnReason) {
+    LevelManager& level = Level();
+    Press(level.ModeInstructions, "BtnPlay");
+    const auto reasonShown = [&] {
+        auto* panel = level.FailPanel->GetComponentInChildren<LevelManagerReferences>();
+        return panel != nullptr && panel->MissionFailReasonText != nullptr ? panel->MissionFailReasonText->GetText()
+                                                                           : std::string();
+    };
+    level.RunFailedRoutine("NBL");
+    ASSERT_TRUE(harness.RunUntil([&] { return reasonShown() == "Out of ammo!"; }, 5.0)) << reasonShown();
+    Press(level.FailPanel, "BtnContinueVideo");
+    ASSERT_FALSE(level.FailPanel->ActiveSelf());
+
+    level.RunFailedRoutine("HKd");
+    EXPECT_TRUE(harness.RunUntil([&] { return reasonShown() == "You shot a hostage!"; }, 5.0)) << reasonShown();
 }
 
 }  // namespace
