@@ -131,6 +131,33 @@ void Mixer::Mix(float* out, int frames) {
     }
 }
 
+void Mixer::Skip(int frames) {
+    mixedFrames_.fetch_add(static_cast<std::uint64_t>(frames), std::memory_order_relaxed);
+    ApplyCommands();
+    if (Paused()) {
+        return;
+    }
+    std::erase_if(voices_, [&](Voice& voice) { return !SkipVoice(voice, frames); });
+}
+
+bool Mixer::SkipVoice(Voice& voice, int frames) {
+    if (voice.paused) {
+        return true;
+    }
+    const int waited = std::min(voice.delayFrames, frames);
+    voice.delayFrames -= waited;
+    const double length = voice.clip->Frames();
+    voice.position += static_cast<double>(voice.settings.pitch) * (frames - waited);
+    if (voice.position < length) {
+        return true;
+    }
+    if (!voice.settings.loop) {
+        return false;
+    }
+    voice.position = std::fmod(voice.position, length);
+    return true;
+}
+
 bool Mixer::MixVoice(Voice& voice, float* out, int frames, float listenerVolume) const {
     if (voice.paused) {
         return true;

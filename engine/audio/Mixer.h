@@ -51,6 +51,8 @@ public:
 
     // Audio thread: writes `frames` stereo frames (2 × frames floats) to `out`.
     void Mix(float* out, int frames);
+    // As Mix, for output nobody hears: voices move on and end, but no sample is computed.
+    void Skip(int frames);
     // Frames written by Mix so far: shows from any thread that the output is alive.
     std::uint64_t MixedFrames() const { return mixedFrames_.load(std::memory_order_relaxed); }
     // Voices alive after the last Mix; read it on the audio thread or when it is idle.
@@ -81,6 +83,8 @@ private:
     Voice* FindVoice(VoiceId id);
     // Adds one voice into `out`; false once the voice has played to its end.
     bool MixVoice(Voice& voice, float* out, int frames, float listenerVolume) const;
+    // Moves one voice on by `frames`; false once it has played to its end.
+    static bool SkipVoice(Voice& voice, int frames);
 
     std::mutex commandsLock_;
     std::vector<Command> pending_;  // filled by the game, guarded by commandsLock_

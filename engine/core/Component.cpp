@@ -8,7 +8,7 @@ namespace engine {
 
 Component::Component() : Object("Component") {}
 
-Component::~Component() = default;
+Component::~Component() { GameObject::TreeChanged(); }
 
 Transform& Component::GetTransform() const { return owner_->GetTransform(); }
 

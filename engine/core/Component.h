@@ -72,6 +72,10 @@ private:
     bool enableCalled_ = false;
     bool started_ = false;
     bool destroying_ = false;
+    // Whether the class has Update and LateUpdate of its own: most components leave one or both as the empty
+    // ones here, and the runtime need not call those every frame.
+    bool hasUpdate_ = true;
+    bool hasLateUpdate_ = true;
     int runtimeSlot_ = -1;
     int liveRoutines_ = 0;
     std::unordered_map<std::string, std::function<void()>> methods_;

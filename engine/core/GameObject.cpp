@@ -18,9 +18,9 @@ Runtime& RequireRuntime() {
 
 }  // namespace
 
-GameObject::GameObject(std::string name) : Object(std::move(name)), transform_(*this) {}
+GameObject::GameObject(std::string name) : Object(std::move(name)), transform_(*this) { TreeChanged(); }
 
-GameObject::~GameObject() = default;
+GameObject::~GameObject() { TreeChanged(); }
 
 GameObject* GameObject::Create(std::string name, GameObject* parent) {
     return RequireRuntime().CreateObject(std::move(name), parent);
@@ -60,6 +60,7 @@ void GameObject::SetSiblingIndex(int index) {
     const auto last = static_cast<int>(siblings.size());
     const int target = index < 0 || index > last ? last : index;
     siblings.insert(siblings.begin() + target, std::move(moved));
+    TreeChanged();
 }
 
 bool GameObject::IsChildOf(const GameObject* ancestor) const {
@@ -110,6 +111,7 @@ Component* GameObject::Attach(std::unique_ptr<Component> component) {
     Component* raw = component.get();
     raw->owner_ = this;
     components_.push_back(std::move(component));
+    TreeChanged();
     RequireRuntime().OnAttached(*raw);
     return raw;
 }

@@ -1,11 +1,14 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/ComponentCast.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 
@@ -73,9 +76,16 @@ public:
 
     const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
 
+    // Goes up whenever the shape of any scene tree changes: an object made, freed, moved or reordered, a component
+    // added or freed. What a search of the tree found holds for as long as this stays the same.
+    static std::uint64_t TreeVersion() { return treeVersion_; }
+
 private:
     friend class Runtime;
     friend class Component;
+
+    static void TreeChanged() { ++treeVersion_; }
+    static inline std::uint64_t treeVersion_ = 0;
 
     explicit GameObject(std::string name);
     Component* Attach(std::unique_ptr<Component> component);
@@ -98,13 +108,21 @@ template <class T, class... Args>
 T* GameObject::AddComponent(Args&&... args) {
     static_assert(std::is_base_of_v<Component, T>, "components derive from engine::Component");
     auto component = std::make_unique<T>(std::forward<Args>(args)...);
+    // &T::Update names Component's own hook only when no class on the way down declares one.
+    constexpr bool emptyUpdate = requires { requires std::is_same_v<decltype(&T::Update), void (Component::*)()>; };
+    constexpr bool emptyLateUpdate = requires {
+        requires std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>;
+    };
+    Component& base = *component;
+    base.hasUpdate_ = !emptyUpdate;
+    base.hasLateUpdate_ = !emptyLateUpdate;
     return static_cast<T*>(Attach(std::move(component)));
 }
 
 template <class T>
 T* GameObject::GetComponent() const {
     for (const auto& component : components_) {
-        if (auto* typed = dynamic_cast<T*>(component.get()); typed != nullptr && !component->IsDestroying()) {
+        if (auto* typed = ComponentCast<T>(component.get()); typed != nullptr && !component->IsDestroying()) {
             return typed;
         }
     }
@@ -115,7 +133,7 @@ template <class T>
 std::vector<T*> GameObject::GetComponents() const {
     std::vector<T*> found;
     for (const auto& component : components_) {
-        if (auto* typed = dynamic_cast<T*>(component.get()); typed != nullptr && !component->IsDestroying()) {
+        if (auto* typed = ComponentCast<T>(component.get()); typed != nullptr && !component->IsDestroying()) {
             found.push_back(typed);
         }
     }
@@ -138,7 +156,7 @@ void GameObject::CollectInChildren(std::vector<T*>& found, bool includeInactive,
         return;
     }
     for (const auto& component : components_) {
-        if (auto* typed = dynamic_cast<T*>(component.get()); typed != nullptr && !component->IsDestroying()) {
+        if (auto* typed = ComponentCast<T>(component.get()); typed != nullptr && !component->IsDestroying()) {
             found.push_back(typed);
             if (stopAtFirst) {
                 return;

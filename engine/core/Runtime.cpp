@@ -47,10 +47,10 @@ void Runtime::Tick(double unscaledDelta) {
 
     mainThread_->RunPending();
     RunStartPass();
-    RunUpdatePass(&Component::Update);
+    RunUpdatePass(&Component::Update, &Component::hasUpdate_);
     scheduler_.RunDue(timing_.gameTime);
     routines_.RunFramePass(timing_);
-    RunUpdatePass(&Component::LateUpdate);
+    RunUpdatePass(&Component::LateUpdate, &Component::hasLateUpdate_);
     if (render_) {
         render_();
     }
@@ -143,13 +143,13 @@ void Runtime::RunStartPass() {
     }
 }
 
-void Runtime::RunUpdatePass(void (Component::*hook)()) {
+void Runtime::RunUpdatePass(void (Component::*hook)(), bool Component::*implemented) {
     // Components added during the pass wait for their Start next frame.
     const std::size_t count = components_.size();
     for (std::size_t i = 0; i < count; ++i) {
         Component* component = components_[i];
-        if (component == nullptr || !component->started_ || component->destroying_ || component->Owner().destroying_ ||
-            !component->IsActiveAndEnabled()) {
+        if (component == nullptr || !(component->*implemented) || !component->started_ || component->destroying_ ||
+            component->Owner().destroying_ || !component->IsActiveAndEnabled()) {
             continue;
         }
         SafeCall(*component, hook, hook == &Component::Update ? "Update" : "LateUpdate");

@@ -81,7 +81,8 @@ private:
     void DisableComponent(Component& component);
 
     void RunStartPass();
-    void RunUpdatePass(void (Component::*hook)());
+    // Calls `hook` on every started, active component whose class has one of its own (`implemented`).
+    void RunUpdatePass(void (Component::*hook)(), bool Component::*implemented);
     void ProcessDestroys();
     void TearDown(GameObject& object);
     void TearDown(Component& component);

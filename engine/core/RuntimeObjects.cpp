@@ -50,6 +50,8 @@ void Runtime::Reparent(GameObject& object, GameObject* parent) {
     from.erase(owned);
     object.parent_ = parent;
     (parent != nullptr ? parent->children_ : roots_).push_back(std::move(moved));
+    GameObject::TreeChanged();
+    object.GetTransform().Changed();
     RefreshActivation(object);
 }
 

@@ -1,5 +1,7 @@
 #include "engine/core/Transform.h"
 
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
 
 namespace engine {
@@ -39,12 +41,20 @@ Vector3 Transform::LossyScale() const {
 
 void Transform::SetPosition(const Vector3& position) {
     const Transform* parent = ParentTransform();
-    localPosition_ = parent != nullptr ? parent->InverseTransformPoint(position) : position;
+    SetLocalPosition(parent != nullptr ? parent->InverseTransformPoint(position) : position);
 }
 
 void Transform::SetRotation(const Quaternion& rotation) {
     const Transform* parent = ParentTransform();
-    localRotation_ = parent != nullptr ? parent->Rotation().Inverse() * rotation : rotation;
+    SetLocalRotation(parent != nullptr ? parent->Rotation().Inverse() * rotation : rotation);
+}
+
+std::uint64_t Transform::WorldStamp() const {
+    std::uint64_t stamp = changed_;
+    for (const Transform* above = ParentTransform(); above != nullptr; above = above->ParentTransform()) {
+        stamp = std::max(stamp, above->changed_);
+    }
+    return stamp;
 }
 
 }  // namespace engine

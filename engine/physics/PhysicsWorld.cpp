@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <optional>
 #include <set>
 #include <unordered_map>
@@ -90,6 +91,16 @@ std::unique_ptr<btCollisionShape> MakeShape(const ColliderShape& shape, const Ve
     return nullptr;
 }
 
+// Bullet's default pools hold 4096 contact manifolds and as many pair algorithms, megabytes laid out whenever a
+// world is made, which was most of what loading a level cost. A shooting gallery has a few loose bodies at a time,
+// and past its pools Bullet allocates as it goes.
+btDefaultCollisionConstructionInfo SmallPools() {
+    btDefaultCollisionConstructionInfo info;
+    info.m_defaultMaxPersistentManifoldPoolSize = 128;
+    info.m_defaultMaxCollisionAlgorithmPoolSize = 128;
+    return info;
+}
+
 }  // namespace
 
 // How a collider takes part: fixed in place, as the shape of a simulated
@@ -113,9 +124,10 @@ struct ColliderEntry {
     std::unique_ptr<btCollisionObject> object;
     ColliderShape built;
     Vector3 builtScale;
-    // The object's pose when the entry was last placed from it or moved it.
+    // The object's pose when the entry was last placed from it or moved it, and the transforms' change stamp then.
     Vector3 position;
     Quaternion rotation;
+    std::uint64_t posedAt = 0;
     // Before this frame's step: the solver has already stopped a body that
     // just landed, and a contact reports how hard the two met.
     Vector3 velocityBefore;
@@ -127,7 +139,7 @@ struct ColliderEntry {
 };
 
 struct PhysicsWorld::Impl {
-    btDefaultCollisionConfiguration configuration;
+    btDefaultCollisionConfiguration configuration{SmallPools()};
     btCollisionDispatcher dispatcher{&configuration};
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
@@ -202,6 +214,7 @@ void PhysicsWorld::Impl::Add(Collider& collider, Rigidbody* carrier, ColliderRol
     entry->builtScale = Abs(transform.LossyScale());
     entry->position = transform.Position();
     entry->rotation = transform.Rotation();
+    entry->posedAt = Transform::Now();
     entry->shape = MakeShape(entry->built, entry->builtScale);
     const btTransform pose = entry->PoseFor(entry->position, entry->rotation);
     const int noResponse = collider.IsTrigger() ? btCollisionObject::CF_NO_CONTACT_RESPONSE : 0;
@@ -366,11 +379,17 @@ void PhysicsWorld::SyncTransforms() {
     std::vector<Collider*> reshaped;
     for (auto& [key, entry] : impl_->entries) {
         const Transform& transform = entry->collider->GetTransform();
-        if (entry->collider->Shape() != entry->built || Abs(transform.LossyScale()) != entry->builtScale ||
-            entry->collider->Owner().Parent() != entry->parent) {
+        // Most colliders stand still; their world pose is worked out again only when a transform above has changed.
+        const bool moved = transform.WorldStamp() > entry->posedAt;
+        if (entry->collider->Shape() != entry->built || entry->collider->Owner().Parent() != entry->parent ||
+            (moved && Abs(transform.LossyScale()) != entry->builtScale)) {
             reshaped.push_back(entry->collider);
             continue;
         }
+        if (!moved) {
+            continue;
+        }
+        entry->posedAt = Transform::Now();
         const Vector3 position = transform.Position();
         const Quaternion rotation = transform.Rotation();
         if (position != entry->position || rotation != entry->rotation) {
@@ -422,6 +441,7 @@ void PhysicsWorld::LateUpdate() {
         // Read back, so float round-off through parents is not taken for a teleport.
         entry->position = transform.Position();
         entry->rotation = transform.Rotation();
+        entry->posedAt = Transform::Now();
     }
     ReportNewContacts();
 }

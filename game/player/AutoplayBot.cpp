@@ -4,17 +4,16 @@
 #include <cmath>
 #include <cstdio>
 #include <numbers>
+#include <numeric>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
-#include "engine/physics/BoxCollider.h"
-#include "engine/physics/CapsuleCollider.h"
-#include "engine/physics/CylinderCollider.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
-#include "engine/physics/SphereCollider.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Matrix4.h"
 #include "game/catalogue/GameData.h"
 #include "game/core/EnumNames.h"
 #include "game/core/TopCanvas.h"
@@ -56,17 +55,7 @@ const std::vector<ModeDictionary>* LevelsOf(GameMode mode) {
 }
 
 engine::Vector3 ColliderCentre(const engine::Collider& collider) {
-    engine::Vector3 centre;
-    if (const auto* box = dynamic_cast<const engine::BoxCollider*>(&collider)) {
-        centre = box->Center();
-    } else if (const auto* sphere = dynamic_cast<const engine::SphereCollider*>(&collider)) {
-        centre = sphere->Center();
-    } else if (const auto* cylinder = dynamic_cast<const engine::CylinderCollider*>(&collider)) {
-        centre = cylinder->Center();
-    } else if (const auto* capsule = dynamic_cast<const engine::CapsuleCollider*>(&collider)) {
-        centre = capsule->Center();
-    }
-    return collider.GetTransform().TransformPoint(centre);
+    return collider.GetTransform().TransformPoint(collider.Shape().center);
 }
 
 // Lower is better: necks first, then any other scoring part, then the target's own untagged shape.
@@ -187,7 +176,7 @@ void AutoplayBot::Play() {
         won_ = LevelControl::isLevelComplete;
         playEnd_ = engine::Time::GameTime();
         resultSince_ = engine::Time::RealtimeSinceStartup();
-        if (ControlsPanel* controls = engine::Runtime::Current()->FindObjectOfType<ControlsPanel>()) {
+        if (ControlsPanel* controls = Controls()) {
             controls->firePressed = false;
         }
         phase_ = Phase::Result;
@@ -207,65 +196,106 @@ void AutoplayBot::Play() {
     AimAndFire();
 }
 
-engine::Collider* AutoplayBot::ChooseTarget(bool onScreenOnly) const {
-    const engine::Camera* camera = engine::Camera::Main();
-    if (camera == nullptr) {
-        return nullptr;
+ControlsPanel* AutoplayBot::Controls() {
+    // Kept from frame to frame: looking through every component of the scene costs more than the rest of the aim.
+    ControlsPanel* controls = controls_.Get();
+    if (controls == nullptr || !controls->IsActiveAndEnabled()) {
+        controls = engine::Runtime::Current()->FindObjectOfType<ControlsPanel>();
+        controls_ = engine::Ref<ControlsPanel>(controls);
     }
-    const engine::Vector3 eye = camera->GetTransform().Position();
-    const engine::Vector3 forward = camera->GetTransform().Forward();
-    engine::Collider* best = nullptr;
-    int bestPreference = 3;
-    float bestAngle = 1e9f;
+    return controls;
+}
+
+const std::vector<AutoplayBot::TargetParts>& AutoplayBot::Targets() {
     // Targets live in the level's own tree; the map around it holds only scenery.
-    std::vector<engine::GameObject*> searchRoots;
+    rootsNow_.clear();
     if (const LevelControl* level = LevelControl::Instance.Get().Get()) {
-        searchRoots.push_back(&level->Owner());
+        rootsNow_.push_back(&level->Owner());
     } else {
         for (const auto& root : engine::Runtime::Current()->Roots()) {
-            searchRoots.push_back(root.get());
+            rootsNow_.push_back(root.get());
         }
     }
-    for (engine::GameObject* root : searchRoots) {
-        for (TargetBehaviorBase* target : root->GetComponentsInChildren<TargetBehaviorBase>()) {
-            if (target->isDead || target->Owner().GetComponentInChildren<engine::Collider>() == nullptr) {
+    if (rootsNow_ == searchedRoots_ && engine::GameObject::TreeVersion() == searchedTree_) {
+        return targets_;
+    }
+    // Inactive ones too, so that switching an object on or off needs no new search; activity is checked per frame.
+    searchedRoots_.swap(rootsNow_);
+    searchedTree_ = engine::GameObject::TreeVersion();
+    targets_.clear();
+    for (const engine::GameObject* root : searchedRoots_) {
+        for (TargetBehaviorBase* target : root->GetComponentsInChildren<TargetBehaviorBase>(true)) {
+            targets_.push_back({target, target->Owner().GetComponentsInChildren<engine::Collider>(true)});
+        }
+    }
+    return targets_;
+}
+
+void AutoplayBot::GatherAimPoints(const engine::Camera& camera) {
+    aimPoints_.clear();
+    const engine::Vector3 eye = camera.GetTransform().Position();
+    const engine::Vector3 forward = camera.GetTransform().Forward();
+    // Camera::WorldToViewportPoint, with the camera's matrices made once for every point.
+    const engine::Matrix4 view = camera.ViewMatrix();
+    const engine::Matrix4 projection = camera.ProjectionMatrix();
+    for (const TargetParts& parts : Targets()) {
+        TargetBehaviorBase* target = parts.target;
+        if (target->isDead || target->IsDestroying() || !target->Owner().ActiveInHierarchy()) {
+            continue;
+        }
+        for (engine::Collider* collider : parts.colliders) {
+            if (collider->IsDestroying() || !collider->IsActiveAndEnabled() ||
+                collider->Owner().CompareTag("Hostage")) {
                 continue;
             }
-            for (engine::Collider* collider : target->Owner().GetComponentsInChildren<engine::Collider>()) {
-                if (!collider->IsActiveAndEnabled() || collider->Owner().CompareTag("Hostage")) {
-                    continue;
-                }
-                const engine::Vector3 point = ColliderCentre(*collider);
-                const engine::Vector3 onScreen = camera->WorldToViewportPoint(point);
-                if (onScreenOnly && (onScreen.z <= 0.0f || onScreen.x < 0.0f || onScreen.x > 1.0f ||
-                                     onScreen.y < 0.0f || onScreen.y > 1.0f)) {
-                    continue;
-                }
-                const engine::Vector3 toPoint = point - eye;
-                const int preference = Preference(*collider);
-                const float angle =
-                    std::acos(std::clamp(engine::Vector3::Dot(forward, toPoint.Normalized()), -1.0f, 1.0f));
-                if (preference > bestPreference || (preference == bestPreference && angle >= bestAngle)) {
-                    continue;  // no better than what is already chosen: spare the ray
-                }
-                // Only what the bullet would reach first: nothing else may stand in the way.
-                engine::RaycastHit hit;
-                if (!engine::Physics::Raycast(eye, toPoint.Normalized(), toPoint.Length() + 0.5f, hit) ||
-                    TargetOf(hit.collider) != target) {
-                    continue;
-                }
-                best = collider;
-                bestPreference = preference;
-                bestAngle = angle;
-            }
+            const engine::Vector3 point = ColliderCentre(*collider);
+            const engine::Vector3 inView = view.MultiplyPoint3x4(point);
+            const engine::Vector3 ndc = projection.MultiplyPoint(inView);
+            const float x = ndc.x * 0.5f + 0.5f;
+            const float y = ndc.y * 0.5f + 0.5f;
+            const bool onScreen = !(inView.z <= 0.0f || x < 0.0f || x > 1.0f || y < 0.0f || y > 1.0f);
+            const float angle =
+                std::acos(std::clamp(engine::Vector3::Dot(forward, (point - eye).Normalized()), -1.0f, 1.0f));
+            aimPoints_.push_back({collider, target, point, onScreen, Preference(*collider), angle, Sight::Unknown});
         }
     }
-    return best;
+    ranking_.resize(aimPoints_.size());
+    std::iota(ranking_.begin(), ranking_.end(), std::size_t{0});
+    std::stable_sort(ranking_.begin(), ranking_.end(), [this](std::size_t a, std::size_t b) {
+        const AimPoint& first = aimPoints_[a];
+        const AimPoint& second = aimPoints_[b];
+        return first.preference != second.preference ? first.preference < second.preference
+                                                     : first.angle < second.angle;
+    });
+}
+
+engine::Collider* AutoplayBot::ChooseTarget(const engine::Vector3& eye, bool onScreenOnly) {
+    // The best point by preference, then by angle, then by the order of the tree, of those the bullet would reach
+    // first. Tried best first, the search can stop at the first one in sight, and each point is cast to at most
+    // once a frame.
+    for (const std::size_t index : ranking_) {
+        AimPoint& aim = aimPoints_[index];
+        if (onScreenOnly && !aim.onScreen) {
+            continue;
+        }
+        if (aim.sight == Sight::Unknown) {
+            // Only what the bullet would reach first: nothing else may stand in the way.
+            const engine::Vector3 toPoint = aim.point - eye;
+            engine::RaycastHit hit;
+            const bool reached = engine::Physics::Raycast(eye, toPoint.Normalized(), toPoint.Length() + 0.5f, hit) &&
+                                 TargetOf(hit.collider) == aim.target;
+            aim.sight = reached ? Sight::InSight : Sight::Hidden;
+        }
+        if (aim.sight == Sight::InSight) {
+            return aim.collider;
+        }
+    }
+    return nullptr;
 }
 
 void AutoplayBot::AimAndFire() {
     PlayerController* player = PlayerController::Instance.Get().Get();
-    ControlsPanel* controls = engine::Runtime::Current()->FindObjectOfType<ControlsPanel>();
+    ControlsPanel* controls = Controls();
     const engine::Camera* camera = engine::Camera::Main();
     if (player == nullptr || player->lookControl == nullptr || camera == nullptr) {
         return;
@@ -273,16 +303,18 @@ void AutoplayBot::AimAndFire() {
     if (controls != nullptr) {
         controls->firePressed = false;
     }
+    GatherAimPoints(*camera);
+    const engine::Vector3 from = camera->GetTransform().Position();
     // Nothing in view: look around towards the nearest target off the edge of the screen, as a player would.
-    engine::Collider* target = ChooseTarget(true);
+    engine::Collider* target = ChooseTarget(from, true);
     if (target == nullptr) {
-        target = ChooseTarget(false);
+        target = ChooseTarget(from, false);
     }
     if (target == nullptr) {
         return;
     }
     const engine::Vector3 forward = camera->GetTransform().Forward();
-    const engine::Vector3 toTarget = ColliderCentre(*target) - camera->GetTransform().Position();
+    const engine::Vector3 toTarget = ColliderCentre(*target) - from;
     const float yawError = WrapDegrees(YawOf(toTarget) - YawOf(forward));
     const float pitchError = PitchOf(toTarget) - PitchOf(forward);
     const float maxTurn = kTurnSpeed * engine::Time::UnscaledDeltaTime();

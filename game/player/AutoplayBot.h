@@ -1,19 +1,26 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/ProcessStatics.h"
 #include "engine/core/Ref.h"
+#include "engine/math/Vector3.h"
 #include "game/core/GameMode.h"
 
 namespace engine {
+class Camera;
 class Collider;
-}
+class GameObject;
+}  // namespace engine
 
 namespace game {
 
+class ControlsPanel;
 class LevelManager;
+class TargetBehaviorBase;
 
 // Plays levels by itself through the player's own inputs: it drags the look control towards a target it can
 // see, waits for the crosshair to be on it and holds fire, preferring necks and inner rings and never aiming at
@@ -43,14 +50,38 @@ protected:
 private:
     enum class Phase { WaitForMenu, Loading, Playing, Result, Linger, Done };
 
+    // A target and the colliders under it, in the order a search of the tree meets them.
+    struct TargetParts {
+        TargetBehaviorBase* target;
+        std::vector<engine::Collider*> colliders;
+    };
+    // Whether a shot at a point would reach it first; found out only when it is needed.
+    enum class Sight { Unknown, InSight, Hidden };
+    // A collider that can be aimed at now, seen from the camera.
+    struct AimPoint {
+        engine::Collider* collider;
+        TargetBehaviorBase* target;
+        engine::Vector3 point;
+        bool onScreen;
+        // Lower is better.
+        int preference;
+        // Away from the line of sight, in radians.
+        float angle;
+        Sight sight;
+    };
+
     void StartLevel();
     void Play();
     // Waits, as a player watching the result, until the level has paid what it pays.
     void AwaitResult();
     void Report(bool won, int coins);
     void GoOn(bool won);
+    ControlsPanel* Controls();
+    // Searches the tree for targets again only when its shape has changed since the last search.
+    const std::vector<TargetParts>& Targets();
+    void GatherAimPoints(const engine::Camera& camera);
     // The best target to aim at: on screen only, or anywhere around the player.
-    engine::Collider* ChooseTarget(bool onScreenOnly) const;
+    engine::Collider* ChooseTarget(const engine::Vector3& eye, bool onScreenOnly);
 
     Phase phase_ = Phase::WaitForMenu;
     int played_ = 0;
@@ -61,6 +92,14 @@ private:
     bool won_ = false;
     // The level just played; the next one is ready once this one is gone.
     engine::Ref<LevelManager> finishedLevel_;
+    engine::Ref<ControlsPanel> controls_;
+    std::vector<TargetParts> targets_;
+    std::vector<engine::GameObject*> searchedRoots_;
+    std::vector<engine::GameObject*> rootsNow_;
+    std::uint64_t searchedTree_ = 0;
+    std::vector<AimPoint> aimPoints_;
+    // Indices into aimPoints_, best first.
+    std::vector<std::size_t> ranking_;
 };
 
 }  // namespace game

@@ -194,4 +194,40 @@ TEST(MixerTest, AFullMixerDropsTheOldestOneShotAndKeepsLoops) {
     EXPECT_FLOAT_EQ(Pull(mixer, 1)[0], 0.005f);
 }
 
+// Skipping stands for mixing output nobody hears: afterwards every voice must be exactly where mixing would have
+// left it, or a headless run would end sounds at other moments than a player hears them.
+TEST(MixerTest, SkippingLeavesVoicesWhereMixingWould) {
+    struct Case {
+        const char* what;
+        VoiceSettings settings;
+        int delayFrames;
+        int skipped;
+    };
+    const Case cases[] = {
+        {"one-shot part played", {}, 0, 30},
+        {"one-shot played out", {}, 0, 100},
+        {"one-shot still waiting", {}, 40, 30},
+        {"one-shot waited then played", {}, 40, 70},
+        {"loop wrapped", {.loop = true}, 0, 130},
+        {"double speed", {.pitch = 2.0f}, 0, 20},
+        {"double speed played out", {.pitch = 2.0f}, 0, 50},
+    };
+    std::vector<float> ramp(100);
+    for (std::size_t i = 0; i < ramp.size(); ++i) {
+        ramp[i] = static_cast<float>(i + 1) / 200.0f;
+    }
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Mixer mixed;
+        Mixer skipped;
+        mixed.Play(Mono(ramp), c.settings, FramesToSeconds(c.delayFrames));
+        skipped.Play(Mono(ramp), c.settings, FramesToSeconds(c.delayFrames));
+        Pull(mixed, c.skipped);
+        skipped.Skip(c.skipped);
+        EXPECT_EQ(skipped.ActiveVoices(), mixed.ActiveVoices());
+        EXPECT_EQ(skipped.MixedFrames(), mixed.MixedFrames());
+        EXPECT_THAT(Pull(skipped, 80), Pointwise(FloatEq(), Pull(mixed, 80)));
+    }
+}
+
 }  // namespace

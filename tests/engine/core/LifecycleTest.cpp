@@ -155,4 +155,52 @@ TEST(Lifecycle, TemplatesWakeOnceTheWholeTreeIsBuilt) {
     EXPECT_EQ(engine::Template{}.Instantiate(holder), nullptr);
 }
 
+// Components whose classes leave Update or LateUpdate as Component's empty ones are passed over each frame; every
+// other way of having the hook must still be called.
+class Counted : public engine::Component {
+public:
+    int updates = 0;
+    int lateUpdates = 0;
+};
+class OwnUpdate : public Counted {
+protected:
+    void Update() override { ++updates; }
+};
+class InheritedUpdate : public OwnUpdate {};
+class LateOnly : public Counted {
+protected:
+    void LateUpdate() override { ++lateUpdates; }
+};
+class BothPrivately : public Counted {
+    void Update() override { ++updates; }
+    void LateUpdate() override { ++lateUpdates; }
+};
+class PublicUpdate : public Counted {
+public:
+    void Update() override { ++updates; }
+};
+
+TEST(Lifecycle, EveryClassWithAnUpdateOfItsOwnOrInheritedIsCalledEachFrame) {
+    testsupport::SceneHarness harness;
+    GameObject* object = GameObject::Create("a");
+    const struct {
+        const char* what;
+        Counted* component;
+        int updates;
+        int lateUpdates;
+    } cases[] = {
+        {"own Update", object->AddComponent<OwnUpdate>(), 3, 0},
+        {"inherited Update", object->AddComponent<InheritedUpdate>(), 3, 0},
+        {"LateUpdate only", object->AddComponent<LateOnly>(), 0, 3},
+        {"private hooks", object->AddComponent<BothPrivately>(), 3, 3},
+        {"public Update", object->AddComponent<PublicUpdate>(), 3, 0},
+    };
+    harness.Frames(3);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(c.component->updates, c.updates);
+        EXPECT_EQ(c.component->lateUpdates, c.lateUpdates);
+    }
+}
+
 }  // namespace

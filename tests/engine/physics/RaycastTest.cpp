@@ -171,4 +171,58 @@ TEST_F(RaycastTest, CollidersFollowTheirObjectsFromFrameToFrame) {
     EXPECT_NEAR(hit.distance, 15.5f, 1e-3f);
 }
 
+// The world places again only colliders whose transforms changed; a change made anywhere above one must still
+// carry it along by the next frame.
+TEST(RaycastFollowTest, CollidersFollowEveryChangeAboveThem) {
+    struct Case {
+        const char* what;
+        std::function<void(engine::GameObject& grandparent, engine::GameObject& parent, engine::GameObject& aside)>
+            change;
+        float distance;  // along +z from the origin, to the box that starts 5 away
+    };
+    const Case cases[] = {
+        {"grandparent moved",
+         [](engine::GameObject& g, engine::GameObject&, engine::GameObject&) {
+             g.GetTransform().SetPosition({0, 0, 3});
+         },
+         7.5f},
+        {"grandparent turned about the origin",
+         [](engine::GameObject& g, engine::GameObject&, engine::GameObject&) {
+             g.GetTransform().Rotate({0, 180, 0});
+         },
+         -1.0f},
+        {"parent scaled",
+         [](engine::GameObject&, engine::GameObject& p, engine::GameObject&) {
+             p.GetTransform().SetLocalScale({2, 2, 2});
+         },
+         9.0f},
+        {"parent moved under a displaced object",
+         [](engine::GameObject&, engine::GameObject& p, engine::GameObject& a) { p.SetParent(&a); }, 6.5f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        physicstest::PhysicsScene scene;
+        engine::GameObject* grandparent = engine::GameObject::Create("grandparent");
+        engine::GameObject* parent = engine::GameObject::Create("parent", grandparent);
+        engine::GameObject* aside = engine::GameObject::Create("aside");
+        aside->GetTransform().SetPosition({0, 0, 2});
+        BoxCollider* box = scene.Box("box", {0, 0, 5});
+        box->Owner().SetParent(parent);
+        scene.harness.Frame();
+        RaycastHit hit;
+        ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, 100.0f, hit));
+        ASSERT_NEAR(hit.distance, 4.5f, 1e-3f);
+
+        c.change(*grandparent, *parent, *aside);
+        scene.harness.Frame();
+        if (c.distance < 0.0f) {
+            EXPECT_FALSE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, 100.0f, hit));
+            EXPECT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, -1}, 100.0f, hit));
+        } else {
+            ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, 100.0f, hit));
+            EXPECT_NEAR(hit.distance, c.distance, 1e-3f);
+        }
+    }
+}
+
 }  // namespace
