@@ -1,6 +1,7 @@
 #include "engine/services/Services.h"
 
 #include "engine/core/ProcessStatics.h"
+#include "engine/services/DesktopIntentsService.h"
 #include "engine/services/LogAnalyticsService.h"
 #include "engine/services/SimulatedAdsService.h"
 
@@ -9,6 +10,7 @@ namespace {
 
 ProcessStatic<std::shared_ptr<AdsService>> ads{};
 ProcessStatic<std::shared_ptr<AnalyticsService>> analytics{};
+ProcessStatic<std::shared_ptr<IntentsService>> intents{};
 
 }  // namespace
 
@@ -26,13 +28,23 @@ AnalyticsService& Services::Analytics() {
     return *analytics.Get();
 }
 
+IntentsService& Services::Intents() {
+    if (!intents.Get()) {
+        intents = std::make_shared<DesktopIntentsService>();
+    }
+    return *intents.Get();
+}
+
 void Services::UseAds(std::shared_ptr<AdsService> chosen) { ads = std::move(chosen); }
 
 void Services::UseAnalytics(std::shared_ptr<AnalyticsService> chosen) { analytics = std::move(chosen); }
 
+void Services::UseIntents(std::shared_ptr<IntentsService> chosen) { intents = std::move(chosen); }
+
 void Services::Reset() {
     ads.Reset();
     analytics.Reset();
+    intents.Reset();
 }
 
 }  // namespace engine

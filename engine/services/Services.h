@@ -6,6 +6,7 @@ namespace engine {
 
 class AdsService;
 class AnalyticsService;
+class IntentsService;
 
 // The outside services the game talks to, chosen once by whoever starts the
 // game (the app, a test). Nobody having chosen is no error: ads are then the
@@ -16,9 +17,12 @@ class Services {
 public:
     static AdsService& Ads();
     static AnalyticsService& Analytics();
+    // The desktop opener unless a test chose otherwise.
+    static IntentsService& Intents();
     // Null goes back to the default.
     static void UseAds(std::shared_ptr<AdsService> ads);
     static void UseAnalytics(std::shared_ptr<AnalyticsService> analytics);
+    static void UseIntents(std::shared_ptr<IntentsService> intents);
     static void Reset();
 };
 

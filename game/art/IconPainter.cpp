@@ -19,10 +19,20 @@ constexpr std::pair<const char*, const char*> kAliases[] = {{"clock", "time"},
                                                             {"_UI_Infinity", "infinity"},
                                                             {"_UI_modeTopIconsTime", "time"}};
 
+// Quarters of the disc, each the matching corner of a rounded card: x and y of the quarter within the cell.
+struct Corner {
+    const char* name;
+    int column;
+    int row;
+};
+constexpr Corner kCorners[] = {
+    {"corner_tl", 0, 0}, {"corner_tr", 1, 0}, {"corner_bl", 0, 1}, {"corner_br", 1, 1}};
+
 std::vector<IconRecipe> AllRecipes() {
     std::vector<IconRecipe> all = IconSymbolRecipes();
-    const auto& guns = IconGunRecipes();
-    all.insert(all.end(), guns.begin(), guns.end());
+    for (const auto* extra : {&IconGunRecipes(), &IconBadgeRecipes()}) {
+        all.insert(all.end(), extra->begin(), extra->end());
+    }
     return all;
 }
 
@@ -44,6 +54,11 @@ std::shared_ptr<engine::SpriteSheet> IconPainter::Paint(int cellSize) {
     for (const auto& [alias, target] : kAliases) {
         sheet->Add(alias, sheet->Find(target)->Area());
     }
+    const engine::Sprite::Region disc = sheet->Find("disc")->Area();
+    const int half = cellSize / 2;
+    for (const Corner& corner : kCorners) {
+        sheet->Add(corner.name, {disc.x + corner.column * half, disc.y + corner.row * half, half, half});
+    }
     return sheet;
 }
 
@@ -61,6 +76,9 @@ std::vector<std::string> IconPainter::Names() {
     }
     for (const auto& [alias, target] : kAliases) {
         names.emplace_back(alias);
+    }
+    for (const Corner& corner : kCorners) {
+        names.emplace_back(corner.name);
     }
     return names;
 }

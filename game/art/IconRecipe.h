@@ -12,8 +12,9 @@ struct IconRecipe {
     void (*paint)(IconCell& cell);
 };
 
-// The game's symbols (coin, star, lock, …) and its ten gun silhouettes, in sheet order.
+// The game's symbols (coin, star, lock, …), its ten gun silhouettes and the three result medals, in sheet order.
 const std::vector<IconRecipe>& IconSymbolRecipes();
 const std::vector<IconRecipe>& IconGunRecipes();
+const std::vector<IconRecipe>& IconBadgeRecipes();
 
 }  // namespace game

@@ -130,6 +130,27 @@ void Pause(IconCell& cell) {
     cell.Fill(Union({Box({0.35f, 0.5f}, {0.09f, 0.32f}, 0.04f), Box({0.65f, 0.5f}, {0.09f, 0.32f}, 0.04f)}), kWhite);
 }
 
+// A circular arrow: play the level again.
+void Retry(IconCell& cell) {
+    const IconShape arc = Subtract(Ring(kCentre, 0.3f, 0.065f), Polygon({{0.5f, 0.5f}, {0.95f, 0.95f}, {0.95f, 0.45f}}));
+    const IconShape head = Polygon({{0.6f, 0.93f}, {0.9f, 0.79f}, {0.64f, 0.6f}});
+    cell.Fill(Union({arc, head}), kWhite);
+}
+
+// A plain white disc filling the cell: flashes, dots, and cut into quarters the corners of rounded cards.
+void Disc(IconCell& cell) { cell.Fill(Circle(kCentre, 0.5f), kWhite); }
+
+// A person with raised hands, the figure the player must spare.
+void Hostage(IconCell& cell) {
+    const Color shirt = Color::FromBytes(90, 160, 230);
+    const Color skin = Color::FromBytes(240, 200, 160);
+    cell.Fill(Capsule({0.3f, 0.52f}, {0.2f, 0.86f}, 0.05f), skin);
+    cell.Fill(Capsule({0.7f, 0.52f}, {0.8f, 0.86f}, 0.05f), skin);
+    cell.Fill(Box({0.5f, 0.34f}, {0.19f, 0.24f}, 0.08f), shirt);
+    cell.Fill(Circle({0.5f, 0.72f}, 0.12f), skin);
+    cell.Fill(Box({0.5f, 0.08f}, {0.14f, 0.06f}, 0.02f), Color::FromBytes(60, 70, 90));
+}
+
 }  // namespace
 
 const std::vector<IconRecipe>& IconSymbolRecipes() {
@@ -138,7 +159,7 @@ const std::vector<IconRecipe>& IconSymbolRecipes() {
         {"time", Clock},      {"lock", Lock},          {"heart", Heart},          {"gift", Gift},
         {"video", Video},     {"ammo", Ammo},          {"crosshair", Crosshair},  {"tick", Tick},
         {"cross", Cross},     {"arrow", Arrow},        {"settings", Gear},        {"home", Home},
-        {"pause", Pause},
+        {"pause", Pause},     {"disc", Disc},          {"hostage", Hostage},    {"retry", Retry},
     };
     return recipes;
 }

@@ -51,6 +51,12 @@ engine::Template UIPanelInstantiation::GetUIPrefabPanel() const {
     return {};
 }
 
+void UIPanelInstantiation::OnEnable() {
+    if (!instUIPanel) {
+        Invoke("InstantiatePanel", 0.0f);
+    }
+}
+
 void UIPanelInstantiation::InstantiatePanel() {
     UI_PanelPrefab = GetUIPrefabPanel();
     if (instUIPanel || !UI_PanelPrefab) {

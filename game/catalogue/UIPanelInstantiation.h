@@ -27,6 +27,10 @@ public:
     // Builds the panel as this object's first child, once: a live copy is kept rather than doubled.
     void InstantiatePanel();
     void DestroyPanel(float delay);
+
+protected:
+    // A container shown for the first time gets its panel on the next frame.
+    void OnEnable() override;
 };
 
 }  // namespace game

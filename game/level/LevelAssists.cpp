@@ -20,10 +20,15 @@ void LevelManager::AutoShootToggleBtn(bool isClicked) {
             isAutoShootOn = true;
         } else {
             // Out of uses: offer the rewarded video instead, with the level held still behind it.
+            const auto autoShoot = static_cast<std::size_t>(FailureType::AutoShoot);
+            if (autoShoot < failureMsgsIcons.size()) {
+                tempFailureMsgs = failureMsgsIcons[autoShoot];
+            }
             if (WatchRewardedVideoPanel != nullptr) {
                 WatchRewardedVideoPanel->SetActive(true);
             }
-            LevelControl::TimerStart = false;
+            ShowMissionMessage(WatchVideoPanelClip);
+            Pause(true);
         }
         AutoShootCounter();
     }

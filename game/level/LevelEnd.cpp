@@ -1,59 +1,318 @@
 #include <string>
 
+#include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/ui/Text.h"
+#include "engine/prefs/Preferences.h"
+#include "engine/services/IntentsService.h"
+#include "engine/services/Services.h"
+#include "game/catalogue/PrefabManagerSO.h"
+#include "game/core/PreferenceKeys.h"
+#include "game/core/TopCanvas.h"
 #include "game/level/LevelManager.h"
+#include "game/level/PanelHandshake.h"
+#include "game/menu/MainMenuAutonomous.h"
+#include "game/player/PlayerController.h"
+#include "game/services/AdsController.h"
+#include "game/services/AnalyticsManager.h"
+#include "game/services/RemoteServerAds.h"
 #include "game/shooting/LevelControl.h"
 
 namespace game {
 
+namespace pk = PreferenceKeys;
+
 namespace {
 
-void StopPlay() {
-    if (LevelControl* control = LevelControl::Instance->Get()) {
-        control->isPlayingGame = false;
+void SetActive(engine::GameObject* object, bool active) {
+    if (object != nullptr) {
+        object->SetActive(active);
     }
-    LevelControl::TimerStart = false;
+}
+
+void EnableLevelControl(bool enabled) {
+    if (LevelControl* control = LevelControl::Instance->Get()) {
+        control->SetEnabled(enabled);
+    }
+}
+
+int LevelNumber() { return TopCanvas::LevelIndex; }
+
+// Which failure record a failure code shows; codes without a record keep the one shown before.
+bool FailureTypeOf(const std::string& code, FailureType& type) {
+    if (code == "TNA") {
+        type = FailureType::TargetNotAchieved;
+    } else if (code == "TUp") {
+        type = FailureType::TimesUp;
+    } else if (code == "NBL") {
+        type = FailureType::OutOfAmmo;
+    } else if (code == "HKd") {
+        type = FailureType::HostageKilled;
+    } else {
+        return false;
+    }
+    return true;
 }
 
 }  // namespace
 
 // Several checks may decide in the same hit (a hostage hit runs the common
 // scoring steps afterwards, the last bullet may also empty the targets), so
-// only the first decision of a level counts.
-void LevelManager::RunCompleteRoutine() {
-    if (ended_) {
+// only the first decision of a level counts until a rewarded video lets a
+// lost level go on.
+void LevelManager::RunCompleteRoutine(const std::string& debug) {
+    if (ended_ || LevelControl::isLevelComplete) {
         return;
     }
     ended_ = true;
-    LevelControl::isLevelComplete = true;
-    StopPlay();
-    const std::string line = "Level won with " + std::to_string(StarsEarned()) + " stars";
-    engine::Log::Info(line);
-    if (ResultNoticeText != nullptr) {
-        ResultNoticeText->SetText(line);
+    ReleasePlayerInput();
+    if (LevelControl* control = LevelControl::Instance->Get()) {
+        control->isPlayingGame = false;
     }
-    if (ResultNotice != nullptr) {
-        ResultNotice->SetActive(true);
+    LevelControl::isLevelComplete = true;
+    auto& prefs = engine::Preferences::Get();
+    const std::string_view progressKey = PrefabManagerSO::getModeLevelsPrefsKey(TopCanvas::gameMode);
+    if (LevelNumber() >= prefs.GetInt(progressKey)) {
+        prefs.SetInt(progressKey, LevelNumber());
+    }
+    LevelControl::TimerStart = false;
+    EnableLevelControl(false);
+    if (TopCanvas::gameMode.Get() == GameMode::B) {
+        prefs.SetInt(pk::pk_bonusLevelPlayed, prefs.GetInt(pk::pk_bonusLevelPlayed) + 1);
+    }
+    engine::Log::Info("Level " + std::to_string(LevelNumber()) + " won with " + std::to_string(StarsEarned()) +
+                      " stars" + (debug.empty() ? "" : " (" + debug + ")"));
+    ShowBadgePanel();
+}
+
+void LevelManager::ShowBadgePanel() {
+    // A match runs its own result sequence between the rounds.
+    if (engine::Preferences::Get().GetInt(pk::pk_MultiplayerMatch) == pk::MultiplayerMatchUnderway) {
+        return;
+    }
+    const GameMap map = TopCanvas::gameMap;
+    float delay = completeDelay;
+    if (map == GameMap::SY || map == GameMap::TC) {
+        completeDelay = 2.0f;
+        delay = 2.0f;
+    }
+    StartCoroutine(subShowBadgePanel(delay));
+}
+
+engine::Routine LevelManager::subShowBadgePanel(float delay) {
+    co_await engine::WaitForSecondsRealtime{delay};
+    const int score = currentScoreCount;
+    if (score >= twoStarScore) {
+        ++badgeCounter;
+    }
+    if (score >= threeStarScore) {
+        ++badgeCounter;
+    }
+    SetActive(GamePlay, false);
+    SetActive(currentLevelGO, false);
+    DisplayPlayerInEnvironment(false, "subShowBadgePanel");
+    SetActive(AutoShootControl, false);
+    StartCoroutine(CloseBadgePanelComplete());
+    ShowMissionMessage();
+}
+
+engine::Routine LevelManager::CloseBadgePanelComplete() {
+    SetActive(MissionResult, false);
+    if (TopCanvas::gameMode.Get() != GameMode::M) {
+        ComputeEarning();
+        auto& prefs = engine::Preferences::Get();
+        prefs.SetInt(pk::pk_GameScore, prefs.GetInt(pk::pk_GameScore) + TotalEarning);
+        prefs.SetInt(pk::pk_AutoScore, prefs.GetInt(pk::pk_AutoScore) + TotalEarning);
+    }
+    StartCoroutine(CompletePanelUI());
+    co_await engine::NextFrame{};
+}
+
+int LevelManager::ComputeEarning() {
+    const int level = LevelNumber();
+    const int score = currentScoreCount;
+    bonusReward = CompleteAchievementReward + (IsRushMode ? score / 2 : BulletsCount * 5 + 100);
+    if (score >= threeStarScore) {
+        TotalEarning = level * 30 + 400;
+    } else if (score >= twoStarScore) {
+        TotalEarning = level * 10 + 200;
+    } else if (score >= oneStarScore) {
+        TotalEarning = level * 5 + 100;
+    } else {
+        const bool permanentDouble = engine::Preferences::Get().GetInt(pk::pk_PermanentDouble) == 1;
+        TotalEarning = (bonusReward + score) * (permanentDouble ? 2 : 1);
+    }
+    return TotalEarning;
+}
+
+engine::Routine LevelManager::CompletePanelUI() {
+    SetActive(CompleteEffects, true);
+    if (AudioLevelEnd != nullptr) {
+        AudioLevelEnd->Play();
+    }
+    AnalyticsManager::Send("Level_Comp" + std::to_string(LevelNumber()));
+    inCompleteGameEnding = true;
+    if (CheckGameEnding()) {
+        SetActive(GameEnding, true);
+    } else {
+        Invoke("Notify", 1.5f);
+        SetActive(CompletePanel, true);
+        co_await PanelHandshake(CompletePanel);
+        CompleteUIEvent->Raise(groupInteractable);
+        SetActive(FailPanel, false);
+        RunEndScore(true);
+    }
+    ResetDefaultUIStateEvent->Raise(groupInteractable, false);
+    if (LevelNumber() == 1 && MainMenuAutonomous::TutorialRound) {
+        co_await engine::WaitWhile{[] { return isSubscribingEvents.Get(); }};
+        ResetDefaultUIStateEvent->Raise(groupInteractable, true);
+    }
+    Achievements();
+    co_await engine::WaitForSecondsRealtime{0.5f};
+}
+
+void LevelManager::RunEndScore(bool run) {
+    rewardBasicCounter = 0.0f;
+    totalRewardCounter = 0.0f;
+    bonusScoreCounter = 0.0f;
+    ScoreAnim = run;
+}
+
+namespace {
+
+float MoveTowards(float value, float target, float maxStep) {
+    if (value < target) {
+        return value + maxStep >= target ? target : value + maxStep;
+    }
+    return value - maxStep <= target ? target : value - maxStep;
+}
+
+}  // namespace
+
+void LevelManager::EndScore() {
+    const float step = static_cast<float>(ScoreSpeed) * 0.01f;
+    const int score = currentScoreCount;
+    const int level = LevelNumber();
+    rewardBasicCounter = MoveTowards(rewardBasicCounter, static_cast<float>(score), step);
+    bonusScoreCounter = MoveTowards(bonusScoreCounter, static_cast<float>(bonusReward), step);
+    if (rewardBasicCounter == static_cast<float>(score) && bonusScoreCounter == static_cast<float>(bonusReward)) {
+        totalRewardCounter = MoveTowards(totalRewardCounter, static_cast<float>(TotalEarning), 2.0f * step);
+    }
+    // The panel splits the earning by stars; below one star the counted values stand.
+    if (score >= threeStarScore) {
+        rewardBasicCounter = static_cast<float>(level * 15 + 300);
+        bonusScoreCounter = static_cast<float>(level * 15 + 100);
+    } else if (score >= twoStarScore) {
+        rewardBasicCounter = static_cast<float>(level * 10 + 200);
+        bonusScoreCounter = 0.0f;
+    } else if (score >= oneStarScore) {
+        rewardBasicCounter = static_cast<float>(level * 5 + 100);
+        bonusScoreCounter = 0.0f;
+    }
+    totalRewardCounter = static_cast<float>(engine::Preferences::Get().GetInt(pk::pk_AutoScore));
+    EndScoreEvent->Raise(rewardBasicCounter, bonusScoreCounter, totalRewardCounter, TotalEarning * 2, rewardDoubled);
+    if (!onceCoinRun) {
+        if (AudioCoinsUpdate != nullptr) {
+            AudioCoinsUpdate->Play();
+        }
+        onceCoinRun = true;
     }
 }
 
-void LevelManager::RunFailedRoutine(const std::string& code) {
-    if (ended_) {
+void LevelManager::RunFailedRoutine(const std::string& analyticString, const std::string& debug) {
+    if (ended_ || LevelControl::isLevelFailed) {
         return;
     }
     ended_ = true;
-    failureCode_ = code;
+    failureCode_ = analyticString;
     LevelControl::isLevelFailed = true;
-    StopPlay();
-    const std::string line = "Level lost: " + code;
-    engine::Log::Info(line);
-    if (ResultNoticeText != nullptr) {
-        ResultNoticeText->SetText(line);
+    if (LevelControl* control = LevelControl::Instance->Get()) {
+        control->isPlayingGame = false;
     }
-    if (ResultNotice != nullptr) {
-        ResultNotice->SetActive(true);
+    SetActive(GamePlay, false);
+    LevelControl::TimerStart = false;
+    FailureType type{};
+    if (FailureTypeOf(analyticString, type)) {
+        const auto index = static_cast<std::size_t>(type);
+        if (index < failureMsgsIcons.size()) {
+            tempFailureMsgs = failureMsgsIcons[index];
+        }
+        if (type == FailureType::TimesUp && AudioTimer != nullptr) {
+            AudioTimer->Stop();
+        }
+    }
+    engine::Log::Info("Level " + std::to_string(LevelNumber()) + " lost: " + analyticString +
+                      (debug.empty() ? "" : " (" + debug + ")"));
+    Invoke("FailRoutineUI", 1.5f);
+    // Only a missed target score is final; every other loss may go on after a rewarded video.
+    EnableLevelControl(analyticString != "TNA");
+}
+
+void LevelManager::FailRoutineUI() {
+    AnalyticsManager::Send("Level_Fail" + std::to_string(LevelNumber()));
+    inCompleteGameEnding = false;
+    if (CheckGameEnding()) {
+        SetActive(GameEnding, true);
+    } else {
+        SetActive(FailPanel, true);
+        SetActive(CompletePanel, false);
+        if (RemoteServerAds::ConfigAd) {
+            AdsController::Get().ShowInterstitialAd(false);
+        } else {
+            auto& prefs = engine::Preferences::Get();
+            const int shown = prefs.GetInt(pk::pk_AdShown) + 1;
+            prefs.SetInt(pk::pk_AdShown, shown);
+            if (shown >= 2) {
+                engine::Log::Info("advalue" + std::to_string(shown));
+                AdsController::Get().ShowInterstitialAd(false);
+                prefs.SetInt(pk::pk_AdShown, 0);
+            }
+        }
+    }
+    ShowMissionMessage(FailureAudClp);
+    SetActive(currentLevelGO, false);
+    DisplayPlayerInEnvironment(false, "FailRoutineUI");
+}
+
+void LevelManager::ShowMissionMessage(std::shared_ptr<const engine::AudioClip> clip) {
+    if (AudioTimer != nullptr) {
+        AudioTimer->Stop();
+    }
+    if (AudioLevelEnd == nullptr) {
+        return;
+    }
+    AudioLevelEnd->SetClip(clip != nullptr ? clip : AudioDefaultLevelEnd);
+    AudioLevelEnd->Play();
+}
+
+bool LevelManager::CheckGameEnding() const {
+    return TopCanvas::gameMode.Get() == GameMode::R &&
+           LevelNumber() == GameData::Current().catalogue.getTotalLevelCount();
+}
+
+engine::Routine LevelManager::CloseGameEnding() {
+    SetActive(GameEnding, false);
+    SetActive(inCompleteGameEnding ? CompletePanel : FailPanel, true);
+    co_await engine::WaitUntil{[this] {
+        return HoldsOnePanel(CompletePanel) || HoldsOnePanel(FailPanel);
+    }};
+    co_await engine::WaitWhile{[] { return isSubscribingEvents.Get(); }};
+    CompleteUIEvent->Raise(groupInteractable);
+    if (inCompleteGameEnding) {
+        Invoke("Notify", 4.0f);
+        RunEndScore(true);
+    } else {
+        RunEndScore(false);
+    }
+}
+
+void LevelManager::CloseWatchRVPanel() { SetActive(WatchRewardedVideoPanel, false); }
+
+// Offline the mail could not be sent anyway, so the button then does nothing.
+void LevelManager::OnGiveFeedback() {
+    engine::IntentsService& intents = engine::Services::Intents();
+    if (intents.IsOnline()) {
+        intents.Open(engine::MailAddress(feedbackRecipient, feedbackSubject, feedbackText));
     }
 }
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/anim/Animator.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
@@ -13,6 +15,9 @@
 #include "game/core/GunNames.h"
 #include "game/core/PreferenceKeys.h"
 #include "game/core/TopCanvas.h"
+#include "game/level/PanelHandshake.h"
+#include "game/menu/MainMenuControl.h"
+#include "game/services/AnalyticsManager.h"
 #include "game/player/LookControl.h"
 #include "game/player/PlayerController.h"
 #include "game/shooting/LevelControl.h"
@@ -51,6 +56,8 @@ LevelManager::LevelManager() {
     BindMethod("ResetPlayerView", &LevelManager::ResetPlayerView);
     BindMethod("StopResetPlayerView", &LevelManager::StopResetPlayerView);
     BindMethod("WaveNumberOff", &LevelManager::WaveNumberOff);
+    BindMethod("FailRoutineUI", &LevelManager::FailRoutineUI);
+    BindMethod("Notify", &LevelManager::Notify);
 }
 
 void LevelManager::Awake() {
@@ -59,6 +66,13 @@ void LevelManager::Awake() {
         return;
     }
     engine::Time::SetTimeScale(1.0f);
+    if (TopCanvas* root = TopCanvas::Instance->Get()) {
+        root->SetMusicVolume(GameMusic);
+        root->SetSFXVolume();
+    }
+    if (AudioLevelEnd != nullptr) {
+        AudioDefaultLevelEnd = AudioLevelEnd->Clip();
+    }
     Instance = engine::Ref<LevelManager>(this);
     if (xAmmoIcon != nullptr) {
         xAmmoIcon->SetActive(TopCanvas::ammoMultiplier > 1);
@@ -68,6 +82,38 @@ void LevelManager::Awake() {
     }
     currentScoreCount = 0;
     SetUpLevel();
+    DisplayPlayerInEnvironment(true, "Awake");
+    StartCoroutine(ShowInstructions());
+}
+
+engine::Routine LevelManager::ShowInstructions() {
+    if (ModeInstructions == nullptr) {
+        co_return;
+    }
+    ModeInstructions->SetActive(true);
+    co_await PanelHandshake(ModeInstructions);
+    LevelInstructionsEvent->Raise();
+}
+
+void LevelManager::ShowMatchBoards(const engine::PreferenceStore& prefs) {
+    for (engine::GameObject* hidden : {ScorePanel, TargetLeft}) {
+        if (hidden != nullptr) {
+            hidden->SetActive(false);
+        }
+    }
+    for (engine::GameObject* shown : {PlayerDataMultiPlayer, AIDataMultiPlayer}) {
+        if (shown != nullptr) {
+            shown->SetActive(true);
+        }
+    }
+    const std::string player = prefs.GetString(pk::pk_playerName);
+    const std::string rival = prefs.GetString(pk::pk_OpponentName);
+    if (PlayerNameText != nullptr) {
+        PlayerNameText->SetText(player.empty() ? "YOU" : player);
+    }
+    if (AIOpponentName != nullptr) {
+        AIOpponentName->SetText(rival.empty() ? "RIVAL" : rival);
+    }
 }
 
 int LevelManager::CurrentGunIndex() const {
@@ -102,6 +148,7 @@ void LevelManager::SetUpLevel() {
         if (LevelText != nullptr) {
             LevelText->SetText(MatchDrawMP == 1 ? "SHOOT-OFF" : "ROUND " + std::to_string(RoundNumberMP.Get()) + "/5");
         }
+        ShowMatchBoards(prefs);
     } else {
         if (LevelText != nullptr) {
             LevelText->SetText("LEVEL " + std::to_string(TopCanvas::LevelIndex.Get()));
@@ -164,6 +211,14 @@ void LevelManager::SetUpLevel() {
 }
 
 void LevelManager::Start() {
+    MainMenuControl::toGunSelection = false;
+    MainMenuControl::toLevelSelection = false;
+    MainMenuControl::toModeSelection = false;
+    rewardBasicCounter = 0.0f;
+    totalRewardCounter = 0.0f;
+    bonusScoreCounter = 0.0f;
+    CheckIfAllLevelsPurchased();
+    CheckWeaponsSystem();
     if (!engine::Preferences::Get().HasKey(pk::pk_AutoShootCounter)) {
         engine::Preferences::Get().SetInt(pk::pk_AutoShootCounter, pk::AutoShootCounterInitial);
     }
@@ -174,10 +229,13 @@ void LevelManager::Start() {
     TotalScorePlayerMP = 0;
     TotalScoreAIMP = 0;
     RoundNumberMP = 1;
-    engine::Log::Info("Level_Start" + std::to_string(TopCanvas::LevelIndex.Get()));
+    AnalyticsManager::Send("Level_Start" + std::to_string(TopCanvas::LevelIndex.Get()));
 }
 
 void LevelManager::Update() {
+    if (ScoreAnim) {
+        EndScore();
+    }
     if (isShowBulletHit && !LevelControl::isLevelComplete) {
         BulletFollowStep();
     }
@@ -205,6 +263,9 @@ void LevelManager::CheckAmmoMultiplier() {
 }
 
 void LevelManager::ShowAmmoHUD() {
+    if (AmmoLeftAnim != nullptr) {
+        AmmoLeftAnim->SetTrigger("UpdateScore");
+    }
     if (AmmoLeft_Text != nullptr) {
         AmmoLeft_Text->SetText(CountsBullets(TopCanvas::gameMode) ? std::to_string(BulletsCount.Get()) : "∞");
     }
@@ -217,14 +278,13 @@ void LevelManager::CloseInstructions() {
     if (LevelControl* control = LevelControl::Instance->Get()) {
         control->isPlayingGame = true;
     }
-    engine::Time::SetTimeScale(1.0f);
-    LevelControl::TimerStart = true;
-    lastShotGameTime_ = engine::Time::GameTime();
-    if (GamePlay != nullptr) {
-        GamePlay->SetActive(true);
+    if (GameMusic != nullptr) {
+        GameMusic->Play();
     }
-    if (IsInfiniteMode) {
-        WaveNumberOn();
+    lastShotGameTime_ = engine::Time::GameTime();
+    Resume(true);
+    if (TopCanvas* root = TopCanvas::Instance->Get()) {
+        root->SetSFXVolume();
     }
 }
 

@@ -1,20 +1,29 @@
 #pragma once
 
+#include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "engine/core/ProcessStatics.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Template.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
+#include "engine/ui/Sprite.h"
+#include "game/core/RewardTypes.h"
+#include "game/level/FailureMsgsIcons.h"
 
 namespace engine {
+class Animator;
+class AudioClip;
 class AudioSource;
 class GameObject;
 class Image;
+class PreferenceStore;
 class Slider;
 class Text;
 }  // namespace engine
@@ -43,7 +52,28 @@ public:
     static inline engine::ProcessStatic<int> MatchDrawMP{0};
     static inline engine::ProcessStatic<int> MultipleTargetHit{0};
     static inline engine::ProcessStatic<int> RoundNumberMP{1};
+    // Highest gun number already announced as affordable in this run.
+    static inline engine::ProcessStatic<int> gunToUnlockPrecedence{0};
+    // The next loading tip; it advances through the run and stays on the last one.
+    static inline engine::ProcessStatic<int> tipIndex{0};
+    // True while a placed panel is subscribing: events wait for it so none is missed.
     static inline engine::ProcessStatic<bool> isSubscribingEvents{false};
+
+    // The scene's events towards its placed panels. The lists outlive the
+    // scene; a panel removes its handlers when disabled, and a destroyed
+    // receiver is skipped in any case.
+    static inline engine::ProcessStatic<engine::Event<>> StartEvent{};
+    static inline engine::ProcessStatic<engine::Event<>> LevelInstructionsEvent{};
+    static inline engine::ProcessStatic<engine::Event<int>> BadgePanelEvent{};
+    static inline engine::ProcessStatic<engine::Event<std::map<int, int>, std::string>> ShowResultsPanelsEvent{};
+    static inline engine::ProcessStatic<engine::Event<std::string>> CompleteUIEvent{};
+    static inline engine::ProcessStatic<engine::Event<float, float, float, int, bool>> EndScoreEvent{};
+    static inline engine::ProcessStatic<engine::Event<>> ShowFailDataEvent{};
+    static inline engine::ProcessStatic<engine::Event<>> ShowWatchVideoDataEvent{};
+    static inline engine::ProcessStatic<engine::Event<engine::Sprite, bool>> ShowWeaponUnlockedEvent{};
+    static inline engine::ProcessStatic<engine::Event<int>> DoubleRewardEvent{};
+    static inline engine::ProcessStatic<engine::Event<std::string, bool>> ResetDefaultUIStateEvent{};
+    static inline engine::ProcessStatic<engine::Event<>> CheckInGameOffersEvent{};
 
     // Yellow of a star that has been earned.
     static constexpr engine::Color kStarYellow{1.0f, 0.92156863f, 0.015686275f, 1.0f};
@@ -77,9 +107,43 @@ public:
     bool resetPlayerView = false;
     int tutorialGroupID = 0;
     bool isNeckIndicated = false;
-    bool isAiTurn = false;
     engine::GameObject* currentLevelGO = nullptr;
     PlayerController* FPSController = nullptr;
+
+    // The end of the level: its earning and the counting display of the complete panel.
+    int CompleteAchievementReward = 0;
+    int TotalEarning = 0;
+    int bonusReward = 0;
+    bool ScoreAnim = false;
+    float rewardBasicCounter = 0.0f;
+    float totalRewardCounter = 0.0f;
+    float bonusScoreCounter = 0.0f;
+    float completeDelay = 1.0f;
+    int badgeCounter = 0;
+    bool OpenNewGunNotif = false;
+    engine::Sprite NewWeaponSprite;
+    bool rewardDoubled = false;
+    bool onceCoinRun = false;
+    int doubleAmountReward = 0;
+    int ScoreSpeed = 500;
+    bool inCompleteGameEnding = false;
+    FailureMsgsIcons tempFailureMsgs;
+    // One record per FailureType, at the index of its value.
+    std::vector<FailureMsgsIcons> failureMsgsIcons;
+    // The badge pictures by badgeCounter, and one picture per gun from gun number 1 on.
+    std::vector<engine::Sprite> badgesStrings;
+    std::vector<engine::Sprite> GunSprites;
+    std::vector<std::string> loadingTips;
+    std::string groupInteractable = "interactable";
+    std::string feedbackSubject = "Feedback";
+    std::string feedbackText;
+    std::string feedbackRecipient;
+
+    // Pause and the way out of the level.
+    int PauseCount = 0;
+    int pauseCounter = 0;
+    bool isMultiPlayerMatches = false;
+    bool isInventory = false;
 
     // The HUD the scene builds for the controller; any of them may be absent.
     engine::Text* AmmoLeft_Text = nullptr;
@@ -99,11 +163,36 @@ public:
     engine::Slider* minScoreSlider = nullptr;
     std::vector<engine::Image*> GP_Stars;
     engine::GameObject* TimeAlarmRedBorder = nullptr;
+    // The match's play screen: both boards, the turn notice and the rival's banner.
+    engine::GameObject* ScorePanel = nullptr;
+    engine::GameObject* TargetLeft = nullptr;
+    engine::GameObject* PlayerDataMultiPlayer = nullptr;
+    engine::GameObject* AIDataMultiPlayer = nullptr;
+    engine::Text* PlayerNameText = nullptr;
+    engine::Text* AIOpponentName = nullptr;
+    engine::Text* PlayerTotalScoreText = nullptr;
+    engine::Text* AiTotalScoreText = nullptr;
+    std::vector<engine::Text*> MultiPlayerUserScores;
+    std::vector<engine::Text*> MultiPlayerAIScores;
+    engine::GameObject* TurnNotificationPanel = nullptr;
+    engine::Text* TurnNotificationText = nullptr;
+    engine::GameObject* RivalTurnNotify = nullptr;
+    engine::Animator* AmmoLeftAnim = nullptr;
+    engine::Animator* TargetsLeftAnim = nullptr;
+    engine::Animator* RewardBasicBubble = nullptr;
+    engine::Animator* RewardHighBubble = nullptr;
     engine::GameObject* WaveNotification = nullptr;
+    // The containers the panels are placed into when shown.
     engine::GameObject* ModeInstructions = nullptr;
-    engine::GameObject* ResultNotice = nullptr;
-    engine::Text* ResultNoticeText = nullptr;
+    engine::GameObject* PausePanel = nullptr;
+    engine::GameObject* FailPanel = nullptr;
+    engine::GameObject* MissionResult = nullptr;
+    engine::GameObject* CompletePanel = nullptr;
+    engine::GameObject* GameEnding = nullptr;
+    engine::GameObject* CompleteEffects = nullptr;
+    engine::GameObject* NotEnoughCoins = nullptr;
     engine::GameObject* GamePlay = nullptr;
+    engine::GameObject* mapObject = nullptr;
     engine::GameObject* xAmmoIcon = nullptr;
     engine::Text* xAmmoIconText = nullptr;
     engine::GameObject* HostageNotification = nullptr;
@@ -111,6 +200,21 @@ public:
     engine::Text* AutoShootCounterText = nullptr;
     engine::GameObject* AutoShootTutorial = nullptr;
     engine::GameObject* WatchRewardedVideoPanel = nullptr;
+    engine::AudioSource* GameMusic = nullptr;
+    engine::AudioSource* AudioTimer = nullptr;
+    engine::AudioSource* AudioLevelEnd = nullptr;
+    engine::AudioSource* AudioCoinsUpdate = nullptr;
+    engine::AudioSource* AudioUnlockItemPanel = nullptr;
+    engine::AudioSource* AS_ImpactAudio = nullptr;
+    engine::AudioSource* Audio_InApp = nullptr;
+    engine::AudioSource* FireAudioSource = nullptr;
+    engine::AudioSource* as_Reload = nullptr;
+    engine::AudioSource* Audio_BtnFWD = nullptr;
+    engine::AudioSource* AudioBtnBWD = nullptr;
+    std::shared_ptr<const engine::AudioClip> FailureAudClp;
+    std::shared_ptr<const engine::AudioClip> WatchVideoPanelClip;
+    // The level-end jingle the scene gave AudioLevelEnd, kept because the fail jingle replaces it.
+    std::shared_ptr<const engine::AudioClip> AudioDefaultLevelEnd;
     // The marker put on every bottle when the player hesitates or time runs short.
     engine::Template GlowPointerPref;
 
@@ -129,8 +233,61 @@ public:
     void MuLtiPlayerScoreCheck();
 
     // Both act only on the first call of a level; later ones are ignored.
-    void RunCompleteRoutine();
-    void RunFailedRoutine(const std::string& code);
+    void RunCompleteRoutine(const std::string& debug = {});
+    void RunFailedRoutine(const std::string& analyticString, const std::string& debug = {});
+    void ShowBadgePanel();
+    engine::Routine subShowBadgePanel(float delay);
+    engine::Routine CloseBadgePanelComplete();
+    engine::Routine CompletePanelUI();
+    void RunEndScore(bool run);
+    void EndScore();
+    // The coins the finished level pays, by stars and level number; bonusReward is set on the way.
+    int ComputeEarning();
+    void DoubleReward2xNew();
+    void DoubleRewarded();
+    void Notify();
+    engine::Routine ShowWeaponUnlockedPanel(engine::Sprite sprite);
+    void Achievements();
+    void FailRoutineUI();
+    void ShowMissionMessage(std::shared_ptr<const engine::AudioClip> clip = nullptr);
+    // Continues a lost or paused level after a rewarded video paid for `rewardedVideo`.
+    void ExtraVideoReward(RewardedVideo rewardedVideo);
+    void LevelSkipDone();
+    void SetNextLevel(bool goToModeSel);
+    bool CheckGameEnding() const;
+    engine::Routine CloseGameEnding();
+    void CloseWatchRVPanel();
+    // Opens a mail to the makers; only tried when the device is online.
+    void OnGiveFeedback();
+
+    void Pause(bool internalCall);
+    void Resume(bool internalCall);
+    void ResumeMultiPlayer(bool internalCall);
+    void Restart();
+    void ReMatchMultiPlayer();
+    void ReStartGamePlay();
+    void Home();
+    void GoToInventory();
+    void GoToMultiPlayerMatches();
+    void WeaponUnlockTryButton();
+    void ModeUnlockTryButton();
+    void Next();
+    engine::Routine LoadSceneNow(float delay, int scene);
+    void ShowTipsOnLoading();
+    void CheckIfAllLevelsPurchased();
+    void CheckInGameInAppOffers();
+    engine::Routine IECheckInGameInAppOffers();
+    void RunCompleteTutorial();
+    // Hands the player controller every gun the save file says is owned.
+    void CheckWeaponsSystem();
+    void BuyAllGuns();
+    void BuyOneGunDelegate(int gun);
+    void SkipTutorialButton();
+    engine::Routine ResetDefaultUIState();
+    void DisplayPlayerInEnvironment(bool state, const std::string& callFrom = {});
+    void ShowLevelNumber();
+    // Lets go of the look drag and both fire buttons.
+    void ReleasePlayerInput();
     int StarsEarned() const;
     bool HasEnded() const { return ended_; }
     const std::string& FailureCode() const { return failureCode_; }
@@ -161,10 +318,13 @@ private:
     void ShowStar(int index);
     void SetUpLevel();
     int CurrentGunIndex() const;
+    void ShowMatchBoards(const engine::PreferenceStore& prefs);
     void BulletFollowStep();
-    void ReleasePlayerInput();
     engine::Routine SpiderCamOn();
     engine::Routine SpiderCamOff();
+    engine::Routine DoubleReward();
+    engine::Routine ShowInstructions();
+    engine::Routine NextRoutine();
 
     bool ended_ = false;
     bool spiderOnStarted_ = false;

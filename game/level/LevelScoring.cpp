@@ -1,6 +1,7 @@
 #include <cmath>
 #include <string>
 
+#include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Image.h"
@@ -8,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "game/core/TopCanvas.h"
 #include "game/level/LevelManager.h"
+#include "game/shooting/GunMechanics.h"
 #include "game/shooting/LevelControl.h"
 
 namespace game {
@@ -85,11 +87,19 @@ void LevelManager::TargetIsHit(const std::string& tag, bool overrideSpiderCam) {
         control->NextBodyTarget();
     }
     if (isMultiPlayerModeSelect) {
-        if (isAiTurn) {
+        const auto slot = [](const std::vector<engine::Text*>& slots, int index) {
+            return index >= 0 && index < static_cast<int>(slots.size()) ? slots[static_cast<std::size_t>(index)]
+                                                                         : nullptr;
+        };
+        if (GunMechanics::isAiTurn) {
+            SetText(slot(MultiPlayerAIScores, AIScoreMP), std::to_string(tempScore));
             TotalScoreAIMP.Get() += tempScore;
+            SetText(AiTotalScoreText, std::to_string(TotalScoreAIMP.Get()));
             MultiplayerRounds += 1;
         } else {
+            SetText(slot(MultiPlayerUserScores, PlayerScoreMP), std::to_string(tempScore));
             TotalScorePlayerMP.Get() += tempScore;
+            SetText(PlayerTotalScoreText, std::to_string(TotalScorePlayerMP.Get()));
         }
         if (MultiplayerRounds == 5 && TotalScorePlayerMP > TotalScoreAIMP) {
             RunCompleteRoutine();
@@ -203,6 +213,10 @@ void LevelManager::BulletsLeftDone() {
 }
 
 void LevelManager::ShowGameNumericsInHUD(int score) {
+    const LevelControl* level = LevelControl::Instance->Get();
+    if (TargetsLeftAnim != nullptr && (level == nullptr || !level->InfinityTargets)) {
+        TargetsLeftAnim->SetTrigger("UpdateScore");
+    }
     if (score > 0 && AudioScoreUpdate != nullptr) {
         AudioScoreUpdate->PlayDelayed(0.1f);
     }
@@ -220,6 +234,12 @@ void LevelManager::FirstResultShow(int score) {
     } else if (score == 0) {
         SetText(RewardBubbleText, "miss");
     }
+    if (RewardBasicBubble != nullptr && RewardBubbleText != nullptr && !RewardBubbleText->GetText().empty()) {
+        RewardBasicBubble->SetTrigger("show");
+    }
+    if (RewardHighBubble != nullptr && RewardBubbleHighText != nullptr && !RewardBubbleHighText->GetText().empty()) {
+        RewardHighBubble->SetTrigger("show");
+    }
 }
 
 void LevelManager::CheckOnTimeOver() {
@@ -234,9 +254,10 @@ void LevelManager::MuLtiPlayerScoreCheck() {
     if (TotalScorePlayerMP > TotalScoreAIMP) {
         RunCompleteRoutine();
     } else if (TotalScorePlayerMP == TotalScoreAIMP) {
-        // A draw is replayed as a shoot-off rather than decided here.
+        // A draw is shot off: the level starts again for one shot each.
         TotalScorePlayerMP = 0;
         MatchDrawMP = 1;
+        Restart();
         return;
     } else {
         RunFailedRoutine("TNA");

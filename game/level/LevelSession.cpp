@@ -8,15 +8,23 @@
 #include "engine/core/Transform.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/ui/SpriteRegistry.h"
+#include "game/core/GunNames.h"
 #include "game/art/SoundLibrary.h"
 #include "game/catalogue/GameData.h"
 #include "game/level/LevelFile.h"
 #include "game/level/LevelManager.h"
+#include "game/match/GunsBase.h"
 #include "game/panels/Hud.h"
+#include "game/panels/level/LevelPanels.h"
 
 namespace game {
 
 namespace {
+
+constexpr int kGunCount = 10;
+// Where players' feedback mails go.
+constexpr const char* kFeedbackRecipient = "feedback@sharpshot-game.com";
 
 // A glowing bead floating over a bottle, so a hesitating player sees what is left to shoot.
 engine::Template GlowMarker() {
@@ -30,11 +38,51 @@ engine::Template GlowMarker() {
     });
 }
 
+engine::Sprite Icon(const std::string& name) {
+    const engine::Sprite* sprite = engine::SpriteRegistry::Find(name);
+    return sprite != nullptr ? *sprite : engine::Sprite{};
+}
+
+// What the fail panel and the continue offer say for each way of losing.
+void FillFailureRecords(LevelManager& manager, const GameTexts& texts) {
+    struct Offer {
+        FailureType type;
+        const char* icon;
+        const char* title;
+        const char* iconText;
+    };
+    static constexpr Offer kOffers[] = {
+        {FailureType::TargetNotAchieved, "cross", "TARGET MISSED", ""},
+        {FailureType::TimesUp, "time", "NEED MORE TIME?", "+30 s"},
+        {FailureType::OutOfAmmo, "ammo", "NEED MORE BULLETS?", "+3 shots"},
+        {FailureType::AutoShoot, "crosshair", "MORE AUTO-SHOTS?", "+3 auto-shots"},
+        {FailureType::HostageKilled, "hostage", "SECOND CHANCE?", "Continue"},
+    };
+    manager.failureMsgsIcons.clear();
+    for (const Offer& offer : kOffers) {
+        manager.failureMsgsIcons.push_back(
+            {offer.type, Icon(offer.icon), texts.FailureText(offer.type), offer.title, offer.iconText});
+    }
+}
+
+void FillEndOfLevelData(LevelManager& manager, const GameData& data) {
+    FillFailureRecords(manager, data.texts);
+    manager.loadingTips = data.texts.loadingTips;
+    manager.feedbackRecipient = kFeedbackRecipient;
+    manager.feedbackText = "Tell us what you think of Sharpshot:";
+    manager.badgesStrings = {Icon("badge_1"), Icon("badge_2"), Icon("badge_3")};
+    manager.GunSprites.clear();
+    for (int gun = 1; gun < kGunCount; ++gun) {
+        manager.GunSprites.push_back(Icon("gun_" + std::string(ToString(static_cast<GunNames>(gun)))));
+    }
+}
+
 }  // namespace
 
 LevelManager* BuildLevelSession(engine::GameObject* parent) {
     engine::TemplateLibrary& library = engine::Runtime::Current()->Templates();
     RegisterLevelTemplates(library);
+    RegisterLevelPanels(library);
     GameData& data = GameData::Current();
     BuildBottleTemplates(data);
     data.catalogue.ResolveTemplates(library);
@@ -53,6 +101,22 @@ LevelManager* BuildLevelSession(engine::GameObject* parent) {
     };
     manager->AudioScoreUpdate = addSound("ScoreSound", SoundId::Coins);
     manager->cheersAudioSource = addSound("CheersSound", SoundId::Cheers);
+    manager->GameMusic = addSound("GameMusic", SoundId::MusicLoop);
+    manager->GameMusic->SetLoop(true);
+    manager->AudioTimer = addSound("TimerSound", SoundId::TimerTick);
+    manager->AudioLevelEnd = addSound("LevelEndSound", SoundId::WinJingle);
+    manager->AudioCoinsUpdate = addSound("CoinsSound", SoundId::Coins);
+    manager->AudioUnlockItemPanel = addSound("UnlockSound", SoundId::UnlockJingle);
+    manager->Audio_BtnFWD = addSound("ButtonForwardSound", SoundId::ButtonForward);
+    manager->AudioBtnBWD = addSound("ButtonBackSound", SoundId::ButtonBack);
+    manager->as_Reload = addSound("ReloadSound", SoundId::Reload);
+    manager->AS_ImpactAudio = addSound("ImpactSound", SoundId::WoodHit);
+    manager->Audio_InApp = addSound("InAppSound", SoundId::UnlockJingle);
+    manager->FireAudioSource = addSound("FireSound", SoundId::ShotHandgun);
+    manager->FailureAudClp = SoundLibrary::Get(SoundId::FailJingle);
+    manager->WatchVideoPanelClip = SoundLibrary::Get(SoundId::ButtonForward);
+    FillEndOfLevelData(*manager, data);
+    session->AddComponent<GunsBase>();
     session->SetActive(true);
     return manager;
 }

@@ -8,10 +8,12 @@
 #include "engine/ui/Toggle.h"
 #include "game/core/PreferenceKeys.h"
 #include "game/level/LevelManager.h"
+#include "game/match/GunsBase.h"
 #include "game/panels/UiKit.h"
 #include "game/player/ButtonState.h"
 #include "game/player/PlayerController.h"
 #include "game/shooting/GunMechanics.h"
+#include "game/shooting/LevelControl.h"
 #include "game/shooting/ShootingKit.h"
 
 namespace game {
@@ -65,11 +67,28 @@ void ControlsPanel::AutoShootChanged(bool on) {
     }
 }
 
+void ControlsPanel::PressPause() {
+    LevelManager* level = LevelManager::Instance.Get().Get();
+    const LevelControl* control = LevelControl::Instance.Get().Get();
+    if (level != nullptr && control != nullptr && control->isPlayingGame && !level->IsPaused &&
+        !level->isShowBulletHit) {
+        level->Pause(false);
+    }
+}
+
 void ControlsPanel::Update() {
+    LevelManager* level = LevelManager::Instance.Get().Get();
+    // On the keyboard, P and Escape pause, and Escape (the back key) resumes from the pause panel.
+    if (level != nullptr && level->IsPaused && engine::Input::GetKeyDown(engine::Key::Escape)) {
+        level->Resume(false);
+    } else if (engine::Input::GetKeyDown(engine::Key::P) || engine::Input::GetKeyDown(engine::Key::Escape)) {
+        PressPause();
+    }
     // The controls belong to the in-play interface: they hide with it while the camera follows a bullet or the
     // level is paused, and nothing fires or scopes meanwhile.
-    const LevelManager* level = LevelManager::Instance.Get().Get();
-    const bool shown = level == nullptr || level->GamePlay == nullptr || level->GamePlay->ActiveInHierarchy();
+    const GunsBase* match = GunsBase::Instance.Get().Get();
+    const bool shown = (level == nullptr || level->GamePlay == nullptr || level->GamePlay->ActiveInHierarchy()) &&
+                       (match == nullptr || !match->ControlsHidden());
     if (group != nullptr && group->ActiveSelf() != shown) {
         group->SetActive(shown);
     }
@@ -117,6 +136,11 @@ ControlsPanel* BuildControlsPanel(engine::GameObject* parent) {
     panel->weaponChangeButton =
         AddRoundButton(*group, "WeaponChangeBtn", {1.0f, 0.0f}, {-220.0f, 520.0f}, 150.0f, "GUN");
     panel->weaponChangeButton->onClick.Add(panel, &ControlsPanel::PressWeaponChange);
+
+    panel->pauseButton = AddRoundButton(*group, "BtnPause", {1.0f, 1.0f}, {-380.0f, -70.0f}, 90.0f, "");
+    ui::AddImage(*ui::AddStretched(panel->pauseButton->Owner(), "Icon", 18.0f), engine::Color::White(), "pause")
+        ->SetRaycastTarget(false);
+    panel->pauseButton->onClick.Add(panel, &ControlsPanel::PressPause);
 
     engine::GameObject* autoShoot =
         ui::AddPlaced(*group, "AutoShootControl", {0.0f, 0.0f}, {220.0f, 560.0f}, {150, 150});

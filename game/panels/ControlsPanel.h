@@ -25,6 +25,7 @@ public:
     ButtonState* fireRightState = nullptr;
     engine::Button* scopeButton = nullptr;
     engine::Button* weaponChangeButton = nullptr;
+    engine::Button* pauseButton = nullptr;
     engine::Toggle* autoShootToggle = nullptr;
     engine::Image* crosshair = nullptr;
     // Everything the panel shows, switched as one.
@@ -37,6 +38,8 @@ public:
     bool FireHeld() const;
     void PressScope();
     void PressWeaponChange();
+    // Pauses a level in play; the pause panel's own buttons resume it.
+    void PressPause();
     void AutoShootChanged(bool on);
 
 protected:

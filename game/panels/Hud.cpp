@@ -1,13 +1,14 @@
 #include "game/panels/Hud.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/level/LevelManager.h"
-#include "game/panels/LevelExitButtons.h"
+#include "game/panels/HudAnimations.h"
+#include "game/panels/LevelPanelSlots.h"
+#include "game/panels/MatchHud.h"
 #include "game/panels/UiKit.h"
 #include "game/shooting/ShootingKit.h"
 
@@ -45,6 +46,7 @@ engine::Text* AddLabel(engine::GameObject& parent, const char* name, Vector2 anc
 
 void BuildScore(engine::GameObject& gamePlay, LevelManager& manager) {
     engine::GameObject* panel = ui::AddPlaced(gamePlay, "ScorePanel", {0.5f, 1.0f}, {0.0f, -70.0f}, {720.0f, 110.0f});
+    manager.ScorePanel = panel;
     ui::AddImage(*panel, kPanel);
     manager.scoreSlider = AddBar(*panel, "Score", {0.0f, -40.0f}, {560.0f, 26.0f}, {0.2f, 0.2f, 0.24f, 1.0f},
                                  {0.95f, 0.75f, 0.15f, 1.0f});
@@ -68,12 +70,15 @@ void BuildCounters(engine::GameObject& gamePlay, LevelManager& manager) {
     ui::AddImage(*ammo, kPanel);
     AddLabel(*ammo, "Caption", {0.5f, 1.0f}, {0.0f, -20.0f}, {240.0f, 30.0f}, 22)->SetText("BULLETS");
     manager.AmmoLeft_Text = AddLabel(*ammo, "Count", {0.5f, 0.0f}, {0.0f, 30.0f}, {240.0f, 50.0f}, 40);
+    manager.AmmoLeftAnim = hud::AddCounterPop(manager.AmmoLeft_Text->Owner());
 
     engine::GameObject* targets =
         ui::AddPlaced(gamePlay, "TargetLeft", {0.0f, 1.0f}, {170.0f, -170.0f}, {260.0f, 90.0f});
+    manager.TargetLeft = targets;
     ui::AddImage(*targets, kPanel);
     AddLabel(*targets, "Caption", {0.5f, 1.0f}, {0.0f, -20.0f}, {240.0f, 30.0f}, 22)->SetText("TARGETS");
     manager.TargetsLeft_Text = AddLabel(*targets, "Count", {0.5f, 0.0f}, {0.0f, 30.0f}, {240.0f, 50.0f}, 40);
+    manager.TargetsLeftAnim = hud::AddCounterPop(manager.TargetsLeft_Text->Owner());
 
     engine::GameObject* timer = ui::AddPlaced(gamePlay, "Timer", {1.0f, 1.0f}, {-170.0f, -70.0f}, {260.0f, 90.0f});
     ui::AddImage(*timer, kPanel);
@@ -81,7 +86,10 @@ void BuildCounters(engine::GameObject& gamePlay, LevelManager& manager) {
     manager.TimerText = AddLabel(*timer, "Time", {0.5f, 0.0f}, {0.0f, 30.0f}, {240.0f, 50.0f}, 40);
     manager.TimerText->SetRichText(true);
 
-    manager.LevelText = AddLabel(gamePlay, "LevelText", {0.5f, 1.0f}, {0.0f, -150.0f}, {500.0f, 50.0f}, 34);
+    // The title sits in a node of its own, which slides in each time play begins or resumes.
+    engine::GameObject* title = ui::AddPlaced(gamePlay, "LevelTitle", {0.5f, 1.0f}, {0.0f, -150.0f}, {500.0f, 50.0f});
+    manager.LevelText = AddLabel(*title, "LevelText", {0.5f, 0.5f}, {0.0f, 0.0f}, {500.0f, 50.0f}, 34);
+    hud::AddTitleSlide(*title);
 
     // The day's extra ammunition, as "2x" beside the bullets.
     manager.xAmmoIcon = ui::AddPlaced(gamePlay, "xAmmoIcon", {0.0f, 1.0f}, {345.0f, -70.0f}, {80.0f, 60.0f});
@@ -101,6 +109,8 @@ void BuildNotices(engine::GameObject& gamePlay, LevelManager& manager) {
     manager.RewardBubbleHighText =
         AddLabel(gamePlay, "BubbleHigh", {0.5f, 0.5f}, {0.0f, 170.0f}, {300.0f, 70.0f}, 56);
     manager.RewardBubbleHighText->SetColor({1.0f, 0.85f, 0.2f, 1.0f});
+    manager.RewardBasicBubble = hud::AddScoreBubble(manager.RewardBubbleText->Owner());
+    manager.RewardHighBubble = hud::AddScoreBubble(manager.RewardBubbleHighText->Owner());
 
     engine::GameObject* crosshair = ui::AddPlaced(gamePlay, "Crosshair", {0.5f, 0.5f}, {0.0f, 0.0f}, {48.0f, 48.0f});
     ShootingKit::Get().crosshair = ui::AddImage(*crosshair, kWhite, "crosshair");
@@ -123,37 +133,6 @@ void BuildNotices(engine::GameObject& gamePlay, LevelManager& manager) {
     manager.TimeAlarmRedBorder->SetActive(false);
 }
 
-void BuildPanels(engine::GameObject& hud, LevelManager& manager) {
-    manager.ModeInstructions = ui::AddStretched(hud, "ModeInstructions");
-    ui::AddImage(*manager.ModeInstructions, {0.0f, 0.0f, 0.0f, 0.55f});
-    engine::GameObject* card =
-        ui::AddPlaced(*manager.ModeInstructions, "Card", {0.5f, 0.5f}, {0.0f, 0.0f}, {760.0f, 420.0f});
-    ui::AddImage(*card, kPanel);
-    AddLabel(*card, "Title", {0.5f, 1.0f}, {0.0f, -70.0f}, {700.0f, 70.0f}, 48)->SetText("READY?");
-    AddLabel(*card, "Hint", {0.5f, 0.5f}, {0.0f, 10.0f}, {700.0f, 100.0f}, 28)
-        ->SetText("Drag to look, fire through the crosshair. Spare the hostages.");
-    engine::GameObject* play = ui::AddPlaced(*card, "PlayButton", {0.5f, 0.0f}, {0.0f, 80.0f}, {300.0f, 90.0f});
-    ui::AddImage(*play, {0.2f, 0.65f, 0.25f, 1.0f});
-    AddLabel(*play, "Label", {0.5f, 0.5f}, {0.0f, 0.0f}, {280.0f, 70.0f}, 40)->SetText("PLAY");
-    play->AddComponent<engine::Button>()->onClick.Add(&manager, &LevelManager::CloseInstructions);
-
-    manager.ResultNotice = ui::AddPlaced(hud, "ResultNotice", {0.5f, 0.5f}, {0.0f, 0.0f}, {760.0f, 340.0f});
-    ui::AddImage(*manager.ResultNotice, kPanel);
-    manager.ResultNoticeText =
-        AddLabel(*manager.ResultNotice, "Text", {0.5f, 0.5f}, {0.0f, 60.0f}, {720.0f, 120.0f}, 44);
-    auto* exits = manager.ResultNotice->AddComponent<LevelExitButtons>();
-    auto addExit = [&](const char* name, const char* label, float x, engine::Color color, void (LevelExitButtons::*action)()) {
-        engine::GameObject* button =
-            ui::AddPlaced(*manager.ResultNotice, name, {0.5f, 0.0f}, {x, 80.0f}, {300.0f, 90.0f});
-        ui::AddImage(*button, color);
-        AddLabel(*button, "Label", {0.5f, 0.5f}, {0.0f, 0.0f}, {280.0f, 70.0f}, 36)->SetText(label);
-        button->AddComponent<engine::Button>()->onClick.Add(exits, action);
-    };
-    addExit("MenuButton", "MENU", -170.0f, {0.25f, 0.35f, 0.6f, 1.0f}, &LevelExitButtons::BackToMenu);
-    addExit("AgainButton", "PLAY AGAIN", 170.0f, {0.2f, 0.65f, 0.25f, 1.0f}, &LevelExitButtons::PlayAgain);
-    manager.ResultNotice->SetActive(false);
-}
-
 }  // namespace
 
 void BuildHud(engine::GameObject& parent, LevelManager& manager) {
@@ -163,7 +142,8 @@ void BuildHud(engine::GameObject& parent, LevelManager& manager) {
     BuildScore(*manager.GamePlay, manager);
     BuildCounters(*manager.GamePlay, manager);
     BuildNotices(*manager.GamePlay, manager);
-    BuildPanels(*hud, manager);
+    BuildMatchHud(*manager.GamePlay, *hud, manager);
+    BuildLevelPanelSlots(*hud, manager);
 }
 
 }  // namespace game

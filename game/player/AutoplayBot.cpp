@@ -32,6 +32,9 @@ constexpr int kMainMenuScene = 1;
 // How fast the bot turns its view, in degrees per second, and how close the crosshair must come.
 constexpr float kTurnSpeed = 240.0f;
 constexpr float kRadiansToDegrees = 180.0f / std::numbers::pi_v<float>;
+// Seconds of real time the bot watches the end of a won level for its payment.
+constexpr double kResultPatience = 10.0;
+constexpr double kLingerSeconds = 2.5;
 
 const std::vector<ModeDictionary>* LevelsOf(GameMode mode) {
     const PrefabManagerSO& catalogue = GameData::Current().catalogue;
@@ -118,13 +121,22 @@ void AutoplayBot::Update() {
             }
             break;
         case Phase::Loading:
-            if (LevelManager::Instance.Get() && LevelControl::Instance.Get()) {
+            if (!finishedLevel_ && LevelManager::Instance.Get() && LevelControl::Instance.Get()) {
                 phase_ = Phase::Playing;
                 playing_ = false;
             }
             break;
         case Phase::Playing:
             Play();
+            break;
+        case Phase::Result:
+            AwaitResult();
+            break;
+        case Phase::Linger:
+            // A moment on the result panel, as a player would take, before going on.
+            if (engine::Time::RealtimeSinceStartup() - resultSince_ > kLingerSeconds) {
+                GoOn(won_);
+            }
             break;
         case Phase::Done:
             break;
@@ -137,13 +149,20 @@ void AutoplayBot::StartLevel() {
         // No such level: nothing can be played, which the run reports as a loss.
         playing_ = false;
         count = played_ + 1;
-        Report(false);
+        Report(false, 0);
         return;
     }
     TopCanvas::gameMode = mode;
     TopCanvas::LevelIndex = level;
+    // A match needs a rival of some strength, which the menu would have asked for.
+    TopCanvas* root = TopCanvas::Instance.Get().Get();
+    if (mode == GameMode::M && root != nullptr &&
+        !(root->isEasymMatch || root->isMediumMatch || root->isHardMatch || root->isExpertMatch)) {
+        root->isMediumMatch = true;
+    }
     TopCanvas::gameMap = (*levels)[static_cast<std::size_t>(level - 1)].mapIndex;
     phase_ = Phase::Loading;
+    finishedLevel_ = LevelManager::Instance.Get();
     engine::LoadScene(GetBuildIndex(TopCanvas::gameMap));
 }
 
@@ -154,7 +173,13 @@ void AutoplayBot::Play() {
         return;
     }
     if (LevelControl::isLevelComplete || LevelControl::isLevelFailed) {
-        Report(LevelControl::isLevelComplete);
+        won_ = LevelControl::isLevelComplete;
+        playEnd_ = engine::Time::GameTime();
+        resultSince_ = engine::Time::RealtimeSinceStartup();
+        if (ControlsPanel* controls = Controls()) {
+            controls->firePressed = false;
+        }
+        phase_ = Phase::Result;
         return;
     }
     if (!control->isPlayingGame) {
@@ -310,14 +335,27 @@ void AutoplayBot::AimAndFire() {
     }
 }
 
-void AutoplayBot::Report(bool won) {
+void AutoplayBot::AwaitResult() {
+    LevelManager* manager = LevelManager::Instance.Get().Get();
+    if (!won_ || manager == nullptr) {
+        Report(false, 0);
+        return;
+    }
+    // The coins are paid when the complete panel starts counting them; a panel that never comes is not waited for.
+    const bool paid = manager->ScoreAnim || (manager->GameEnding != nullptr && manager->GameEnding->ActiveSelf());
+    if (paid || engine::Time::RealtimeSinceStartup() - resultSince_ > kResultPatience) {
+        Report(true, manager->TotalEarning);
+    }
+}
+
+void AutoplayBot::Report(bool won, int coins) {
     const LevelManager* manager = LevelManager::Instance.Get().Get();
     const int stars = won && manager != nullptr ? manager->StarsEarned() : 0;
-    const double seconds = playing_ ? engine::Time::GameTime() - playStart_ : 0.0;
+    const double seconds = playing_ ? playEnd_ - playStart_ : 0.0;
     char line[256];
-    std::snprintf(line, sizeof line, "RESULT mode=%s level=%d outcome=%s stars=%d score=%d coins=+0 time=%.1fs",
+    std::snprintf(line, sizeof line, "RESULT mode=%s level=%d outcome=%s stars=%d score=%d coins=+%d time=%.1fs",
                   std::string(ToString(mode)).c_str(), level, won ? "won" : "lost", stars,
-                  static_cast<int>(LevelManager::currentScoreCount), seconds);
+                  static_cast<int>(LevelManager::currentScoreCount), coins, seconds);
     results.emplace_back(line);
     std::printf("%s\n", line);
     std::fflush(stdout);
@@ -327,10 +365,28 @@ void AutoplayBot::Report(bool won) {
         Finished = true;
         return;
     }
-    // As a player going on to the next level: the following one of the mode.
+    won_ = won;
+    resultSince_ = engine::Time::RealtimeSinceStartup();
+    phase_ = Phase::Linger;
+}
+
+void AutoplayBot::GoOn(bool won) {
+    LevelManager* manager = LevelManager::Instance.Get().Get();
+    const GameMode current = TopCanvas::gameMode;
+    const bool hasNext = current == GameMode::C || current == GameMode::R || current == GameMode::F ||
+                         current == GameMode::I;
+    const std::vector<ModeDictionary>* levels = LevelsOf(mode);
+    ++level;
+    if (won && hasNext && manager != nullptr && levels != nullptr && level <= static_cast<int>(levels->size())) {
+        // As a player on the complete panel: the next button, which loads the following level's scene.
+        finishedLevel_ = engine::Ref<LevelManager>(manager);
+        manager->Next();
+        phase_ = Phase::Loading;
+        return;
+    }
+    // No next button here (a loss, or a mode without one): the player picks the following level from the menu.
     LevelControl::isLevelComplete = false;
     LevelControl::isLevelFailed = false;
-    ++level;
     StartLevel();
 }
 

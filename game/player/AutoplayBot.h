@@ -19,6 +19,7 @@ class GameObject;
 namespace game {
 
 class ControlsPanel;
+class LevelManager;
 class TargetBehaviorBase;
 
 // Plays levels by itself through the player's own inputs: it drags the look control towards a target it can
@@ -47,7 +48,7 @@ protected:
     void OnDestroy() override;
 
 private:
-    enum class Phase { WaitForMenu, Loading, Playing, Done };
+    enum class Phase { WaitForMenu, Loading, Playing, Result, Linger, Done };
 
     // A target and the colliders under it, in the order a search of the tree meets them.
     struct TargetParts {
@@ -71,7 +72,10 @@ private:
 
     void StartLevel();
     void Play();
-    void Report(bool won);
+    // Waits, as a player watching the result, until the level has paid what it pays.
+    void AwaitResult();
+    void Report(bool won, int coins);
+    void GoOn(bool won);
     ControlsPanel* Controls();
     // Searches the tree for targets again only when its shape has changed since the last search.
     const std::vector<TargetParts>& Targets();
@@ -82,7 +86,12 @@ private:
     Phase phase_ = Phase::WaitForMenu;
     int played_ = 0;
     double playStart_ = 0.0;
+    double playEnd_ = 0.0;
+    double resultSince_ = 0.0;
     bool playing_ = false;
+    bool won_ = false;
+    // The level just played; the next one is ready once this one is gone.
+    engine::Ref<LevelManager> finishedLevel_;
     engine::Ref<ControlsPanel> controls_;
     std::vector<TargetParts> targets_;
     std::vector<engine::GameObject*> searchedRoots_;

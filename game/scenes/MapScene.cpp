@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "game/art/MapTheme.h"
 #include "game/core/EnumNames.h"
+#include "game/level/LevelManager.h"
 #include "game/level/LevelSession.h"
 #include "game/player/PlayerBuilder.h"
 #include "game/scenes/RequireStartedGame.h"
@@ -12,9 +13,11 @@ namespace game {
 void BuildMapScene(GameMap map) {
     engine::GameObject* level = engine::GameObject::Create("Level " + ToString(map));
     level->AddComponent<RequireStartedGame>();
-    BuildMapEnvironment(map)->SetParent(level);
+    engine::GameObject* scenery = BuildMapEnvironment(map);
+    scenery->SetParent(level);
     BuildPlayer(level);
-    BuildLevelSession(level);
+    // The scenery hides with the level behind the pause and result panels.
+    BuildLevelSession(level)->mapObject = scenery;
 }
 
 }  // namespace game

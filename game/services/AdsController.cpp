@@ -210,7 +210,13 @@ void AdsController::PayOptionReward() {
         Log::Warning("No level to pay rewarded video option " + std::to_string(Option) + " to: nothing is paid.");
         return;
     }
-    Log::Warning("The level does not take rewarded video option " + std::to_string(Option) + " yet: nothing is paid.");
+    if (Option == 1) {
+        level->DoubleRewarded();
+    } else if (purpose == RewardedVideo::SkipLevel) {
+        level->LevelSkipDone();
+    } else {
+        level->ExtraVideoReward(purpose);
+    }
 }
 
 void AdsController::ShowNoRewardsNotice() {

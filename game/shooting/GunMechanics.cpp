@@ -20,6 +20,7 @@
 #include "game/core/PreferenceKeys.h"
 #include "game/core/TopCanvas.h"
 #include "game/level/LevelManager.h"
+#include "game/match/GunsBase.h"
 #include "game/player/ButtonState.h"
 #include "game/player/FixedTouchField.h"
 #include "game/player/LookControl.h"
@@ -230,11 +231,22 @@ void GunMechanics::Fire_baseRoutine() {
     if (LevelManager* level = LevelManager::Instance.Get().Get()) {
         level->BulletsLeftDone();
     }
+    FireEffects();
+    timer = 0.0f;
+    if (LevelControl* control = LevelControl::Instance.Get().Get()) {
+        control->isBottleHighLight = false;
+    }
+    roundsFiredPerClip += 1;
+}
+
+void GunMechanics::FireEffects() {
     if (gunAnimator != nullptr) {
         gunAnimator->SetTrigger("fire");
     }
-    fireSource_->SetPitch(0.9f + 0.1f * engine::Random::Range(0.0f, 1.0f));
-    fireSource_->PlayOneShot(GunFireSound);
+    if (fireSource_ != nullptr) {
+        fireSource_->SetPitch(0.9f + 0.1f * engine::Random::Range(0.0f, 1.0f));
+        fireSource_->PlayOneShot(GunFireSound);
+    }
     if (MuzzleFlash != nullptr) {
         MuzzleFlash->SetActive(false);
         MuzzleFlash->SetActive(true);
@@ -242,11 +254,6 @@ void GunMechanics::Fire_baseRoutine() {
         FlashAtMuzzle();
     }
     EjectShell();
-    timer = 0.0f;
-    if (LevelControl* control = LevelControl::Instance.Get().Get()) {
-        control->isBottleHighLight = false;
-    }
-    roundsFiredPerClip += 1;
 }
 
 void GunMechanics::Fire_subRoutine() {
@@ -274,10 +281,17 @@ void GunMechanics::Fire_subRoutine() {
             break;
         }
     }
-    if (LevelManager* level = LevelManager::Instance.Get().Get()) {
+    LevelManager* level = LevelManager::Instance.Get().Get();
+    if (level != nullptr) {
         level->ShowGameNumericsInHUD(LevelManager::MultipleTargetHit.Get());
     }
     LevelManager::MultipleTargetHit = 0;
+    // In a match every shot ends a turn.
+    if (level != nullptr && level->isMultiPlayerModeSelect) {
+        if (GunsBase* match = GunsBase::Instance->Get()) {
+            match->MultiPlayerModeStart();
+        }
+    }
 }
 
 void GunMechanics::HitOne(const engine::RaycastHit& hit) {

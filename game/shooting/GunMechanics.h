@@ -85,6 +85,8 @@ public:
     // The shot itself: every hit along the ray, on through glass, then the shot's summed score to the HUD.
     void Fire_subRoutine();
     void Fire() { Fire_baseRoutine(); }
+    // What a shot looks and sounds like at the gun: recoil, report, flash and the spent shell.
+    void FireEffects();
     // Whether a press now would fire: the fire rate has passed, not reloading, not paused, bullets left.
     bool CanFire() const;
 

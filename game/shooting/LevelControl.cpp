@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "engine/anim/Animator.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -17,6 +18,7 @@
 #include "game/core/PreferenceKeys.h"
 #include "game/core/TopCanvas.h"
 #include "game/level/LevelManager.h"
+#include "game/match/GunsBase.h"
 #include "game/shooting/TargetBehaviorBonusProps.h"
 #include "game/shooting/TargetBehaviorDerivedBottle.h"
 #include "game/shooting/TargetBehaviorDerivedHostage.h"
@@ -192,12 +194,18 @@ void LevelControl::UpdateCall() {
             }
             HighLightBottles();
         }
+        // The last seconds tick aloud under the alarm.
+        if (showTimeAlert && timeRemaining > 0.0f && manager != nullptr && manager->AudioTimer != nullptr) {
+            manager->AudioTimer->Play();
+        }
         if (timeRemaining <= 0.0f) {
             TimerStart = false;
             if (manager != nullptr) {
-                // The rival's turns are not played yet, so a match is decided when the player's clock runs out.
+                // In a match the clock running out only ends the turn.
                 if (manager->isMultiPlayerModeSelect) {
-                    manager->MuLtiPlayerScoreCheck();
+                    if (GunsBase* match = GunsBase::Instance->Get()) {
+                        match->MultiPlayerModeStart();
+                    }
                 } else {
                     manager->CheckOnTimeOver();
                 }

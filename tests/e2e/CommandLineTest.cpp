@@ -63,6 +63,30 @@ TEST_F(CommandLine, HeadlessStartUpReachesTheMenuAndStoresTheDefaults) {
     EXPECT_TRUE(std::filesystem::exists(folder / "sharpshot.log"));
 }
 
+// Two levels in a row, as a player going on from the complete panel: the coins
+// the result lines report are the coins the save file holds afterwards.
+TEST_F(CommandLine, TheBotPlaysTwoLevelsThroughNextAndKeepsWhatTheyPaid) {
+    const Outcome game = Sharpshot("--headless --autoplay --mode C --level 1 --count 2 --prefs " + prefs);
+    ASSERT_EQ(game.exitCode, 0) << game.output;
+    int paid = 0;
+    int results = 0;
+    std::size_t at = 0;
+    while ((at = game.output.find("RESULT ", at)) != std::string::npos) {
+        const std::size_t line = game.output.find('\n', at);
+        const std::string result = game.output.substr(at, line - at);
+        EXPECT_NE(result.find("outcome=won stars=3"), std::string::npos) << result;
+        paid += std::stoi(result.substr(result.find("coins=+") + 7));
+        ++results;
+        at = line;
+    }
+    ASSERT_EQ(results, 2) << game.output;
+    EXPECT_EQ(paid, 430 + 460);
+    const std::size_t first = game.output.find("Scene 2 (SY) loaded");
+    EXPECT_NE(game.output.find("Scene 2 (SY) loaded", first + 1), std::string::npos) << game.output;
+    EXPECT_EQ(Sharpshot("prefs get GameScore --prefs " + prefs).output, std::to_string(paid) + "\n");
+    EXPECT_EQ(Sharpshot("prefs get modeClassicLevelsUnlocked --prefs " + prefs).output, "2\n");
+}
+
 TEST_F(CommandLine, PrefsCommandsEditTheSaveStore) {
     EXPECT_EQ(Sharpshot("prefs set GameScore int 1500 --prefs " + prefs).exitCode, 0);
     EXPECT_EQ(Sharpshot("prefs set playerName string Ace --prefs " + prefs).exitCode, 0);

@@ -61,8 +61,12 @@ TEST(LevelFile, EveryShippedLevelLoadsAndItsThreeStarsCanBeReached) {
             const LevelFileData& level = found->second;
             EXPECT_GT(level.par_score, 0);
             EXPECT_LE(level.par_score, level.total_score);
-            // Endless levels stand their targets up again, so only the others must hold their points at once.
-            if (!level.InfinityTargets) {
+            // Endless levels stand their targets up again, so only the others must hold their points at once. A
+            // match is decided by the duel: its stars stay out of reach so that no score ends it early.
+            const bool match = levels == &data.catalogue.multiPlayerDictionaries;
+            if (match) {
+                EXPECT_GT(level.par_score, 2 * 5 * 10) << "both sides' best five rounds must stay below one star";
+            } else if (!level.InfinityTargets) {
                 int best = 0;
                 for (const TargetPlan& target : level.targets) {
                     best += target.isTargetHealth ? BestScore(target) : 0;

@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/data/DataProblems.h"
+#include "engine/input/Input.h"
 #include "engine/ui/Text.h"
 #include "game/catalogue/GameData.h"
 #include "game/catalogue/PrefabManagerSO.h"
@@ -43,6 +44,24 @@ TEST(LevelScene, TheFirstClassicLevelIsPlacedOnItsMapAndWonWithThreeStarsByBreak
     manager->CloseInstructions();
     harness.Frame();
     EXPECT_FALSE(manager->ModeInstructions->ActiveSelf());
+
+    // P pauses, the back key resumes.
+    const auto press = [&](engine::Key key) {
+        engine::Input::BeginFrame();
+        engine::Input::FeedKey(key, true);
+        harness.Frame();
+        engine::Input::BeginFrame();
+        engine::Input::FeedKey(key, false);
+        harness.Frame();
+    };
+    press(engine::Key::P);
+    EXPECT_TRUE(manager->IsPaused);
+    EXPECT_TRUE(manager->PausePanel->ActiveSelf());
+    EXPECT_FALSE(LevelControl::TimerStart);
+    press(engine::Key::Escape);
+    EXPECT_FALSE(manager->IsPaused);
+    EXPECT_FALSE(manager->PausePanel->ActiveSelf());
+    EXPECT_TRUE(manager->GamePlay->ActiveSelf());
     const auto bottles = control->listAllBottles;
     ASSERT_EQ(bottles.size(), 5u);
     for (const auto& bottle : bottles) {
@@ -53,9 +72,11 @@ TEST(LevelScene, TheFirstClassicLevelIsPlacedOnItsMapAndWonWithThreeStarsByBreak
         manager->BulletsLeftDone();
         harness.Frame();
     }
-    EXPECT_TRUE(log.Contains("Level won with 3 stars"));
-    EXPECT_TRUE(manager->ResultNotice->ActiveSelf());
+    EXPECT_TRUE(log.Contains("Level 1 won with 3 stars"));
     EXPECT_EQ(manager->TargetsLeft_Text->GetText(), "0");
+    // The complete panel follows once the map's pause after the last hit is over.
+    EXPECT_TRUE(harness.RunUntil([&] { return manager->CompletePanel->ActiveSelf(); }, 3.0));
+    EXPECT_FALSE(manager->GamePlay->ActiveSelf());
 }
 
 }  // namespace

@@ -268,5 +268,26 @@ TEST(LevelBullets, AStaleGunNumberFallsBackToThePistolAndAnEmptyLevelHasNoBullet
     EXPECT_EQ(LevelManager::BulletsCount, 0);
 }
 
+TEST(LevelSetup, OwnedGunsAreCountedAtEveryLevelStartAndAllGunsGivesEveryOne) {
+    struct Case {
+        bool allGuns;
+        int gunBought;
+        std::string ownedFive;
+    };
+    for (const Case& c : {Case{false, 2, "5"}, Case{true, 2 * 9, "5"}}) {
+        SCOPED_TRACE(c.allGuns);
+        LevelScene scene(GameMode::C, {}, [&] {
+            auto& prefs = engine::Preferences::Get();
+            prefs.SetInt(pk::GunOwnershipKey(2), 2);
+            prefs.SetInt(pk::GunOwnershipKey(5), 5);
+            prefs.SetInt(pk::pk_AllGuns, c.allGuns ? 1 : 0);
+        });
+        const auto& prefs = engine::Preferences::Get();
+        EXPECT_EQ(prefs.GetInt(pk::pk_GunBought), c.gunBought);
+        EXPECT_EQ(std::to_string(prefs.GetInt(pk::GunOwnershipKey(5))), c.ownedFive);
+        EXPECT_EQ(prefs.GetInt(pk::GunOwnershipKey(7)), c.allGuns ? 7 : 0);
+    }
+}
+
 }  // namespace
 }  // namespace game

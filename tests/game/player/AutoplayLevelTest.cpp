@@ -20,7 +20,8 @@ TEST(AutoplayLevelTest, TheBotWinsClassicLevelOneWithThreeStarsFromStartUp) {
     ASSERT_TRUE(harness.RunUntil([] { return AutoplayBot::Finished.Get(); }, 120.0));
     ASSERT_EQ(bot->results.size(), 1u);
     EXPECT_THAT(bot->results[0], ::testing::StartsWith("RESULT mode=C level=1 outcome=won stars=3 score="));
-    EXPECT_THAT(bot->results[0], ::testing::HasSubstr("coins=+0 time="));
+    // Three stars on level 1 pay 1 x 30 + 400.
+    EXPECT_THAT(bot->results[0], ::testing::HasSubstr("coins=+430 time="));
 }
 
 }  // namespace
@@ -29,8 +30,8 @@ TEST(AutoplayLevelTest, TheBotWinsClassicLevelOneWithThreeStarsFromStartUp) {
 namespace game {
 namespace {
 
-// Every shipped level must be winnable with three stars by the bot. The match
-// is left out: the rival's turns do not exist yet, so its result means nothing.
+// Every shipped level must be winnable with three stars by the bot; a match,
+// which pays no stars, must be won against its rival.
 TEST(AutoplayLevelTest, TheBotWinsEveryShippedLevelWithThreeStars) {
     struct Run {
         GameMode mode;
@@ -45,6 +46,7 @@ TEST(AutoplayLevelTest, TheBotWinsEveryShippedLevelWithThreeStars) {
         {GameMode::B, static_cast<int>(catalogue.bonusDictionaries.size())},
         {GameMode::F, static_cast<int>(catalogue.FloatingDictionaries.size())},
         {GameMode::I, static_cast<int>(catalogue.infiniteDictionaries.size())},
+        {GameMode::M, static_cast<int>(catalogue.multiPlayerDictionaries.size())},
     };
     for (const Run& run : runs) {
         SCOPED_TRACE(ToString(run.mode));
@@ -54,10 +56,13 @@ TEST(AutoplayLevelTest, TheBotWinsEveryShippedLevelWithThreeStars) {
         SetUpGame(harness.Runtime().Scenes());
         AutoplayBot* bot = AutoplayBot::Launch(run.mode, 1, run.levels);
         harness.Boot(0);
-        ASSERT_TRUE(harness.RunUntil([] { return AutoplayBot::Finished.Get(); }, 60.0 * run.levels + 30.0));
+        // A match takes its turns, and a draw is shot off on top.
+        const double patience = run.mode == GameMode::M ? 600.0 : 60.0 * run.levels + 30.0;
+        ASSERT_TRUE(harness.RunUntil([] { return AutoplayBot::Finished.Get(); }, patience));
         ASSERT_EQ(bot->results.size(), static_cast<std::size_t>(run.levels));
         for (const std::string& result : bot->results) {
-            EXPECT_THAT(result, ::testing::HasSubstr("outcome=won stars=3")) << result;
+            EXPECT_THAT(result, ::testing::HasSubstr(run.mode == GameMode::M ? "outcome=won" : "outcome=won stars=3"))
+                << result;
         }
     }
 }

@@ -68,7 +68,7 @@ TEST_F(ServicesStartupTest, TheStartUpCreatesOneAdControllerAndOneAnalyticsManag
 }
 
 TEST_F(ServicesStartupTest, AManagerCreatedOutsideTheStartUpSendsEventsByTheirExactNames) {
-    harness.Boot(2);
+    harness.Boot(1);
     AnalyticsManager::Send("Level_Start12");
     AnalyticsManager::Get().LogEvent("Level_Comp12", {{"stars", 3}});
     harness.Frames(2);

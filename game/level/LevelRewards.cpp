@@ -1,0 +1,198 @@
+#include <string>
+
+#include "engine/audio/AudioSource.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/prefs/Preferences.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "game/catalogue/GameData.h"
+#include "game/catalogue/PrefabManagerSO.h"
+#include "game/core/GunNames.h"
+#include "game/core/PlayerProgress.h"
+#include "game/core/PreferenceKeys.h"
+#include "game/core/TopCanvas.h"
+#include "game/level/LevelManager.h"
+#include "game/level/PanelHandshake.h"
+#include "game/menu/MainMenuAutonomous.h"
+#include "game/player/PlayerController.h"
+#include "game/services/AdsController.h"
+#include "game/shooting/GunMechanics.h"
+#include "game/shooting/LevelControl.h"
+
+namespace game {
+
+namespace pk = PreferenceKeys;
+
+namespace {
+
+// Only the guns sold for coins are announced; the two heaviest come from offers.
+constexpr int kLastAnnouncedGun = static_cast<int>(GunNames::Sniper);
+constexpr float kExtraTimeSeconds = 30.0f;
+constexpr int kExtraShots = 3;
+
+}  // namespace
+
+void LevelManager::DoubleReward2xNew() {
+    engine::Log::Info("I am in 2x reward...........");
+    AdsController& ads = AdsController::Get();
+    ads.Option = 1;
+    ads.ShowRewardedVideoAd();
+}
+
+void LevelManager::DoubleRewarded() { StartCoroutine(DoubleReward()); }
+
+engine::Routine LevelManager::DoubleReward() {
+    doubleAmountReward = TotalEarning * 2;
+    co_await engine::WaitWhile{[] { return isSubscribingEvents.Get(); }};
+    DoubleRewardEvent->Raise(doubleAmountReward);
+    auto& prefs = engine::Preferences::Get();
+    prefs.SetInt(pk::pk_GameScore, prefs.GetInt(pk::pk_GameScore) + TotalEarning);
+    EndScoreEvent->Raise(rewardBasicCounter * 2.0f, bonusScoreCounter, totalRewardCounter, TotalEarning,
+                         rewardDoubled);
+    onceCoinRun = false;
+    rewardDoubled = true;
+    TotalEarning *= 2;
+    Invoke("Notify", 0.25f);
+    prefs.SetInt(pk::pk_AutoScore, prefs.GetInt(pk::pk_AutoScore) + TotalEarning);
+}
+
+void LevelManager::Notify() {
+    if (TopCanvas::gameMode.Get() == GameMode::M) {
+        return;
+    }
+    const auto& prefs = engine::Preferences::Get();
+    const int coins = prefs.GetInt(pk::pk_GameScore);
+    for (int gun = 1; gun <= kLastAnnouncedGun; ++gun) {
+        const GunSpecs* specs = GameData::Current().FindGun(static_cast<GunNames>(gun));
+        if (IsGunOwned(prefs, static_cast<GunNames>(gun)) || specs == nullptr || coins < specs->BuyRequirement) {
+            OpenNewGunNotif = false;
+            MainMenuAutonomous::GunToUnlock = -1;
+            continue;
+        }
+        MainMenuAutonomous::GunToUnlock = gun;
+        if (gunToUnlockPrecedence < gun) {
+            OpenNewGunNotif = true;
+            gunToUnlockPrecedence = gun;
+        }
+        if (OpenNewGunNotif && !MainMenuAutonomous::TutorialRound) {
+            const auto picture = static_cast<std::size_t>(gun - 1);
+            StartCoroutine(ShowWeaponUnlockedPanel(picture < GunSprites.size() ? GunSprites[picture] : engine::Sprite{}));
+        }
+        break;
+    }
+    ShowTipsOnLoading();
+}
+
+engine::Routine LevelManager::ShowWeaponUnlockedPanel(engine::Sprite sprite) {
+    NewWeaponSprite = sprite;
+    co_await PanelHandshake(CompletePanel);
+    ShowWeaponUnlockedEvent->Raise(sprite, OpenNewGunNotif);
+    if (AudioUnlockItemPanel != nullptr) {
+        AudioUnlockItemPanel->Play();
+    }
+}
+
+void LevelManager::Achievements() {
+    if (engine::Preferences::Get().GetInt(pk::pk_PlayerConnect) != 1) {
+        return;
+    }
+    TopCanvas::achievementIndex = -1;
+    const int progress = engine::Preferences::Get().GetInt(PrefabManagerSO::getModeLevelsPrefsKey(GameMode::C));
+    if (progress % 5 == 0) {
+        TopCanvas::achievementIndex = progress / 5;
+    }
+    const int index = TopCanvas::achievementIndex;
+    if (index < 0) {
+        return;
+    }
+    const auto& rewards = TopCanvas::GooglePlayGamesRewards.Get();
+    if (index >= static_cast<int>(rewards.size())) {
+        engine::Log::Warning("headsUp: no achievement reward for index " + std::to_string(index));
+        return;
+    }
+    CompleteAchievementReward = rewards[static_cast<std::size_t>(index)];
+}
+
+void LevelManager::ExtraVideoReward(RewardedVideo rewardedVideo) {
+    if (rewardedVideo == RewardedVideo::ReplayBonusLvl) {
+        Restart();
+        return;
+    }
+    ReleasePlayerInput();
+    GunMechanics* gun = FPSController != nullptr ? FPSController->CurrentGun() : nullptr;
+    if (gun != nullptr) {
+        gun->Reload();
+    }
+    LevelControl* control = LevelControl::Instance->Get();
+    switch (rewardedVideo) {
+        case RewardedVideo::ExtraAmmo:
+            // Three shots of the gun in hand: the multiplier pass below divides by the gun's bullet factor.
+            BulletsCount = kExtraShots * HMGAmmoMultiplier;
+            break;
+        case RewardedVideo::ExtraTime:
+            if (control != nullptr) {
+                control->timeRemaining = kExtraTimeSeconds;
+            }
+            [[fallthrough]];
+        case RewardedVideo::ExtraTimeOnHostage:
+            if (control != nullptr) {
+                control->showTimeAlert = false;
+            }
+            if (TimeAlarmRedBorder != nullptr) {
+                TimeAlarmRedBorder->SetActive(false);
+            }
+            if (TimerText != nullptr) {
+                TimerText->SetColor(engine::Color::White());
+            }
+            break;
+        case RewardedVideo::AutoShootPowerUp: {
+            engine::Preferences::Get().SetInt(pk::pk_AutoShootCounter, pk::AutoShootCounterInitial);
+            isAutoShootOn = true;
+            auto* toggle =
+                AutoShootControl != nullptr ? AutoShootControl->GetComponentInChildren<engine::Toggle>(true) : nullptr;
+            if (toggle != nullptr) {
+                toggle->SetIsOnWithoutNotify(false);
+            }
+            if (AutoShootCounterText != nullptr) {
+                AutoShootCounterText->SetText(std::to_string(pk::AutoShootCounterInitial));
+            }
+            break;
+        }
+        default:
+            break;
+    }
+    CheckAmmoMultiplier();
+    if (WatchRewardedVideoPanel != nullptr) {
+        WatchRewardedVideoPanel->SetActive(false);
+    }
+    if (FailPanel != nullptr) {
+        FailPanel->SetActive(false);
+    }
+    if (GamePlay != nullptr) {
+        GamePlay->SetActive(true);
+    }
+    CancelInvoke("FailRoutineUI");
+    if (control != nullptr) {
+        control->isPlayingGame = true;
+        control->SetEnabled(true);
+    }
+    LevelControl::isLevelFailed = false;
+    ended_ = LevelControl::isLevelComplete;
+    failureCode_.clear();
+    Resume(true);
+}
+
+void LevelManager::LevelSkipDone() {
+    auto& prefs = engine::Preferences::Get();
+    const std::string_view key = PrefabManagerSO::getModeLevelsPrefsKey(TopCanvas::gameMode);
+    if (TopCanvas::LevelIndex >= prefs.GetInt(key)) {
+        prefs.SetInt(key, TopCanvas::LevelIndex);
+    }
+    SetNextLevel(false);
+    if (TopCanvas* root = TopCanvas::Instance->Get()) {
+        root->ShowLoadingPanel(true);
+    }
+}
+
+}  // namespace game

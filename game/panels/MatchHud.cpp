@@ -1,0 +1,78 @@
+#include "game/panels/MatchHud.h"
+
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Text.h"
+#include "game/level/LevelManager.h"
+#include "game/panels/UiKit.h"
+
+namespace game {
+
+namespace {
+
+using engine::Color;
+using engine::TextAnchor;
+using engine::Vector2;
+
+constexpr Color kBoard{0.05f, 0.06f, 0.08f, 0.78f};
+constexpr Color kSlot{0.16f, 0.18f, 0.24f, 1.0f};
+constexpr Color kPlayerTint{0.3f, 0.75f, 1.0f, 1.0f};
+constexpr Color kRivalTint{1.0f, 0.45f, 0.35f, 1.0f};
+constexpr int kRounds = 5;
+
+struct Board {
+    engine::GameObject* root = nullptr;
+    engine::Text* name = nullptr;
+    engine::Text* total = nullptr;
+    std::vector<engine::Text*> slots;
+};
+
+Board AddBoard(engine::GameObject& parent, const char* name, Vector2 anchor, float x, Color tint) {
+    Board board;
+    board.root = ui::AddPlaced(parent, name, anchor, {x, -70.0f}, {480.0f, 110.0f});
+    ui::AddImage(*board.root, kBoard);
+    board.name = ui::AddText(*ui::AddPlaced(*board.root, "Name", {0.0f, 1.0f}, {150.0f, -24.0f}, {260.0f, 36.0f}), "",
+                             26.0f, tint, TextAnchor::MiddleLeft, true);
+    board.total = ui::AddText(*ui::AddPlaced(*board.root, "Total", {1.0f, 1.0f}, {-60.0f, -24.0f}, {100.0f, 40.0f}),
+                              "0", 36.0f, Color::White(), TextAnchor::MiddleRight, true);
+    for (int round = 0; round < kRounds; ++round) {
+        engine::GameObject* slot = ui::AddPlaced(*board.root, "Round" + std::to_string(round + 1), {0.0f, 0.0f},
+                                                 {58.0f + 91.0f * round, 34.0f}, {80.0f, 48.0f});
+        ui::AddImage(*slot, kSlot);
+        board.slots.push_back(ui::AddText(*slot, "-", 30.0f, Color::White(), TextAnchor::MiddleCenter, true));
+    }
+    board.root->SetActive(false);
+    return board;
+}
+
+}  // namespace
+
+void BuildMatchHud(engine::GameObject& gamePlay, engine::GameObject& hud, LevelManager& manager) {
+    const Board player = AddBoard(gamePlay, "PlayerDataMultiPlayer", {0.5f, 1.0f}, -260.0f, kPlayerTint);
+    manager.PlayerDataMultiPlayer = player.root;
+    manager.PlayerNameText = player.name;
+    manager.PlayerTotalScoreText = player.total;
+    manager.MultiPlayerUserScores = player.slots;
+    const Board rival = AddBoard(gamePlay, "AIDataMultiPlayer", {0.5f, 1.0f}, 260.0f, kRivalTint);
+    manager.AIDataMultiPlayer = rival.root;
+    manager.AIOpponentName = rival.name;
+    manager.AiTotalScoreText = rival.total;
+    manager.MultiPlayerAIScores = rival.slots;
+
+    // Outside the play screen, since the player's controls go while the turn passes.
+    manager.TurnNotificationPanel =
+        ui::AddPlaced(hud, "TurnNotificationPanel", {0.5f, 0.5f}, {0.0f, 120.0f}, {640.0f, 150.0f});
+    ui::AddImage(*manager.TurnNotificationPanel, kBoard);
+    manager.TurnNotificationText =
+        ui::AddText(*manager.TurnNotificationPanel, "YOUR TURN", 64.0f, Color::White(), TextAnchor::MiddleCenter, true);
+    manager.TurnNotificationPanel->SetActive(false);
+
+    manager.RivalTurnNotify = ui::AddPlaced(hud, "RivalTurnNotify", {0.5f, 0.0f}, {0.0f, 120.0f}, {700.0f, 80.0f});
+    ui::AddImage(*manager.RivalTurnNotify, {0.45f, 0.1f, 0.08f, 0.85f});
+    ui::AddText(*manager.RivalTurnNotify, "THE RIVAL IS AIMING...", 36.0f, Color::White(), TextAnchor::MiddleCenter,
+                true);
+    manager.RivalTurnNotify->SetActive(false);
+}
+
+}  // namespace game

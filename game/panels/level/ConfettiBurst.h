@@ -1,0 +1,33 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Routine.h"
+
+namespace engine {
+class Image;
+}
+
+namespace game {
+
+// The celebration over a won level: confetti rains down the screen and
+// sparkles flash here and there, in real time; after a few seconds the
+// overlay closes itself through the level's forwarder.
+class ConfettiBurst : public engine::Component {
+public:
+    static constexpr float kShowSeconds = 3.5f;
+
+    std::vector<engine::Image*> confetti;
+    std::vector<engine::Image*> sparkles;
+
+protected:
+    void OnEnable() override;
+
+private:
+    void Rain(engine::Image& piece);
+    void Sparkle(engine::Image& sparkle);
+    engine::Routine CloseAfterShow();
+};
+
+}  // namespace game

@@ -1,0 +1,30 @@
+#include "game/panels/level/MatchBoard.h"
+
+#include <string>
+
+#include "engine/prefs/Preferences.h"
+#include "engine/ui/Text.h"
+#include "game/core/PreferenceKeys.h"
+#include "game/level/LevelManager.h"
+
+namespace game {
+
+namespace {
+
+void Show(engine::Text* text, const std::string& value) {
+    if (text != nullptr) {
+        text->SetText(value);
+    }
+}
+
+}  // namespace
+
+void MatchBoard::OnEnable() {
+    const auto& prefs = engine::Preferences::Get();
+    Show(playerName, prefs.GetString(PreferenceKeys::pk_playerName, "YOU"));
+    Show(rivalName, prefs.GetString(PreferenceKeys::pk_OpponentName, "RIVAL"));
+    Show(playerTotal, std::to_string(LevelManager::TotalScorePlayerMP.Get()));
+    Show(rivalTotal, std::to_string(LevelManager::TotalScoreAIMP.Get()));
+}
+
+}  // namespace game

@@ -1,0 +1,68 @@
+#include "game/panels/level/MatchResultPanel.h"
+
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "game/level/LevelManagerCaller.h"
+#include "game/panels/UiKit.h"
+#include "game/panels/level/MatchBoard.h"
+#include "game/panels/level/PanelKit.h"
+#include "game/panels/level/StackLayout.h"
+
+namespace game {
+
+namespace {
+
+using engine::Color;
+
+struct Side {
+    engine::Text* name;
+    engine::Text* total;
+};
+
+Side AddSide(engine::GameObject& board, const char* name, float x, Color accent) {
+    engine::GameObject* side = ui::AddPlaced(board, name, {0.5f, 0.5f}, {x, 0.0f}, {360.0f, 220.0f});
+    panel::FillRounded(*side, panel::kInset, 22.0f);
+    engine::Text* title = panel::AddLabel(*side, "Name", "", {0.0f, 60.0f}, {330.0f, 50.0f}, 36.0f, accent);
+    title->SetBestFit(true, 20.0f, 36.0f);
+    engine::Text* total = panel::AddLabel(*side, "Total", "0", {0.0f, -30.0f}, {330.0f, 100.0f}, 86.0f, panel::kText);
+    return {title, total};
+}
+
+void BuildMatchResult(engine::GameObject& root, const std::string& heading, Color headingColor) {
+    LevelManagerCaller* caller = panel::SetUpRoot(root);
+    panel::AddBackdrop(root, 0.6f);
+    engine::GameObject* card = panel::AddMainCard(root, {1120.0f, 760.0f});
+    panel::AddTitle(*card, heading, {0.0f, 290.0f}, 1000.0f, 88.0f, headingColor);
+
+    engine::GameObject* board = ui::AddPlaced(*card, "Board", {0.5f, 0.5f}, {0.0f, 50.0f}, {900.0f, 240.0f});
+    auto* scores = board->AddComponent<MatchBoard>();
+    const Side player = AddSide(*board, "Player", -230.0f, Color::FromBytes(90, 200, 255));
+    const Side rival = AddSide(*board, "Rival", 230.0f, Color::FromBytes(255, 120, 110));
+    panel::AddLabel(*board, "Versus", "VS", {}, {100.0f, 80.0f}, 54.0f, panel::kTitle);
+    scores->playerName = player.name;
+    scores->playerTotal = player.total;
+    scores->rivalName = rival.name;
+    scores->rivalTotal = rival.total;
+
+    engine::GameObject* buttons = ui::AddPlaced(*card, "Buttons", {0.5f, 0.5f}, {0.0f, -250.0f}, {1040.0f, 112.0f});
+    auto* stack = buttons->AddComponent<StackLayout>();
+    stack->vertical = false;
+    stack->spacing = 24.0f;
+    panel::AddButton(*buttons, "BtnHome", {}, {280.0f, 112.0f}, panel::Tone::Back, "HOME", "home")
+        ->onClick.Add(caller, &LevelManagerCaller::GoHome);
+    panel::AddButton(*buttons, "BtnNewMatch", {}, {340.0f, 112.0f}, panel::Tone::Neutral, "NEW MATCH", "crosshair")
+        ->onClick.Add(caller, &LevelManagerCaller::NewMatchMultiPlayer);
+    panel::AddButton(*buttons, "BtnRematch", {}, {340.0f, 112.0f}, panel::Tone::Go, "REMATCH", "retry")
+        ->onClick.Add(caller, &LevelManagerCaller::ReMatchMP);
+}
+
+}  // namespace
+
+void BuildMatchFailPanel(engine::GameObject& root) { BuildMatchResult(root, "MATCH LOST", panel::kDanger); }
+
+void BuildMatchCompletePanel(engine::GameObject& root) { BuildMatchResult(root, "MATCH WON!", panel::kTitle); }
+
+}  // namespace game

@@ -1,0 +1,312 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "LevelTestSupport.h"
+#include "engine/core/Log.h"
+#include "engine/prefs/Preferences.h"
+#include "engine/services/RecordingIntentsService.h"
+#include "engine/services/ScriptedAdsService.h"
+#include "engine/services/Services.h"
+#include "game/catalogue/GunSpecs.h"
+#include "game/core/EnumNames.h"
+#include "game/core/GunNames.h"
+#include "game/core/PlayerProgress.h"
+#include "game/core/PreferenceKeys.h"
+#include "game/menu/MainMenuAutonomous.h"
+#include "game/services/AdsController.h"
+
+namespace game {
+namespace {
+
+namespace pk = PreferenceKeys;
+using testing::LevelScene;
+
+// Star thresholds of 100, 200 and 300 points.
+void Thresholds(LevelManager& manager) {
+    manager.oneStarScore = 100;
+    manager.twoStarScore = 200;
+    manager.threeStarScore = 300;
+}
+
+struct Figures {
+    float basic = -1.0f;
+    float bonus = -1.0f;
+    float total = -1.0f;
+};
+
+// What the complete panel would be told on the next counting step.
+class FigureReader : public engine::Component {
+public:
+    Figures last;
+    void Show(float basic, float bonus, float total, int, bool) { last = {basic, bonus, total}; }
+};
+
+TEST(LevelEnd, EarningAndItsSplitFollowStarsAndLevelNumber) {
+    struct Case {
+        int level;
+        int score;
+        int earning;
+        float basic;
+        float bonus;
+    };
+    const std::vector<Case> cases = {
+        {3, 100, 115, 115.0f, 0.0f},  {3, 200, 230, 230.0f, 0.0f},   {3, 300, 490, 345.0f, 145.0f},
+        {12, 150, 160, 160.0f, 0.0f}, {12, 250, 320, 320.0f, 0.0f}, {12, 300, 760, 480.0f, 280.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("level " + std::to_string(c.level) + " score " + std::to_string(c.score));
+        LevelScene scene(GameMode::C);
+        Thresholds(*scene.manager);
+        TopCanvas::LevelIndex = c.level;
+        LevelManager::currentScoreCount = c.score;
+        // Bullets left change the bonus part of the earning but never what a star level pays.
+        LevelManager::BulletsCount = 7;
+        EXPECT_EQ(scene.manager->ComputeEarning(), c.earning);
+
+        auto* reader = engine::GameObject::Create("Reader")->AddComponent<FigureReader>();
+        LevelManager::EndScoreEvent->Add(reader, &FigureReader::Show);
+        engine::Preferences::Get().SetInt(pk::pk_AutoScore, 999);
+        scene.manager->RunEndScore(true);
+        scene.manager->EndScore();
+        EXPECT_FLOAT_EQ(reader->last.basic, c.basic);
+        EXPECT_FLOAT_EQ(reader->last.bonus, c.bonus);
+        EXPECT_FLOAT_EQ(reader->last.total, 999.0f);
+    }
+}
+
+TEST(LevelEnd, ABonusLevelWonBelowOneStarPaysItsBonusDoubledForPermanentDouble) {
+    for (const int permanentDouble : {0, 1}) {
+        LevelScene scene(GameMode::B);
+        Thresholds(*scene.manager);
+        engine::Preferences::Get().SetInt(pk::pk_PermanentDouble, permanentDouble);
+        LevelManager::currentScoreCount = 40;
+        LevelManager::BulletsCount = 2;
+        scene.manager->CompleteAchievementReward = 50;
+        // bonus = 50 + 2 × 5 + 100 = 160, earning = 160 + 40
+        EXPECT_EQ(scene.manager->ComputeEarning(), permanentDouble == 1 ? 400 : 200);
+        EXPECT_EQ(scene.manager->bonusReward, 160);
+    }
+}
+
+TEST(LevelEnd, AWinStoresProgressPaysOnceAndTheDoubleRewardPaysAgain) {
+    LevelScene scene(GameMode::C);
+    Thresholds(*scene.manager);
+    auto& prefs = engine::Preferences::Get();
+    TopCanvas::LevelIndex = 12;
+    LevelManager::currentScoreCount = 300;
+    scene.manager->RunCompleteRoutine("test");
+    scene.manager->RunCompleteRoutine("again");
+    EXPECT_EQ(prefs.GetInt(pk::pk_modeClassicLevelsUnlocked), 12);
+    ASSERT_TRUE(scene.harness.RunUntil([] { return engine::Preferences::Get().GetInt(pk::pk_GameScore) > 0; }, 3.0));
+    EXPECT_EQ(prefs.GetInt(pk::pk_GameScore), 760);
+    EXPECT_EQ(prefs.GetInt(pk::pk_AutoScore), 760);
+
+    int doubled = 0;
+    struct Listener : engine::Component {
+        int* seen = nullptr;
+        void Doubled(int reward) { *seen = reward; }
+    };
+    auto* listener = engine::GameObject::Create("Listener")->AddComponent<Listener>();
+    listener->seen = &doubled;
+    LevelManager::DoubleRewardEvent->Add(listener, &Listener::Doubled);
+    scene.manager->DoubleRewarded();
+    scene.harness.Frame();
+    EXPECT_EQ(doubled, 1520);
+    EXPECT_EQ(prefs.GetInt(pk::pk_GameScore), 1520);
+    EXPECT_EQ(prefs.GetInt(pk::pk_AutoScore), 760 + 1520);
+    EXPECT_TRUE(scene.manager->rewardDoubled);
+}
+
+TEST(LevelEnd, ReplayingAnEarlierLevelKeepsTheProgressStored) {
+    LevelScene scene(GameMode::C, {}, [] { engine::Preferences::Get().SetInt(pk::pk_modeClassicLevelsUnlocked, 5); });
+    Thresholds(*scene.manager);
+    LevelManager::currentScoreCount = 300;
+    scene.manager->RunCompleteRoutine();
+    EXPECT_EQ(engine::Preferences::Get().GetInt(pk::pk_modeClassicLevelsUnlocked), 5);
+}
+
+TEST(LevelEnd, EachFailureCodeShowsItsRecordAndOnlyAMissedTargetEndsTheLevelForGood) {
+    struct Case {
+        std::string code;
+        FailureType shown;
+        bool levelStaysEnabled;
+    };
+    const std::vector<Case> cases = {
+        {"TNA", FailureType::TargetNotAchieved, false},
+        {"TUp", FailureType::TimesUp, true},
+        {"NBL", FailureType::OutOfAmmo, true},
+        {"HKd", FailureType::HostageKilled, true},
+        // An unknown code keeps the record chosen before.
+        {"XYZ", FailureType::AutoShoot, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.code);
+        LevelScene scene(GameMode::C);
+        for (int i = 0; i < 5; ++i) {
+            scene.manager->failureMsgsIcons.push_back({static_cast<FailureType>(i), {}, "reason " + std::to_string(i)});
+        }
+        scene.manager->tempFailureMsgs = scene.manager->failureMsgsIcons[3];
+        scene.Play();
+        scene.manager->RunFailedRoutine(c.code);
+        EXPECT_TRUE(LevelControl::isLevelFailed);
+        EXPECT_FALSE(LevelControl::TimerStart);
+        EXPECT_EQ(scene.manager->tempFailureMsgs.failureType, c.shown);
+        EXPECT_EQ(scene.control->Enabled(), c.levelStaysEnabled);
+    }
+}
+
+TEST(LevelEnd, WithTheSwitchOffEverySecondFailureShowsAnInterstitial) {
+    engine::LogCapture log;
+    LevelScene scene(GameMode::C);
+    auto ads = std::make_shared<engine::ScriptedAdsService>(engine::ScriptedAdsSettings{.loadsAtOnce = true});
+    engine::Services::UseAds(ads);
+    AdsController::Get();
+    scene.harness.Frame();
+    auto& prefs = engine::Preferences::Get();
+    scene.manager->FailRoutineUI();
+    EXPECT_EQ(prefs.GetInt(pk::pk_AdShown), 1);
+    EXPECT_FALSE(ads->Showing().has_value());
+    scene.manager->FailRoutineUI();
+    EXPECT_TRUE(log.Contains("advalue2"));
+    EXPECT_EQ(ads->Showing(), engine::AdFormat::Interstitial);
+    EXPECT_EQ(prefs.GetInt(pk::pk_AdShown), 0);
+}
+
+TEST(LevelEnd, ExtraAmmoGivesThreeShotsOfTheGunInHand) {
+    for (const auto& [gun, bullets] : {std::pair{GunNames::Pistol, 3}, std::pair{GunNames::HMG, 18}}) {
+        SCOPED_TRACE(ToString(gun));
+        LevelScene scene(GameMode::C, {},
+                         [gun] { engine::Preferences::Get().SetInt(pk::pk_GunNo, static_cast<int>(gun)); });
+        scene.Play();
+        LevelManager::BulletsCount = 0;
+        scene.manager->RunFailedRoutine("NBL");
+        scene.manager->ExtraVideoReward(RewardedVideo::ExtraAmmo);
+        EXPECT_EQ(LevelManager::BulletsCount, bullets);
+        EXPECT_FALSE(LevelControl::isLevelFailed);
+        EXPECT_TRUE(scene.control->isPlayingGame);
+        EXPECT_TRUE(LevelControl::TimerStart);
+    }
+}
+
+TEST(LevelEnd, ExtraTimeSetsThirtySecondsAndClearsTheAlarm) {
+    LevelScene scene(GameMode::R);
+    scene.Play();
+    scene.control->timeRemaining = 0.0f;
+    scene.control->showTimeAlert = true;
+    scene.manager->RunFailedRoutine("TUp");
+    scene.manager->ExtraVideoReward(RewardedVideo::ExtraTime);
+    EXPECT_FLOAT_EQ(scene.control->timeRemaining, 30.0f);
+    EXPECT_FALSE(scene.control->showTimeAlert);
+    // The level may be lost again afterwards.
+    scene.manager->RunFailedRoutine("TUp");
+    EXPECT_TRUE(LevelControl::isLevelFailed);
+}
+
+TEST(LevelEnd, NotifyNamesTheFirstAffordableGunAndAnnouncesEachOnlyOnce) {
+    LevelScene scene(GameMode::C);
+    auto& data = GameData::Current();
+    data.gunSpecs.clear();
+    for (int gun = 0; gun < 10; ++gun) {
+        GunSpecs specs;
+        specs.Name = static_cast<GunNames>(gun);
+        specs.BuyRequirement = gun * 1000;
+        data.gunSpecs.push_back(specs);
+    }
+    auto& prefs = engine::Preferences::Get();
+    prefs.SetInt(pk::pk_GameScore, 2500);
+    scene.manager->Notify();
+    EXPECT_EQ(MainMenuAutonomous::GunToUnlock, 1);
+    EXPECT_TRUE(scene.manager->OpenNewGunNotif);
+    EXPECT_EQ(LevelManager::gunToUnlockPrecedence, 1);
+
+    MarkGunOwned(prefs, GunNames::Revolver);
+    scene.manager->Notify();
+    EXPECT_EQ(MainMenuAutonomous::GunToUnlock, 2);
+    EXPECT_EQ(LevelManager::gunToUnlockPrecedence, 2);
+
+    // Gun 2 again: still named for the menu, no longer announced.
+    scene.manager->Notify();
+    EXPECT_EQ(MainMenuAutonomous::GunToUnlock, 2);
+    EXPECT_FALSE(scene.manager->OpenNewGunNotif);
+
+    prefs.SetInt(pk::pk_GameScore, 10);
+    scene.manager->Notify();
+    EXPECT_EQ(MainMenuAutonomous::GunToUnlock, -1);
+}
+
+TEST(LevelEnd, AchievementsRewardEveryFifthClassicLevelWhenSignedIn) {
+    struct Case {
+        int progress;
+        int index;
+        int reward;
+    };
+    for (const Case& c : {Case{20, 4, 200}, Case{21, -1, 0}, Case{0, 0, 100}, Case{50, 10, 0}}) {
+        SCOPED_TRACE(c.progress);
+        LevelScene scene(GameMode::C);
+        auto& prefs = engine::Preferences::Get();
+        prefs.SetInt(pk::pk_modeClassicLevelsUnlocked, c.progress);
+        scene.manager->Achievements();
+        EXPECT_EQ(TopCanvas::achievementIndex, -1) << "only for a signed-in player";
+        prefs.SetInt(pk::pk_PlayerConnect, 1);
+        engine::LogCapture log;
+        scene.manager->Achievements();
+        EXPECT_EQ(TopCanvas::achievementIndex, c.index);
+        EXPECT_EQ(scene.manager->CompleteAchievementReward, c.reward);
+        EXPECT_EQ(log.Contains("headsUp: "), c.index >= 10);
+    }
+}
+
+TEST(LevelEnd, RewardedVideosWatchedToTheEndPayTheLevelThroughTheAdController) {
+    LevelScene scene(GameMode::C);
+    auto ads = std::make_shared<engine::ScriptedAdsService>(engine::ScriptedAdsSettings{.loadsAtOnce = true});
+    engine::Services::UseAds(ads);
+    AdsController& controller = AdsController::Get();
+    scene.harness.Frame();
+    scene.Play();
+    LevelManager::BulletsCount = 0;
+    scene.manager->RunFailedRoutine("NBL");
+
+    const auto watch = [&](int option, bool toTheEnd) {
+        controller.Option = option;
+        controller.ShowRewardedVideoAd();
+        if (toTheEnd) {
+            ads->WatchToEnd();
+        }
+        ads->CloseShown();
+        scene.harness.Frame();
+    };
+    watch(AdsController::kLevelVideoBase + static_cast<int>(RewardedVideo::ExtraAmmo), false);
+    EXPECT_TRUE(LevelControl::isLevelFailed) << "a video closed early pays nothing";
+    watch(AdsController::kLevelVideoBase + static_cast<int>(RewardedVideo::ExtraAmmo), true);
+    EXPECT_FALSE(LevelControl::isLevelFailed);
+    EXPECT_EQ(LevelManager::BulletsCount, 3);
+
+    Thresholds(*scene.manager);
+    LevelManager::currentScoreCount = 100;
+    scene.manager->RunCompleteRoutine();
+    ASSERT_TRUE(scene.harness.RunUntil([] { return engine::Preferences::Get().GetInt(pk::pk_GameScore) > 0; }, 3.0));
+    watch(1, true);
+    EXPECT_EQ(engine::Preferences::Get().GetInt(pk::pk_GameScore), 2 * 105);
+}
+
+TEST(LevelEnd, FeedbackOpensAMailToTheMakersOnlyWhenOnline) {
+    for (const bool online : {true, false}) {
+        LevelScene scene(GameMode::C);
+        auto intents = std::make_shared<engine::RecordingIntentsService>();
+        intents->online = online;
+        engine::Services::UseIntents(intents);
+        scene.manager->feedbackRecipient = "team@example.com";
+        scene.manager->OnGiveFeedback();
+        ASSERT_EQ(intents->opened.size(), online ? 1u : 0u);
+        if (online) {
+            EXPECT_EQ(intents->opened[0].rfind("mailto:team%40example.com?subject=Feedback", 0), 0u);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace game

@@ -1,0 +1,148 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "SceneHarness.h"
+#include "engine/core/GameObject.h"
+#include "engine/data/DataProblems.h"
+#include "engine/prefs/Preferences.h"
+#include "engine/services/ScriptedAdsService.h"
+#include "engine/services/Services.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "game/catalogue/GameData.h"
+#include "game/catalogue/PrefabManagerSO.h"
+#include "game/core/PreferenceKeys.h"
+#include "game/core/TopCanvas.h"
+#include "game/level/LevelManager.h"
+#include "game/level/LevelManagerReferences.h"
+#include "game/player/LookControl.h"
+#include "game/player/PlayerController.h"
+#include "game/scenes/GameScenes.h"
+#include "game/services/AdsController.h"
+#include "game/shooting/GunMechanics.h"
+#include "game/shooting/LevelControl.h"
+#include "game/shooting/TargetBehaviorBase.h"
+
+namespace game {
+namespace {
+
+namespace pk = PreferenceKeys;
+
+// The first classic level in its real scene, played through the buttons of
+// its panels as a player would press them; videos are watched to the end.
+class LevelLoop : public ::testing::Test {
+protected:
+    LevelLoop() {
+        engine::DataProblems problems;
+        GameData::Current() = GameData::Load(SHARPSHOT_DATA_DIR, problems);
+        ads = std::make_shared<engine::ScriptedAdsService>(
+            engine::ScriptedAdsSettings{.loadsAtOnce = true, .showsAtOnce = true});
+        engine::Services::UseAds(ads);
+        SetUpGame(harness.Runtime().Scenes());
+        TopCanvas::hasGameStarted = true;
+        TopCanvas::gameMode = GameMode::C;
+        TopCanvas::LevelIndex = 1;
+        TopCanvas::gameMap = GameData::Current().catalogue.modeDictionaries[0].mapIndex;
+        harness.Boot(PrefabManagerSO::GetBuildIndex(TopCanvas::gameMap));
+        // The start-up scene would have made it; it loads its first video on its first frame.
+        AdsController::Get();
+        harness.Frame();
+    }
+
+    // Waits for the named button to be on screen and usable under `root`, then presses it.
+    void Press(engine::GameObject* root, const std::string& name) {
+        engine::Button* found = nullptr;
+        const bool ready = harness.RunUntil(
+            [&] {
+                found = nullptr;
+                for (engine::Button* button : root->GetComponentsInChildren<engine::Button>()) {
+                    if (button->Owner().Name() == name && button->Owner().ActiveInHierarchy() &&
+                        button->IsInteractable()) {
+                        found = button;
+                    }
+                }
+                return found != nullptr;
+            },
+            10.0);
+        ASSERT_TRUE(ready) << name << " never became pressable";
+        found->onClick.Raise();
+        harness.Frame();
+    }
+
+    LevelManager& Level() { return *LevelManager::Instance->Get(); }
+
+    testsupport::SceneHarness harness;
+    std::shared_ptr<engine::ScriptedAdsService> ads;
+};
+
+TEST_F(LevelLoop, PausedLostContinuedAfterAVideoWonPaidAndOnToTheNextLevel) {
+    LevelManager& level = Level();
+    Press(level.ModeInstructions, "BtnPlay");
+    ASSERT_TRUE(LevelControl::Instance->Get()->isPlayingGame);
+
+    Press(level.Owner().Parent(), "BtnPause");
+    EXPECT_TRUE(level.IsPaused);
+    Press(level.PausePanel, "BtnResume");
+    EXPECT_FALSE(level.IsPaused);
+    EXPECT_TRUE(LevelControl::TimerStart);
+
+    // Lost on purpose: every bullet into the sky.
+    PlayerController* player = PlayerController::Instance->Get();
+    player->lookControl->AddLook({0.0f, -100000.0f});
+    ASSERT_TRUE(harness.RunUntil(
+        [&] {
+            if (GunMechanics* gun = player->CurrentGun(); gun != nullptr && gun->CanFire()) {
+                gun->Fire();
+            }
+            return LevelControl::isLevelFailed.Get();
+        },
+        30.0));
+    EXPECT_EQ(level.FailureCode(), "NBL");
+
+    Press(level.FailPanel, "BtnContinueVideo");
+    EXPECT_FALSE(LevelControl::isLevelFailed);
+    EXPECT_EQ(LevelManager::BulletsCount, 3);
+    EXPECT_FALSE(level.FailPanel->ActiveSelf());
+
+    for (const auto& bottle : LevelControl::Instance->Get()->listAllBottles) {
+        bottle->GetComponent<TargetBehaviorBase>()->TakeDamage(100.0f, "BottleNeck");
+        level.BulletsLeftDone();
+        harness.Frame();
+    }
+    ASSERT_TRUE(LevelControl::isLevelComplete);
+    ASSERT_TRUE(harness.RunUntil([&] { return level.ScoreAnim; }, 5.0));
+    EXPECT_EQ(engine::Preferences::Get().GetInt(pk::pk_GameScore), 430);
+    EXPECT_EQ(engine::Preferences::Get().GetInt(pk::pk_modeClassicLevelsUnlocked), 1);
+
+    Press(level.CompletePanel, "BtnNextLevel");
+    ASSERT_TRUE(harness.RunUntil(
+        [] {
+            const LevelManager* next = LevelManager::Instance->Get();
+            return next != nullptr && TopCanvas::LevelIndex == 2 && LevelControl::Instance->Get() != nullptr &&
+                   !LevelControl::isLevelComplete;
+        },
+        10.0));
+    EXPECT_TRUE(LevelManager::Instance->Get()->ModeInstructions->ActiveSelf());
+}
+
+TEST_F(LevelLoop, ASecondLossInTheSameLevelShowsItsOwnReason) {
+    LevelManager& level = Level();
+    Press(level.ModeInstructions, "BtnPlay");
+    const auto reasonShown = [&] {
+        auto* panel = level.FailPanel->GetComponentInChildren<LevelManagerReferences>();
+        return panel != nullptr && panel->MissionFailReasonText != nullptr ? panel->MissionFailReasonText->GetText()
+                                                                           : std::string();
+    };
+    level.RunFailedRoutine("NBL");
+    ASSERT_TRUE(harness.RunUntil([&] { return reasonShown() == "Out of ammo!"; }, 5.0)) << reasonShown();
+    Press(level.FailPanel, "BtnContinueVideo");
+    ASSERT_FALSE(level.FailPanel->ActiveSelf());
+
+    level.RunFailedRoutine("HKd");
+    EXPECT_TRUE(harness.RunUntil([&] { return reasonShown() == "You shot a hostage!"; }, 5.0)) << reasonShown();
+}
+
+}  // namespace
+}  // namespace game

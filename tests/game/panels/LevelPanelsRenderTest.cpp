@@ -1,0 +1,178 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "SceneHarness.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/data/DataProblems.h"
+#include "engine/platform/Screen.h"
+#include "engine/platform/Window.h"
+#include "engine/prefs/Preferences.h"
+#include "engine/render/ImageFile.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Screenshot.h"
+#include "engine/ui/CanvasRenderer.h"
+#include "engine/ui/UiDrawList.h"
+#include "game/catalogue/GameData.h"
+#include "game/catalogue/PrefabManagerSO.h"
+#include "game/core/PreferenceKeys.h"
+#include "game/core/TopCanvas.h"
+#include "game/level/LevelManager.h"
+#include "game/scenes/GameScenes.h"
+
+namespace game {
+namespace {
+
+using engine::Bitmap;
+
+constexpr int kWidth = 960;
+constexpr int kHeight = 540;
+
+// Mean absolute channel difference over the middle of the frame, where every panel's card sits.
+double CentreDifference(const Bitmap& a, const Bitmap& b) {
+    double sum = 0.0;
+    long samples = 0;
+    for (int y = a.height / 3; y < a.height * 2 / 3; ++y) {
+        for (int x = a.width / 3; x < a.width * 2 / 3; ++x) {
+            for (int c = 0; c < 3; ++c) {
+                sum += std::abs(a.Pixel(x, y)[c] - b.Pixel(x, y)[c]);
+                ++samples;
+            }
+        }
+    }
+    return samples > 0 ? sum / static_cast<double>(samples) : 0.0;
+}
+
+// Frames are kept for a look by eye when SHARPSHOT_SAVE_FRAMES names a folder.
+void MaybeSave(const Bitmap& image, const std::string& name) {
+    if (const char* folder = std::getenv("SHARPSHOT_SAVE_FRAMES")) {
+        std::filesystem::create_directories(folder);
+        engine::ImageFile::SavePng(image, std::filesystem::path(folder) / ("panel-" + name + ".png"));
+    }
+}
+
+struct PanelCase {
+    const char* name;
+    GameMode mode;
+    // The highest classic level finished before: 7 has opened up bottles, so a win shows them.
+    int finished;
+    // Brings the panel up as the level would.
+    std::function<void(LevelManager&, testsupport::SceneHarness&)> show;
+};
+
+void Win(LevelManager& manager, testsupport::SceneHarness& harness) {
+    manager.CloseInstructions();
+    harness.RunFor(0.3);
+    LevelManager::currentScoreCount = manager.threeStarScore;
+    manager.RunCompleteRoutine("render");
+    harness.RunUntil([&] { return manager.ScoreAnim; }, 5.0);
+    harness.RunFor(2.5);
+}
+
+void Lose(LevelManager& manager, testsupport::SceneHarness& harness) {
+    manager.CloseInstructions();
+    harness.RunFor(0.3);
+    manager.RunFailedRoutine("HKd");
+    harness.RunFor(2.4);
+}
+
+void ShowContainer(engine::GameObject* container, testsupport::SceneHarness& harness) {
+    container->SetActive(true);
+    harness.RunFor(0.6);
+}
+
+class LevelPanelsRenderTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        engine::LogCapture log;
+        window_ = engine::Window::Create({.title = "panel test", .width = kWidth, .height = kHeight, .vsync = false});
+        if (!window_) {
+            GTEST_SKIP() << "no offscreen OpenGL on this machine";
+        }
+        renderer_ = engine::CreateGlRenderer();
+        ASSERT_NE(renderer_, nullptr);
+    }
+
+    // With `ui` false only the world is drawn, to tell what the panels add.
+    Bitmap Render(testsupport::SceneHarness& harness, bool ui = true) {
+        engine::UiDrawList list;
+        if (ui) {
+            engine::CanvasRenderer::BuildDrawList(list);
+        }
+        renderer_->Render(harness.Runtime(), &list);
+        std::optional<Bitmap> frame = engine::ReadFramebuffer();
+        window_->Swap();
+        EXPECT_TRUE(frame.has_value());
+        return frame.value_or(Bitmap{});
+    }
+
+    std::unique_ptr<engine::Window> window_;
+    std::unique_ptr<engine::Renderer> renderer_;
+};
+
+TEST_F(LevelPanelsRenderTest, EachPanelCoversTheMiddleOfTheScreenWithItsCard) {
+    const PanelCase cases[] = {
+        {"instructions", GameMode::C, 7, [](LevelManager&, testsupport::SceneHarness& h) { h.RunFor(0.6); }},
+        {"pause", GameMode::C, 7,
+         [](LevelManager& m, testsupport::SceneHarness& h) {
+             m.CloseInstructions();
+             h.RunFor(0.3);
+             m.Pause(false);
+             h.RunFor(0.6);
+         }},
+        {"complete", GameMode::C, 7, Win},
+        {"complete-first-win", GameMode::C, 0, Win},
+        {"fail", GameMode::C, 7, Lose},
+        {"rewarded-video", GameMode::C, 7,
+         [](LevelManager& m, testsupport::SceneHarness& h) {
+             m.tempFailureMsgs = m.failureMsgsIcons[static_cast<std::size_t>(FailureType::AutoShoot)];
+             ShowContainer(m.WatchRewardedVideoPanel, h);
+         }},
+        {"game-ending", GameMode::C, 7,
+         [](LevelManager& m, testsupport::SceneHarness& h) { ShowContainer(m.GameEnding, h); }},
+        {"not-enough-coins", GameMode::M, 0,
+         [](LevelManager& m, testsupport::SceneHarness& h) { ShowContainer(m.NotEnoughCoins, h); }},
+        {"match-complete", GameMode::M, 0,
+         [](LevelManager& m, testsupport::SceneHarness& h) { ShowContainer(m.CompletePanel, h); }},
+        {"match-fail", GameMode::M, 0,
+         [](LevelManager& m, testsupport::SceneHarness& h) { ShowContainer(m.FailPanel, h); }},
+        {"match-pause", GameMode::M, 0,
+         [](LevelManager& m, testsupport::SceneHarness& h) {
+             m.Pause(false);
+             h.RunFor(0.6);
+         }},
+    };
+    for (const PanelCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        testsupport::SceneHarness harness;
+        engine::Screen::SetSize(kWidth, kHeight);
+        engine::DataProblems problems;
+        GameData::Current() = GameData::Load(SHARPSHOT_DATA_DIR, problems);
+        SetUpGame(harness.Runtime().Scenes());
+        TopCanvas::hasGameStarted = true;
+        TopCanvas::gameMode = c.mode;
+        TopCanvas::LevelIndex = 1;
+        engine::Preferences::Get().SetInt(PreferenceKeys::pk_modeClassicLevelsUnlocked, c.finished);
+        const auto& levels = c.mode == GameMode::M ? GameData::Current().catalogue.multiPlayerDictionaries
+                                                   : GameData::Current().catalogue.modeDictionaries;
+        ASSERT_FALSE(levels.empty());
+        harness.Boot(PrefabManagerSO::GetBuildIndex(levels.front().mapIndex));
+        harness.Frame();
+        LevelManager* manager = LevelManager::Instance->Get();
+        ASSERT_NE(manager, nullptr);
+        c.show(*manager, harness);
+        const Bitmap with = Render(harness);
+        MaybeSave(with, c.name);
+        EXPECT_GT(CentreDifference(with, Render(harness, false)), 8.0);
+    }
+}
+
+}  // namespace
+}  // namespace game
