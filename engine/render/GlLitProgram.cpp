@@ -11,18 +11,18 @@ namespace {
 
 // Lighting is worked out per vertex: with one directional light and no
 // highlights it looks the same on our low-poly props as per-pixel lighting,
-// and a software rasteriser then only blends a colour for each pixel. The
-// model-view-projection product is made once per draw on the CPU. Sheets
-// drawn from both sides are lit on either face.
+// and a software rasteriser then only blends a colour for each pixel. Each
+// instance's model-view-projection product is made on the CPU. Sheets drawn
+// from both sides are lit on either face.
 constexpr const char* kLitVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
 layout(location = 3) in vec4 aColor;
-uniform mat4 uModelViewProjection;
-uniform mat4 uNormalMatrix;
-uniform vec4 uColor;
-uniform vec3 uEmission;
+layout(location = 4) in mat4 iModelViewProjection;
+layout(location = 8) in mat3 iNormalMatrix;
+layout(location = 11) in vec4 iColor;
+layout(location = 12) in vec3 iEmission;
 uniform vec3 uToLight;
 uniform vec3 uLightColor;
 uniform vec3 uAmbient;
@@ -31,21 +31,23 @@ uniform int uDoubleSided;
 out vec4 vColor;
 #ifdef TEXTURED
 out vec2 vUv;
+flat out vec3 vEmission;
 #endif
 void main() {
-    vec4 albedo = uColor * aColor;
+    vec4 albedo = iColor * aColor;
     vec3 light = vec3(1.0);
     if (uUnlit == 0) {
-        float facing = dot(normalize(mat3(uNormalMatrix) * aNormal), uToLight);
+        float facing = dot(normalize(iNormalMatrix * aNormal), uToLight);
         light = uAmbient + uLightColor * max(uDoubleSided != 0 ? abs(facing) : facing, 0.0);
     }
     vColor = vec4(albedo.rgb * light, albedo.a);
 #ifdef TEXTURED
     vUv = aUv;
+    vEmission = iEmission;
 #else
-    vColor.rgb += uEmission;
+    vColor.rgb += iEmission;
 #endif
-    gl_Position = uModelViewProjection * vec4(aPosition, 1.0);
+    gl_Position = iModelViewProjection * vec4(aPosition, 1.0);
 }
 )";
 
@@ -54,14 +56,14 @@ constexpr const char* kLitFragment = R"(
 in vec4 vColor;
 #ifdef TEXTURED
 in vec2 vUv;
+flat in vec3 vEmission;
 uniform sampler2D uTexture;
-uniform vec3 uEmission;
 #endif
 out vec4 fragColor;
 void main() {
 #ifdef TEXTURED
     vec4 texel = texture(uTexture, vUv);
-    fragColor = vec4(vColor.rgb * texel.rgb + uEmission, vColor.a * texel.a);
+    fragColor = vec4(vColor.rgb * texel.rgb + vEmission, vColor.a * texel.a);
 #else
     fragColor = vColor;
 #endif
@@ -83,10 +85,6 @@ std::optional<GlLitProgram> GlLitProgram::Build(bool textured) {
 }
 
 GlLitProgram::GlLitProgram(GlProgram program) : program_(std::move(program)) {
-    modelViewProjection_ = program_.Uniform("uModelViewProjection");
-    normalMatrix_ = program_.Uniform("uNormalMatrix");
-    color_ = program_.Uniform("uColor");
-    emission_ = program_.Uniform("uEmission");
     toLight_ = program_.Uniform("uToLight");
     lightColor_ = program_.Uniform("uLightColor");
     ambient_ = program_.Uniform("uAmbient");
@@ -112,11 +110,7 @@ void GlLitProgram::SetLighting(const Light* sun) const {
     }
 }
 
-void GlLitProgram::SetDraw(const Matrix4& modelViewProjection, const Matrix4& model, const Material& material) const {
-    program_.Set(modelViewProjection_, modelViewProjection);
-    program_.Set(normalMatrix_, model.Inverse().Transposed());
-    program_.Set(color_, material.color);
-    program_.Set(emission_, material.emission.r, material.emission.g, material.emission.b);
+void GlLitProgram::SetBatch(const Material& material) const {
     program_.Set(unlit_, material.unlit ? 1 : 0);
     program_.Set(doubleSided_, material.doubleSided ? 1 : 0);
 }

@@ -4,7 +4,6 @@
 
 #include "engine/render/GlProgram.h"
 #include "engine/render/Material.h"
-#include "engine/render/Matrix4.h"
 
 namespace engine {
 
@@ -13,25 +12,27 @@ class Light;
 // The program meshes are drawn with: vertex colours times the material,
 // lit by the sun and the ambient colour, plus emission. Texturing is a
 // separate variant rather than a branch, because a software rasteriser pays
-// for a texture fetch even where a uniform would skip it.
+// for a texture fetch even where a uniform would skip it. Meshes are drawn
+// instanced: each instance brings its own transform, colour and emission as
+// vertex attributes from kFirstInstanceAttribute on.
 class GlLitProgram {
 public:
+    // Instance attributes: the model-view-projection matrix (four columns),
+    // the normal matrix (three columns), the colour and the emission.
+    static constexpr int kFirstInstanceAttribute = 4;
+
     static std::optional<GlLitProgram> Build(bool textured);
 
     void Use() const { program_.Use(); }
     // Once per camera: the sun (none: ambient only) and the scene's ambient colour.
     void SetLighting(const Light* sun) const;
-    // Once per mesh, with the program in use.
-    void SetDraw(const Matrix4& modelViewProjection, const Matrix4& model, const Material& material) const;
+    // Once per batch, with the program in use: what all its instances share.
+    void SetBatch(const Material& material) const;
 
 private:
     explicit GlLitProgram(GlProgram program);
 
     GlProgram program_;
-    int modelViewProjection_ = -1;
-    int normalMatrix_ = -1;
-    int color_ = -1;
-    int emission_ = -1;
     int toLight_ = -1;
     int lightColor_ = -1;
     int ambient_ = -1;

@@ -86,13 +86,13 @@ BoundingSphere GlMeshCache::Bounds(const std::shared_ptr<const Mesh>& mesh) {
     return Prepare(mesh).bounds;
 }
 
-void GlMeshCache::Draw(const std::shared_ptr<const Mesh>& mesh) {
+int GlMeshCache::Bind(const std::shared_ptr<const Mesh>& mesh) {
     if (mesh->indices.empty()) {
-        return;
+        return 0;
     }
     const Entry& entry = Prepare(mesh);
     glBindVertexArray(entry.vertexArray);
-    glDrawElements(GL_TRIANGLES, entry.indexCount, GL_UNSIGNED_INT, nullptr);
+    return entry.indexCount;
 }
 
 void GlMeshCache::EndFrame() {

@@ -21,8 +21,9 @@ public:
 
     // The mesh's bounds in its own space, uploading it if need be.
     BoundingSphere Bounds(const std::shared_ptr<const Mesh>& mesh);
-    // Binds the mesh's vertex array and issues its draw call.
-    void Draw(const std::shared_ptr<const Mesh>& mesh);
+    // Binds the mesh's vertex array, uploading it if need be, and returns how
+    // many indices to draw (0: nothing to draw, nothing bound).
+    int Bind(const std::shared_ptr<const Mesh>& mesh);
     // Call once a frame: frees the arrays of meshes nobody holds any more.
     void EndFrame();
 

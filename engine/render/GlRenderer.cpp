@@ -52,24 +52,19 @@ std::unique_ptr<GlRenderer> GlRenderer::Create() {
         Log::Error("Renderer: no OpenGL context is current; create a window first");
         return nullptr;
     }
-    std::optional<GlLitProgram> plain = GlLitProgram::Build(false);
-    std::optional<GlLitProgram> textured = plain ? GlLitProgram::Build(true) : std::nullopt;
-    std::optional<GlSkyPass> sky = textured ? GlSkyPass::Create() : std::nullopt;
+    std::optional<GlMeshPass> meshPass = GlMeshPass::Create();
+    std::optional<GlSkyPass> sky = meshPass ? GlSkyPass::Create() : std::nullopt;
     std::optional<GlParticlePass> particles = sky ? GlParticlePass::Create() : std::nullopt;
     std::optional<GlUiPass> ui = particles ? GlUiPass::Create() : std::nullopt;
     if (!ui) {
         return nullptr;
     }
-    return std::unique_ptr<GlRenderer>(new GlRenderer(std::move(*plain), std::move(*textured), std::move(*sky),
-                                                      std::move(*particles), std::move(*ui)));
+    return std::unique_ptr<GlRenderer>(
+        new GlRenderer(std::move(*meshPass), std::move(*sky), std::move(*particles), std::move(*ui)));
 }
 
-GlRenderer::GlRenderer(GlLitProgram plain, GlLitProgram textured, GlSkyPass sky, GlParticlePass particles, GlUiPass ui)
-    : plain_(std::move(plain)),
-      textured_(std::move(textured)),
-      sky_(std::move(sky)),
-      particles_(std::move(particles)),
-      ui_(std::move(ui)) {}
+GlRenderer::GlRenderer(GlMeshPass meshPass, GlSkyPass sky, GlParticlePass particles, GlUiPass ui)
+    : meshPass_(std::move(meshPass)), sky_(std::move(sky)), particles_(std::move(particles)), ui_(std::move(ui)) {}
 
 GlRenderer::Scene GlRenderer::Gather(const Runtime& runtime) {
     Scene scene;
@@ -152,14 +147,12 @@ void GlRenderer::DrawCamera(const Camera& camera, const Scene& scene, bool first
     }
 
     const Matrix4 viewProjection = camera.ProjectionMatrix() * camera.ViewMatrix();
-    plain_.SetLighting(scene.sun);
-    textured_.SetLighting(scene.sun);
-    glActiveTexture(GL_TEXTURE0);
+    meshPass_.SetLighting(scene.sun);
 
     const Vector3 eye = camera.GetTransform().Position();
     const ViewFrustum frustum(viewProjection);
-    std::vector<DrawItem> opaque;
-    std::vector<DrawItem> transparent;
+    std::vector<MeshDraw> opaque;
+    std::vector<MeshDraw> transparent;
     for (const MeshRenderer* renderer : scene.renderers) {
         if (!camera.SeesLayer(renderer->Owner().Layer())) {
             continue;
@@ -171,25 +164,22 @@ void GlRenderer::DrawCamera(const Camera& camera, const Scene& scene, bool first
             std::max({model.MultiplyVector(Vector3::Right()).Length(), model.MultiplyVector(Vector3::Up()).Length(),
                       model.MultiplyVector(Vector3::Forward()).Length()});
         if (frustum.Intersects({centre, local.radius * scale})) {
-            const DrawItem item{Vector3::Distance(eye, centre), renderer, model};
-            (renderer->GetMaterial().transparent ? transparent : opaque).push_back(item);
+            const MeshDraw draw{renderer, model, Vector3::Distance(eye, centre)};
+            (renderer->GetMaterial().transparent ? transparent : opaque).push_back(draw);
         }
     }
-    // Near to far, so hidden pixels fail the depth test before they are shaded.
-    std::sort(opaque.begin(), opaque.end(), [](const auto& a, const auto& b) { return a.distance < b.distance; });
-    DrawMeshes(opaque, viewProjection);
+    meshPass_.Draw(opaque, MeshBatcher::Opaque(opaque), viewProjection, meshes_, textures_);
 
     if (camera.ClearFlags() == CameraClearFlags::Sky) {
         sky_.Draw(camera);
     }
 
     if (!transparent.empty()) {
-        std::sort(transparent.begin(), transparent.end(),
-                  [](const auto& a, const auto& b) { return a.distance > b.distance; });
+        const std::vector<MeshBatch> batches = MeshBatcher::Transparent(transparent);
         glEnable(GL_BLEND);
         glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
         glDepthMask(GL_FALSE);
-        DrawMeshes(transparent, viewProjection);
+        meshPass_.Draw(transparent, batches, viewProjection, meshes_, textures_);
         glDepthMask(GL_TRUE);
         glDisable(GL_BLEND);
     }
@@ -203,34 +193,6 @@ void GlRenderer::DrawCamera(const Camera& camera, const Scene& scene, bool first
     if (!particles.empty()) {
         const Transform& transform = camera.GetTransform();
         particles_.Draw(particles, viewProjection, transform.Right(), transform.Up(), transform.Forward());
-    }
-}
-
-void GlRenderer::DrawMeshes(const std::vector<DrawItem>& items, const Matrix4& viewProjection) {
-    const GlLitProgram* current = nullptr;
-    for (const DrawItem& item : items) {
-        const GlLitProgram& lit = item.renderer->GetMaterial().texture ? textured_ : plain_;
-        if (current != &lit) {
-            lit.Use();
-            current = &lit;
-        }
-        DrawMesh(lit, item, viewProjection);
-    }
-}
-
-void GlRenderer::DrawMesh(const GlLitProgram& lit, const DrawItem& item, const Matrix4& viewProjection) {
-    const MeshRenderer& renderer = *item.renderer;
-    const Material& material = renderer.GetMaterial();
-    lit.SetDraw(viewProjection * item.model, item.model, material);
-    if (material.texture) {
-        glBindTexture(GL_TEXTURE_2D, textures_.Get(material.texture.get()));
-    }
-    if (material.doubleSided) {
-        glDisable(GL_CULL_FACE);
-    }
-    meshes_.Draw(renderer.GetMesh());
-    if (material.doubleSided) {
-        glEnable(GL_CULL_FACE);
     }
 }
 

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/render/Matrix4.h"
+
+namespace engine {
+
+class MeshRenderer;
+
+// A mesh that survived culling, placed in the world, with its distance from the eye.
+struct MeshDraw {
+    const MeshRenderer* renderer = nullptr;
+    Matrix4 model;
+    float distance = 0.0f;
+};
+
+// A run of draws, next to each other in the list, that one instanced call draws.
+struct MeshBatch {
+    int first = 0;
+    int count = 0;
+};
+
+// Orders the meshes a camera sees into as few draw calls as it can. A software
+// rasteriser pays for every call, its state changes and its uniforms, far more
+// than for the vertices, so draws of the same mesh with the same kind of
+// material go together; colour and emission travel per instance.
+class MeshBatcher {
+public:
+    // Whether two renderers can share a call: the same mesh, texture and
+    // face, light and blend settings.
+    static bool SameBatch(const MeshRenderer& a, const MeshRenderer& b);
+    // Opaque draws: one batch per mesh and material kind, batches in the order
+    // of their nearest member and near to far inside, so that most hidden
+    // pixels still fail the depth test before they are shaded.
+    static std::vector<MeshBatch> Opaque(std::vector<MeshDraw>& draws);
+    // Blended draws stay strictly far to near; only neighbours in that order
+    // that can share a call are joined.
+    static std::vector<MeshBatch> Transparent(std::vector<MeshDraw>& draws);
+};
+
+}  // namespace engine
