@@ -41,6 +41,16 @@ PixelBox ToPixels(const Rect& rect) {
     return {x, y, static_cast<int>(rect.XMax() + 0.5f) - x, static_cast<int>(rect.YMax() + 0.5f) - y};
 }
 
+bool CoversScreen(const PixelBox& box) {
+    return box.x <= 0 && box.y <= 0 && box.x + box.width >= Screen::Width() && box.y + box.height >= Screen::Height();
+}
+
+// A sky over the whole screen paints every pixel the scene leaves empty, and
+// the scene paints the rest.
+bool SkyFillsScreen(const Camera& camera) {
+    return camera.ClearFlags() == CameraClearFlags::Sky && CoversScreen(ToPixels(camera.PixelRect()));
+}
+
 }  // namespace
 
 std::unique_ptr<Renderer> CreateGlRenderer() {
@@ -88,24 +98,31 @@ void GlRenderer::Render(Runtime& runtime, const UiDrawList* ui) {
     const int width = Screen::Width();
     const int height = Screen::Height();
     const std::vector<Camera*> cameras = Camera::AllInDrawOrder(runtime);
-    // One whole-screen clear starts the frame: software rasterisers turn it
-    // into free tile set-up, where a clipped clear later costs a full pass.
-    // Parts of the screen no camera covers show black, never the last frame.
-    Color background = Color::Black();
-    if (!cameras.empty() && cameras.front()->ClearFlags() == CameraClearFlags::SolidColor) {
-        background = cameras.front()->BackgroundColor();
-    }
+    // One whole-screen clear starts the frame: a clipped clear later would
+    // cost a full pass. When the first camera's sky covers the screen every
+    // pixel gets painted anyway, so only depth is cleared: a software
+    // rasteriser pays for a colour clear pixel by pixel. Parts of the screen
+    // no camera covers show black, never the last frame.
     glDisable(GL_SCISSOR_TEST);
     glViewport(0, 0, width, height);
     glDepthMask(GL_TRUE);
-    glClearColor(background.r, background.g, background.b, background.a);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    if (!cameras.empty() && SkyFillsScreen(*cameras.front())) {
+        glClear(GL_DEPTH_BUFFER_BIT);
+    } else {
+        Color background = Color::Black();
+        if (!cameras.empty() && cameras.front()->ClearFlags() == CameraClearFlags::SolidColor) {
+            background = cameras.front()->BackgroundColor();
+        }
+        glClearColor(background.r, background.g, background.b, background.a);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    }
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glEnable(GL_CULL_FACE);
     glCullFace(GL_BACK);
     glFrontFace(GL_CW);
 
+    depthClean_ = true;
     const Scene scene = Gather(runtime);
     for (std::size_t i = 0; i < cameras.size(); ++i) {
         DrawCamera(*cameras[i], scene, i == 0);
@@ -124,16 +141,17 @@ void GlRenderer::DrawCamera(const Camera& camera, const Scene& scene, bool first
     }
     glViewport(box.x, box.y, box.width, box.height);
     // The first camera finds the frame just cleared: colour to its own
-    // background where it has one, depth everywhere.
-    const bool clean = first;
-    const bool whole = box.x <= 0 && box.y <= 0 && box.width >= Screen::Width() && box.height >= Screen::Height();
+    // background where it has one. Depth needs clearing again only once some
+    // camera has drawn into it: a sky camera that shows nothing else leaves
+    // it untouched for the camera after it.
+    const bool whole = CoversScreen(box);
     GLbitfield clear = 0;
-    if (camera.ClearFlags() == CameraClearFlags::SolidColor && !(clean && whole)) {
+    if (camera.ClearFlags() == CameraClearFlags::SolidColor && !(first && whole)) {
         const Color& background = camera.BackgroundColor();
         glClearColor(background.r, background.g, background.b, background.a);
-        clear = GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT;
+        clear = GL_COLOR_BUFFER_BIT | (depthClean_ ? 0 : GL_DEPTH_BUFFER_BIT);
     } else if ((camera.ClearFlags() == CameraClearFlags::Sky || camera.ClearFlags() == CameraClearFlags::DepthOnly) &&
-               !clean) {
+               !depthClean_) {
         // The sky paints its colour after the opaque meshes.
         clear = GL_DEPTH_BUFFER_BIT;
     }
@@ -144,6 +162,7 @@ void GlRenderer::DrawCamera(const Camera& camera, const Scene& scene, bool first
         }
         glClear(clear);
         glDisable(GL_SCISSOR_TEST);
+        depthClean_ = depthClean_ || (whole && (clear & GL_DEPTH_BUFFER_BIT) != 0);
     }
 
     const Matrix4 viewProjection = camera.ProjectionMatrix() * camera.ViewMatrix();
@@ -169,6 +188,7 @@ void GlRenderer::DrawCamera(const Camera& camera, const Scene& scene, bool first
         }
     }
     meshPass_.Draw(opaque, MeshBatcher::Opaque(opaque), viewProjection, meshes_, textures_);
+    depthClean_ = depthClean_ && opaque.empty();
 
     if (camera.ClearFlags() == CameraClearFlags::Sky) {
         sky_.Draw(camera);

@@ -45,6 +45,8 @@ private:
     GlUiPass ui_;
     GlMeshCache meshes_;
     GlTextureCache textures_;
+    // No camera has drawn into the depth buffer since it was last cleared whole.
+    bool depthClean_ = true;
 };
 
 }  // namespace engine
