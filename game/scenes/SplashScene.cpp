@@ -74,6 +74,8 @@ void BuildSessionRoot() {
     topCanvas->loadingSlider = slider;
     topCanvas->loadingTips = tips;
     topCanvas->LoadingBGImg = background;
+    // Entry fees of a match against the rival: easy, medium, hard, expert. The winner takes twice the fee.
+    topCanvas->MultiPlayerMatchFee = {100, 250, 500, 1000};
 }
 
 void BuildStartScreen() {

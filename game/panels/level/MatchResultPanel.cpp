@@ -6,6 +6,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/level/LevelManagerCaller.h"
+#include "game/match/MultiPlayerMatchScore.h"
 #include "game/panels/UiKit.h"
 #include "game/panels/level/MatchBoard.h"
 #include "game/panels/level/PanelKit.h"
@@ -53,10 +54,22 @@ void BuildMatchResult(engine::GameObject& root, const std::string& heading, Colo
     stack->spacing = 24.0f;
     panel::AddButton(*buttons, "BtnHome", {}, {280.0f, 112.0f}, panel::Tone::Back, "HOME", "home")
         ->onClick.Add(caller, &LevelManagerCaller::GoHome);
-    panel::AddButton(*buttons, "BtnNewMatch", {}, {340.0f, 112.0f}, panel::Tone::Neutral, "NEW MATCH", "crosshair")
-        ->onClick.Add(caller, &LevelManagerCaller::NewMatchMultiPlayer);
-    panel::AddButton(*buttons, "BtnRematch", {}, {340.0f, 112.0f}, panel::Tone::Go, "REMATCH", "retry")
-        ->onClick.Add(caller, &LevelManagerCaller::ReMatchMP);
+    engine::Button* newMatch =
+        panel::AddButton(*buttons, "BtnNewMatch", {}, {340.0f, 112.0f}, panel::Tone::Neutral, "NEW MATCH", "crosshair");
+    newMatch->onClick.Add(caller, &LevelManagerCaller::NewMatchMultiPlayer);
+    engine::Button* rematch =
+        panel::AddButton(*buttons, "BtnRematch", {}, {340.0f, 112.0f}, panel::Tone::Go, "REMATCH", "retry");
+    rematch->onClick.Add(caller, &LevelManagerCaller::ReMatchMP);
+
+    auto* result = root.AddComponent<MultiPlayerMatchScore>();
+    result->WinnerRewardAmount =
+        panel::AddLabel(*card, "WinnerRewardAmount", "", {0.0f, -110.0f}, {900.0f, 60.0f}, 40.0f, panel::kTitle);
+    result->WinnerRewardAmount->SetRichText(true);
+    result->TimerText = panel::AddLabel(*card, "RematchTimer", "", {200.0f, -175.0f}, {200.0f, 40.0f}, 30.0f);
+    result->RevengeBtn = &rematch->Owner();
+    // Only the rematch is offered at first; a new match once its time is up.
+    result->NewMatchBtn = &newMatch->Owner();
+    result->NewMatchBtn->SetActive(false);
 }
 
 }  // namespace

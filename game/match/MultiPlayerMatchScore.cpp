@@ -1,0 +1,78 @@
+#include "game/match/MultiPlayerMatchScore.h"
+
+#include <cmath>
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/prefs/Preferences.h"
+#include "engine/ui/Text.h"
+#include "game/core/PreferenceKeys.h"
+#include "game/core/TopCanvas.h"
+#include "game/level/LevelManager.h"
+#include "game/shooting/LevelControl.h"
+
+namespace game {
+
+namespace pk = PreferenceKeys;
+
+int MultiPlayerMatchScore::Prize() {
+    const TopCanvas* root = TopCanvas::Instance->Get();
+    if (root == nullptr) {
+        return 0;
+    }
+    const bool chosen[] = {root->isEasymMatch, root->isMediumMatch, root->isHardMatch, root->isExpertMatch};
+    for (std::size_t i = 0; i < 4; ++i) {
+        if (chosen[i] && i < root->MultiPlayerMatchFee.size()) {
+            return 2 * root->MultiPlayerMatchFee[i];
+        }
+    }
+    return 0;
+}
+
+void MultiPlayerMatchScore::OnEnable() {
+    LevelControl::TimerStart = false;
+    const int player = LevelManager::TotalScorePlayerMP;
+    const int rival = LevelManager::TotalScoreAIMP;
+    if (player == rival) {
+        return;
+    }
+    reward = Prize();
+    if (WinnerRewardAmount != nullptr) {
+        WinnerRewardAmount->SetText((player > rival ? "YOU WIN " : "THE RIVAL TAKES ") + std::to_string(reward) +
+                                    " <sprite name=coin>");
+    }
+    // The pot is the player's only when the player won, and only once however often the panel shows.
+    if (player > rival && !paid_) {
+        paid_ = true;
+        auto& prefs = engine::Preferences::Get();
+        prefs.SetInt(pk::pk_GameScore, prefs.GetInt(pk::pk_GameScore) + reward);
+    }
+}
+
+void MultiPlayerMatchScore::Update() {
+    if (ReMatchTime <= 0.0f) {
+        return;
+    }
+    ReMatchTime -= engine::Time::UnscaledDeltaTime();
+    if (ReMatchTime > 0.0f) {
+        if (TimerText != nullptr) {
+            TimerText->SetText(std::to_string(static_cast<int>(std::floor(std::fmod(ReMatchTime, 60.0f)))) + "s");
+        }
+        return;
+    }
+    if (TimerText != nullptr) {
+        TimerText->Owner().SetActive(false);
+    }
+    if (RevengeBtn != nullptr) {
+        RevengeBtn->SetActive(false);
+    }
+    if (LevelManager* level = LevelManager::Instance->Get(); level != nullptr && level->NotEnoughCoins != nullptr) {
+        level->NotEnoughCoins->SetActive(false);
+    }
+    if (NewMatchBtn != nullptr) {
+        NewMatchBtn->SetActive(true);
+    }
+}
+
+}  // namespace game
