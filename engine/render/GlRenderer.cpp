@@ -132,6 +132,7 @@ void GlRenderer::Render(Runtime& runtime, const UiDrawList* ui) {
     }
     meshes_.EndFrame();
     textures_.EndFrame();
+    ui_.EndFrame();
 }
 
 void GlRenderer::DrawCamera(const Camera& camera, const Scene& scene, bool first) {

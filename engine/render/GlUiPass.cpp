@@ -6,8 +6,6 @@
 #include <cmath>
 #include <utility>
 
-#include "engine/ui/UiDrawList.h"
-
 namespace engine {
 namespace {
 
@@ -68,7 +66,10 @@ GlUiPass::GlUiPass(GlUiPass&& other) noexcept
     : program_(std::move(other.program_)),
       vertexArray_(std::exchange(other.vertexArray_, 0)),
       vertexBuffer_(std::exchange(other.vertexBuffer_, 0)),
-      screenSize_(other.screenSize_) {}
+      screenSize_(other.screenSize_),
+      atlas_(std::move(other.atlas_)),
+      vertices_(std::move(other.vertices_)),
+      batches_(std::move(other.batches_)) {}
 
 GlUiPass::~GlUiPass() {
     if (vertexArray_ != 0) {
@@ -77,8 +78,46 @@ GlUiPass::~GlUiPass() {
     }
 }
 
-void GlUiPass::Draw(const UiDrawList& list, int screenWidth, int screenHeight, GlTextureCache& textures) const {
-    if (list.vertices.empty() || list.commands.empty()) {
+void GlUiPass::Gather(const UiDrawList& list, GlTextureCache& textures) {
+    vertices_.clear();
+    batches_.clear();
+    const auto vertexTotal = static_cast<int>(list.vertices.size());
+    for (const UiDrawCommand& command : list.commands) {
+        const int first = std::clamp(command.firstVertex, 0, vertexTotal);
+        const int count = std::clamp(command.vertexCount, 0, vertexTotal - first);
+        if (count == 0) {
+            continue;
+        }
+        std::optional<Scissor> scissor;
+        if (command.clipped) {
+            const int x = static_cast<int>(std::floor(command.clip.x));
+            const int y = static_cast<int>(std::floor(command.clip.y));
+            scissor = Scissor{x, y, std::max(0, static_cast<int>(std::ceil(command.clip.XMax())) - x),
+                              std::max(0, static_cast<int>(std::ceil(command.clip.YMax())) - y)};
+        }
+        const std::optional<GlUiAtlas::Area> area = atlas_.Find(command.texture);
+        const unsigned int texture = area ? atlas_.Texture() : textures.Get(command.texture);
+        const auto start = static_cast<int>(vertices_.size());
+        const auto begin = list.vertices.begin() + first;
+        vertices_.insert(vertices_.end(), begin, begin + count);
+        if (area) {
+            // A texture of its own repeats its edge outside 0..1; in the atlas only the border does.
+            for (auto vertex = vertices_.begin() + start; vertex != vertices_.end(); ++vertex) {
+                vertex->u = area->u0 + std::clamp(vertex->u, 0.0f, 1.0f) * area->uSize;
+                vertex->v = area->v0 + std::clamp(vertex->v, 0.0f, 1.0f) * area->vSize;
+            }
+        }
+        if (!batches_.empty() && batches_.back().texture == texture && batches_.back().scissor == scissor) {
+            batches_.back().count += count;
+        } else {
+            batches_.push_back({start, count, texture, scissor});
+        }
+    }
+}
+
+void GlUiPass::Draw(const UiDrawList& list, int screenWidth, int screenHeight, GlTextureCache& textures) {
+    Gather(list, textures);
+    if (batches_.empty()) {
         return;
     }
     glViewport(0, 0, screenWidth, screenHeight);
@@ -92,29 +131,18 @@ void GlUiPass::Draw(const UiDrawList& list, int screenWidth, int screenHeight, G
     program_.Set(screenSize_, static_cast<float>(screenWidth), static_cast<float>(screenHeight));
     glBindVertexArray(vertexArray_);
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.vertices.size() * sizeof(UiVertex)),
-                 list.vertices.data(), GL_STREAM_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(UiVertex)), vertices_.data(),
+                 GL_STREAM_DRAW);
     glActiveTexture(GL_TEXTURE0);
-
-    const auto vertexTotal = static_cast<int>(list.vertices.size());
-    for (const UiDrawCommand& command : list.commands) {
-        const int first = std::clamp(command.firstVertex, 0, vertexTotal);
-        const int count = std::clamp(command.vertexCount, 0, vertexTotal - first);
-        if (count == 0) {
-            continue;
-        }
-        if (command.clipped) {
-            const int x = static_cast<int>(std::floor(command.clip.x));
-            const int y = static_cast<int>(std::floor(command.clip.y));
-            const int width = std::max(0, static_cast<int>(std::ceil(command.clip.XMax())) - x);
-            const int height = std::max(0, static_cast<int>(std::ceil(command.clip.YMax())) - y);
+    for (const Batch& batch : batches_) {
+        if (batch.scissor) {
             glEnable(GL_SCISSOR_TEST);
-            glScissor(x, y, width, height);
+            glScissor(batch.scissor->x, batch.scissor->y, batch.scissor->width, batch.scissor->height);
         } else {
             glDisable(GL_SCISSOR_TEST);
         }
-        glBindTexture(GL_TEXTURE_2D, textures.Get(command.texture));
-        glDrawArrays(GL_TRIANGLES, first, count);
+        glBindTexture(GL_TEXTURE_2D, batch.texture);
+        glDrawArrays(GL_TRIANGLES, batch.first, batch.count);
     }
     glDisable(GL_SCISSOR_TEST);
     glDisable(GL_BLEND);

@@ -1,17 +1,19 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "engine/render/GlProgram.h"
 #include "engine/render/GlTextureCache.h"
+#include "engine/render/GlUiAtlas.h"
+#include "engine/ui/UiDrawList.h"
 
 namespace engine {
 
-struct UiDrawList;
-
 // Draws the UI draw list over the finished 3D frame: one orthographic pass
-// in window pixels, alpha blended, one draw call per command, the command's
-// clip rect as a scissor.
+// in window pixels, alpha blended, each command's clip rect as a scissor.
+// Bitmaps are drawn from the UI atlas where they fit, so that consecutive
+// commands with the same clip become one draw call.
 class GlUiPass {
 public:
     static std::optional<GlUiPass> Create();
@@ -19,15 +21,36 @@ public:
     GlUiPass& operator=(GlUiPass&&) = delete;
     ~GlUiPass();
 
-    void Draw(const UiDrawList& list, int screenWidth, int screenHeight, GlTextureCache& textures) const;
+    void Draw(const UiDrawList& list, int screenWidth, int screenHeight, GlTextureCache& textures);
+    // Call once a frame.
+    void EndFrame() { atlas_.EndFrame(); }
 
 private:
+    struct Scissor {
+        int x = 0;
+        int y = 0;
+        int width = 0;
+        int height = 0;
+        bool operator==(const Scissor&) const = default;
+    };
+    // A run of vertices drawn in one call.
+    struct Batch {
+        int first = 0;
+        int count = 0;
+        unsigned int texture = 0;
+        std::optional<Scissor> scissor;
+    };
+
     explicit GlUiPass(GlProgram program);
+    void Gather(const UiDrawList& list, GlTextureCache& textures);
 
     GlProgram program_;
     unsigned int vertexArray_ = 0;
     unsigned int vertexBuffer_ = 0;
     int screenSize_ = -1;
+    GlUiAtlas atlas_;
+    std::vector<UiVertex> vertices_;
+    std::vector<Batch> batches_;
 };
 
 }  // namespace engine

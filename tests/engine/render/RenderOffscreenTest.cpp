@@ -215,6 +215,79 @@ TEST_P(RenderOffscreenTest, ScreenshotShowsSkyLitSceneGunOverlayParticlesAndUi) 
     ExpectColor(*again, 280, 210, Color::FromBytes(255, 255, 0));
 }
 
+std::shared_ptr<Bitmap> SolidBitmap(int width, int height, Color color) {
+    auto bitmap = std::make_shared<Bitmap>();
+    bitmap->Resize(width, height);
+    for (int i = 0; i < width * height; ++i) {
+        std::uint8_t* p = bitmap->Pixel(i % width, i / width);
+        p[0] = static_cast<std::uint8_t>(color.r * 255.0f);
+        p[1] = static_cast<std::uint8_t>(color.g * 255.0f);
+        p[2] = static_cast<std::uint8_t>(color.b * 255.0f);
+        p[3] = 255;
+    }
+    return bitmap;
+}
+
+// UI bitmaps share one texture; each must still look as if it had its own,
+// up to its outermost pixels, whatever lies next to it in there, and one too
+// big to share must still show.
+TEST_P(RenderOffscreenTest, UiBitmapsShowTheirOwnPixelsUpToTheirEdges) {
+    const Color colors[] = {Color::FromBytes(255, 0, 0), Color::FromBytes(0, 0, 255), Color::FromBytes(0, 255, 0),
+                            Color::FromBytes(255, 255, 0)};
+    const std::shared_ptr<Bitmap> bitmaps[] = {SolidBitmap(2, 2, colors[0]), SolidBitmap(2, 2, colors[1]),
+                                               SolidBitmap(1500, 2, colors[2])};
+    engine::UiDrawList ui;
+    for (int i = 0; i < 3; ++i) {
+        AddQuad(ui, 10.0f + 50.0f * i, 10, 40, Color::White(), bitmaps[i].get());
+    }
+    AddQuad(ui, 160, 10, 40, colors[3]);
+
+    harness_.Frame();
+    renderer_->Render(harness_.Runtime(), &ui);
+    const std::optional<Bitmap> image = engine::ReadFramebuffer();
+    window_->Swap();
+    ASSERT_TRUE(image.has_value());
+    for (int i = 0; i < 4; ++i) {
+        const int left = 10 + 50 * i;
+        for (const int y : {10, 30, 49}) {
+            ExpectColor(*image, left, y, colors[i]);
+            ExpectColor(*image, left + 39, y, colors[i]);
+        }
+        ExpectColor(*image, left + 20, 10, colors[i]);
+        ExpectColor(*image, left + 20, 49, colors[i]);
+    }
+}
+
+// Big pictures fill the shared texture after a few; the next ones still show,
+// and keep showing once the texture has been refilled with what is drawn now.
+TEST_P(RenderOffscreenTest, UiBitmapsStillShowWhenTheSharedTextureIsFull) {
+    const Color colors[] = {Color::FromBytes(255, 0, 0),   Color::FromBytes(0, 255, 0),
+                            Color::FromBytes(0, 0, 255),   Color::FromBytes(255, 255, 0),
+                            Color::FromBytes(0, 255, 255), Color::FromBytes(255, 0, 255)};
+    std::vector<std::shared_ptr<Bitmap>> bitmaps;
+    for (const Color& color : colors) {
+        bitmaps.push_back(SolidBitmap(700, 700, color));
+    }
+    const auto show = [&](int first, int count) {
+        engine::UiDrawList ui;
+        for (int i = 0; i < count; ++i) {
+            AddQuad(ui, 10.0f + 50.0f * i, 10, 40, Color::White(), bitmaps[first + i].get());
+        }
+        renderer_->Render(harness_.Runtime(), &ui);
+        const std::optional<Bitmap> image = engine::ReadFramebuffer();
+        window_->Swap();
+        ASSERT_TRUE(image.has_value());
+        for (int i = 0; i < count; ++i) {
+            ExpectColor(*image, 30 + 50 * i, 30, colors[first + i]);
+        }
+    };
+    harness_.Frame();
+    show(0, 4);
+    show(4, 2);
+    show(4, 2);
+    show(0, 2);
+}
+
 INSTANTIATE_TEST_SUITE_P(Contexts, RenderOffscreenTest, ::testing::Values(false, true),
                          [](const auto& info) { return info.param ? "Gles" : "DesktopGl"; });
 
