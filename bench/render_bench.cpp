@@ -1,10 +1,12 @@
-// Rendering a busy frame offscreen at 1280×720: 200 lit meshes (some of them
-// glass), 500 glyphs of text from one atlas and 50 images with their own
-// textures, against a loop that only clears and presents. Goals on two cores
-// (taskset -c 0,1): the busy frame at 60 fps or better, and at least 0.15 of
-// the empty loop's rate. Needs SDL_VIDEODRIVER=offscreen where there is no display.
+// Rendering a busy frame offscreen at 1280×720: 200 lit meshes, all in view
+// (some of them glass), 500 glyphs of text from one atlas and 50 images with
+// their own textures, against a loop that only clears and presents. Goals on
+// two cores (taskset -c 0,1): the busy frame at 60 fps or better, and at
+// least 0.15 of the empty loop's rate; BusyFrame reports that share as
+// `ratio` when both ran. Needs SDL_VIDEODRIVER=offscreen where there is no display.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <memory>
 
@@ -62,10 +64,11 @@ void BuildScene() {
         std::make_shared<engine::Mesh>(engine::MeshBuilder::RingDisc(0.5f, {Color::White(), Color::Black()})),
         std::make_shared<engine::Mesh>(engine::MeshBuilder::Cylinder(0.3f, 1.0f)),
     };
+    // Twenty columns close enough for the nearer rows to fit the view too.
     for (int i = 0; i < 200; ++i) {
         GameObject* prop = GameObject::Create("Prop");
-        prop->GetTransform().SetPosition({static_cast<float>(i % 20) * 1.2f - 11.4f,
-                                          static_cast<float>(i / 20 % 5) * 1.1f, 6.0f + (i / 100) * 4.0f});
+        prop->GetTransform().SetPosition(
+            {static_cast<float>(i % 20) * 0.8f - 7.6f, static_cast<float>(i / 20 % 5) * 1.1f, 6.0f + (i / 100) * 4.0f});
         prop->GetTransform().SetEulerAngles({0, static_cast<float>(i * 17), 0});
         engine::Material material;
         material.color = Color::FromBytes(static_cast<std::uint8_t>(60 + i % 7 * 25), 120, 200);
@@ -117,19 +120,27 @@ void BuildHud(Hud& hud) {
     }
 }
 
-void Present(benchmark::State& state, engine::Runtime& runtime, const engine::UiDrawList* ui) {
+// The empty loop's rate, once it has run, for the busy frame's ratio.
+double emptyLoopFps = 0.0;
+
+// Frames per second of wall time.
+double Present(benchmark::State& state, engine::Runtime& runtime, const engine::UiDrawList* ui) {
     Display& display = SharedDisplay();
     if (!display.renderer) {
         state.SkipWithError("no offscreen OpenGL window");
-        return;
+        return 0.0;
     }
     runtime.Tick(0.0);
+    const auto start = std::chrono::steady_clock::now();
     for (auto _ : state) {
         display.window->PollEvents();
         display.renderer->Render(runtime, ui);
         display.window->Swap();
     }
-    state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
+    const double fps = elapsed.count() > 0.0 ? static_cast<double>(state.iterations()) / elapsed.count() : 0.0;
+    state.counters["fps"] = fps;
+    return fps;
 }
 
 void BusyFrame(benchmark::State& state) {
@@ -139,17 +150,22 @@ void BusyFrame(benchmark::State& state) {
     BuildScene();
     Hud hud;
     BuildHud(hud);
-    Present(state, runtime, &hud.list);
+    const double fps = Present(state, runtime, &hud.list);
+    if (emptyLoopFps > 0.0) {
+        state.counters["ratio"] = fps / emptyLoopFps;
+    }
 }
 
 void ClearAndSwap(benchmark::State& state) {
     engine::Log::SetEcho(false);
     SharedDisplay();
     engine::Runtime runtime;
-    Present(state, runtime, nullptr);
+    emptyLoopFps = Present(state, runtime, nullptr);
 }
 
 }  // namespace
 
-BENCHMARK(ClearAndSwap)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BusyFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
+// Both loops warm up first: the empty one, run first, would otherwise also pay
+// for starting the rasteriser's threads and waking the cores.
+BENCHMARK(ClearAndSwap)->Unit(benchmark::kMillisecond)->UseRealTime()->MinWarmUpTime(0.5);
+BENCHMARK(BusyFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->MinWarmUpTime(0.5);
