@@ -40,7 +40,8 @@ Board AddBoard(engine::GameObject& parent, const char* name, Vector2 anchor, flo
         engine::GameObject* slot = ui::AddPlaced(*board.root, "Round" + std::to_string(round + 1), {0.0f, 0.0f},
                                                  {58.0f + 91.0f * round, 34.0f}, {80.0f, 48.0f});
         ui::AddImage(*slot, kSlot);
-        board.slots.push_back(ui::AddText(*slot, "-", 30.0f, Color::White(), TextAnchor::MiddleCenter, true));
+        board.slots.push_back(
+            ui::AddText(*ui::AddStretched(*slot, "Score"), "-", 30.0f, Color::White(), TextAnchor::MiddleCenter, true));
     }
     board.root->SetActive(false);
     return board;
@@ -64,14 +65,14 @@ void BuildMatchHud(engine::GameObject& gamePlay, engine::GameObject& hud, LevelM
     manager.TurnNotificationPanel =
         ui::AddPlaced(hud, "TurnNotificationPanel", {0.5f, 0.5f}, {0.0f, 120.0f}, {640.0f, 150.0f});
     ui::AddImage(*manager.TurnNotificationPanel, kBoard);
-    manager.TurnNotificationText =
-        ui::AddText(*manager.TurnNotificationPanel, "YOUR TURN", 64.0f, Color::White(), TextAnchor::MiddleCenter, true);
+    manager.TurnNotificationText = ui::AddText(*ui::AddStretched(*manager.TurnNotificationPanel, "Text"), "YOUR TURN",
+                                               64.0f, Color::White(), TextAnchor::MiddleCenter, true);
     manager.TurnNotificationPanel->SetActive(false);
 
     manager.RivalTurnNotify = ui::AddPlaced(hud, "RivalTurnNotify", {0.5f, 0.0f}, {0.0f, 120.0f}, {700.0f, 80.0f});
     ui::AddImage(*manager.RivalTurnNotify, {0.45f, 0.1f, 0.08f, 0.85f});
-    ui::AddText(*manager.RivalTurnNotify, "THE RIVAL IS AIMING...", 36.0f, Color::White(), TextAnchor::MiddleCenter,
-                true);
+    ui::AddText(*ui::AddStretched(*manager.RivalTurnNotify, "Text"), "THE RIVAL IS AIMING...", 36.0f, Color::White(),
+                TextAnchor::MiddleCenter, true);
     manager.RivalTurnNotify->SetActive(false);
 }
 
