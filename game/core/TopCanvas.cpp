@@ -71,6 +71,16 @@ void TopCanvas::Update() {
     bulletTransform->SetLocalPosition(position);
 }
 
+int TopCanvas::MatchDifficulty() const {
+    const bool chosen[] = {isEasymMatch, isMediumMatch, isHardMatch, isExpertMatch};
+    for (int difficulty = 0; difficulty < 4; ++difficulty) {
+        if (chosen[difficulty]) {
+            return difficulty;
+        }
+    }
+    return -1;
+}
+
 void TopCanvas::ShowLoadingPanel(bool show) {
     TopCanvas* root = Instance.Get().Get();
     if (root != nullptr && root->LoadingPanel != nullptr) {

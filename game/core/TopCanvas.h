@@ -59,6 +59,8 @@ public:
     bool isHardMatch = false;
     bool isExpertMatch = false;
     std::vector<int> MultiPlayerMatchFee;
+    // The difficulty of the match chosen in the menu: 0 easy … 3 expert, -1 when none is.
+    int MatchDifficulty() const;
     engine::GameObject* LoadingPanel = nullptr;
     engine::Slider* loadingSlider = nullptr;
     engine::Transform* bulletTransform = nullptr;

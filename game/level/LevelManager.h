@@ -325,6 +325,7 @@ private:
     engine::Routine DoubleReward();
     engine::Routine ShowInstructions();
     engine::Routine NextRoutine();
+    void LeaveForMenuPanel();
 
     bool ended_ = false;
     bool spiderOnStarted_ = false;

@@ -138,13 +138,7 @@ void LevelManager::ReMatchMultiPlayer() {
     if (root == nullptr) {
         return;
     }
-    int difficulty = -1;
-    const bool chosen[] = {root->isEasymMatch, root->isMediumMatch, root->isHardMatch, root->isExpertMatch};
-    for (int i = 0; i < 4 && difficulty < 0; ++i) {
-        if (chosen[i]) {
-            difficulty = i;
-        }
-    }
+    const int difficulty = root->MatchDifficulty();
     if (difficulty < 0 || difficulty >= static_cast<int>(root->MultiPlayerMatchFee.size())) {
         return;
     }
@@ -160,13 +154,7 @@ void LevelManager::ReMatchMultiPlayer() {
 }
 
 // The rematch plays the same match level again once it is paid for.
-void LevelManager::ReStartGamePlay() {
-    engine::Time::SetTimeScale(1.0f);
-    RunCompleteTutorial();
-    ShowLoadingPanel();
-    const int level = TopCanvas::LevelIndex;
-    StartCoroutine(LoadSceneNow(LevelSceneDelay(level), LevelScene(level)));
-}
+void LevelManager::ReStartGamePlay() { Restart(); }
 
 void LevelManager::Home() {
     engine::Time::SetTimeScale(1.0f);
@@ -206,18 +194,20 @@ void LevelManager::GoToMultiPlayerMatches() {
 }
 
 void LevelManager::WeaponUnlockTryButton() {
-    engine::Time::SetTimeScale(1.0f);
-    RunCompleteTutorial();
-    ShowLoadingPanel();
     MainMenuControl::toGunSelection = true;
-    StartCoroutine(LoadSceneNow(2.0f, GetBuildIndex(GameMap::MainMenu)));
+    LeaveForMenuPanel();
 }
 
 void LevelManager::ModeUnlockTryButton() {
+    MainMenuControl::toModeSelection = true;
+    LeaveForMenuPanel();
+}
+
+// The try buttons open the menu on the panel their flag names.
+void LevelManager::LeaveForMenuPanel() {
     engine::Time::SetTimeScale(1.0f);
     RunCompleteTutorial();
     ShowLoadingPanel();
-    MainMenuControl::toModeSelection = true;
     StartCoroutine(LoadSceneNow(2.0f, GetBuildIndex(GameMap::MainMenu)));
 }
 

@@ -223,18 +223,10 @@ void GunsBase::MultiPlayerExpertlevel() {
     if (root == nullptr) {
         return;
     }
-    int lowest = 0;
-    if (root->isEasymMatch) {
-        lowest = 6;
-    } else if (root->isMediumMatch) {
-        lowest = 7;
-    } else if (root->isHardMatch) {
-        lowest = 8;
-    } else if (root->isExpertMatch) {
-        lowest = 9;
-    }
-    if (lowest > 0) {
-        control->GenrateNumber(lowest, 10);
+    // The rival's worst hit: 6 on easy up to 9 on expert; its best is always a 10.
+    const int difficulty = root->MatchDifficulty();
+    if (difficulty >= 0) {
+        control->GenrateNumber(6 + difficulty, 10);
     }
 }
 

@@ -21,13 +21,11 @@ int MultiPlayerMatchScore::Prize() {
     if (root == nullptr) {
         return 0;
     }
-    const bool chosen[] = {root->isEasymMatch, root->isMediumMatch, root->isHardMatch, root->isExpertMatch};
-    for (std::size_t i = 0; i < 4; ++i) {
-        if (chosen[i] && i < root->MultiPlayerMatchFee.size()) {
-            return 2 * root->MultiPlayerMatchFee[i];
-        }
+    const int difficulty = root->MatchDifficulty();
+    if (difficulty < 0 || difficulty >= static_cast<int>(root->MultiPlayerMatchFee.size())) {
+        return 0;
     }
-    return 0;
+    return 2 * root->MultiPlayerMatchFee[static_cast<std::size_t>(difficulty)];
 }
 
 void MultiPlayerMatchScore::OnEnable() {
