@@ -101,6 +101,31 @@ btDefaultCollisionConstructionInfo SmallPools() {
     return info;
 }
 
+// Gathers what the broadphase finds along the segment into `found`; the shapes are tested after.
+struct RayCandidates : btBroadphaseRayCallback {
+    RayCandidates(const btVector3& from, const btVector3& to, std::vector<const btBroadphaseProxy*>& found)
+        : proxies(found) {
+        const btVector3 delta = to - from;
+        for (int axis = 0; axis < 3; ++axis) {
+            m_rayDirectionInverse[axis] = delta[axis] == 0.0f ? BT_LARGE_FLOAT : 1.0f / delta[axis];
+            m_signs[axis] = m_rayDirectionInverse[axis] < 0.0f ? 1 : 0;
+        }
+        m_lambda_max = delta.dot(delta);
+        proxies.clear();
+    }
+    bool process(const btBroadphaseProxy* proxy) override {
+        proxies.push_back(proxy);
+        return true;
+    }
+    std::vector<const btBroadphaseProxy*>& proxies;
+};
+
+struct RawHit {
+    const btCollisionObject* object;
+    float fraction;
+    btVector3 normal;
+};
+
 }  // namespace
 
 // How a collider takes part: fixed in place, as the shape of a simulated
@@ -146,6 +171,13 @@ struct PhysicsWorld::Impl {
     btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
     std::unordered_map<const Collider*, std::unique_ptr<ColliderEntry>> entries;
     std::set<std::pair<const Collider*, const Collider*>> touching;
+    // The last ray cast: its segment, what the broadphase offered and what it struck, in no order. Kept from cast
+    // to cast, so that casting allocates nothing once the lists have grown.
+    btVector3 rayFrom;
+    btVector3 rayTo;
+    float rayLength = 0.0f;
+    std::vector<const btBroadphaseProxy*> rayCandidates;
+    std::vector<RawHit> rayHits;
 
     Impl() {
         world.setGravity(btVector3(0.0f, -9.81f, 0.0f));
@@ -532,29 +564,6 @@ struct QueryFilter {
     }
 };
 
-// Gathers what the broadphase finds along the segment; the shapes are tested after.
-struct RayCandidates : btBroadphaseRayCallback {
-    RayCandidates(const btVector3& from, const btVector3& to) {
-        const btVector3 delta = to - from;
-        for (int axis = 0; axis < 3; ++axis) {
-            m_rayDirectionInverse[axis] = delta[axis] == 0.0f ? BT_LARGE_FLOAT : 1.0f / delta[axis];
-            m_signs[axis] = m_rayDirectionInverse[axis] < 0.0f ? 1 : 0;
-        }
-        m_lambda_max = delta.dot(delta);
-    }
-    bool process(const btBroadphaseProxy* proxy) override {
-        proxies.push_back(proxy);
-        return true;
-    }
-    std::vector<const btBroadphaseProxy*> proxies;
-};
-
-struct RawHit {
-    const btCollisionObject* object;
-    float fraction;
-    btVector3 normal;
-};
-
 // Boxes and spheres, nearly every collider of a shooting gallery, are solved
 // in closed form: Bullet's general convex cast costs several times as much.
 std::optional<RawHit> CastAt(const btCollisionObject* object, const btVector3& from, const btVector3& to) {
@@ -615,55 +624,63 @@ RaycastHit MakeHit(const RawHit& raw, const btVector3& from, const btVector3& to
 
 }  // namespace
 
-std::vector<RaycastHit> PhysicsWorld::Cast(const Vector3& origin, const Vector3& direction, float maxDistance,
-                                           int layerMask, bool nearestOnly) {
+bool PhysicsWorld::Cast(const Vector3& origin, const Vector3& direction, float maxDistance, int layerMask) {
+    Impl& impl = *impl_;
+    impl.rayHits.clear();
     const Vector3 unit = direction.Normalized();
     const float length = std::min(maxDistance, Physics::kMaxRayDistance);
     if (unit == Vector3::Zero() || !(length > 0.0f)) {
-        return {};
+        return false;
     }
     SyncIfStale();
-    const btVector3 from = ToBullet(origin);
-    const btVector3 to = ToBullet(origin + unit * length);
-    RayCandidates candidates(from, to);
-    impl_->broadphase.rayTest(from, to, candidates);
+    impl.rayFrom = ToBullet(origin);
+    impl.rayTo = ToBullet(origin + unit * length);
+    impl.rayLength = length;
+    RayCandidates candidates(impl.rayFrom, impl.rayTo, impl.rayCandidates);
+    impl.broadphase.rayTest(impl.rayFrom, impl.rayTo, candidates);
     const QueryFilter filter{layerMask, queriesHitTriggers_};
-    std::vector<RawHit> raw;
-    raw.reserve(candidates.proxies.size());
-    for (const btBroadphaseProxy* proxy : candidates.proxies) {
+    for (const btBroadphaseProxy* proxy : impl.rayCandidates) {
         if (filter.Accepts(proxy)) {
-            if (const auto hit = CastAt(static_cast<const btCollisionObject*>(proxy->m_clientObject), from, to)) {
-                raw.push_back(*hit);
+            const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+            if (const auto hit = CastAt(object, impl.rayFrom, impl.rayTo)) {
+                impl.rayHits.push_back(*hit);
             }
         }
     }
-    // The broadphase hands them over in the order of its tree, not along the ray.
-    const auto closer = [](const RawHit& a, const RawHit& b) { return a.fraction < b.fraction; };
-    if (nearestOnly && !raw.empty()) {
-        raw = {*std::min_element(raw.begin(), raw.end(), closer)};
-    }
-    std::sort(raw.begin(), raw.end(), closer);
-    std::vector<RaycastHit> hits;
-    hits.reserve(raw.size());
-    for (const RawHit& hit : raw) {
-        hits.push_back(MakeHit(hit, from, to, length));
-    }
-    return hits;
+    return true;
 }
+
+namespace {
+
+// The broadphase hands hits over in the order of its tree, not along the ray.
+bool Closer(const RawHit& a, const RawHit& b) { return a.fraction < b.fraction; }
+
+}  // namespace
 
 bool PhysicsWorld::Raycast(const Vector3& origin, const Vector3& direction, float maxDistance, RaycastHit& hit,
                            int layerMask) {
-    const std::vector<RaycastHit> hits = Cast(origin, direction, maxDistance, layerMask, true);
-    if (hits.empty()) {
+    if (!Cast(origin, direction, maxDistance, layerMask) || impl_->rayHits.empty()) {
         return false;
     }
-    hit = hits.front();
+    const Impl& impl = *impl_;
+    hit = MakeHit(*std::min_element(impl.rayHits.begin(), impl.rayHits.end(), Closer), impl.rayFrom, impl.rayTo,
+                  impl.rayLength);
     return true;
 }
 
 std::vector<RaycastHit> PhysicsWorld::RaycastAll(const Vector3& origin, const Vector3& direction, float maxDistance,
                                                  int layerMask) {
-    return Cast(origin, direction, maxDistance, layerMask, false);
+    if (!Cast(origin, direction, maxDistance, layerMask)) {
+        return {};
+    }
+    Impl& impl = *impl_;
+    std::sort(impl.rayHits.begin(), impl.rayHits.end(), Closer);
+    std::vector<RaycastHit> hits;
+    hits.reserve(impl.rayHits.size());
+    for (const RawHit& raw : impl.rayHits) {
+        hits.push_back(MakeHit(raw, impl.rayFrom, impl.rayTo, impl.rayLength));
+    }
+    return hits;
 }
 
 std::vector<Collider*> PhysicsWorld::OverlapSphere(const Vector3& center, float radius, int layerMask) {

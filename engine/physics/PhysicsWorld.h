@@ -59,9 +59,8 @@ private:
     void ReenterUnder(Rigidbody& body);
     // Syncs unless that already happened this frame and nothing was added since.
     void SyncIfStale();
-    // Hits along the ray, nearest first; only the nearest when asked.
-    std::vector<RaycastHit> Cast(const Vector3& origin, const Vector3& direction, float maxDistance, int layerMask,
-                                 bool nearestOnly);
+    // Casts the ray and leaves what it struck, in no order, in the world's list of hits; false when there is no ray.
+    bool Cast(const Vector3& origin, const Vector3& direction, float maxDistance, int layerMask);
     void ReportNewContacts();
 
     std::unique_ptr<Impl> impl_;
