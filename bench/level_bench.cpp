@@ -175,7 +175,10 @@ void EveryShippedLevel(benchmark::internal::Benchmark* benchmark) {
     }
 }
 
-void ReportBusiest() {
+void Report(const LevelRun& first) {
+    // What the table leaves out: the first level of a process also makes the sounds and icons it uses.
+    std::printf("First level of the process (C1): load frame %.1f ms, %.0fx real time\n", first.loadWall * 1e3,
+                first.wall > 0.0 ? first.frames * kFrame / first.wall : 0.0);
     const auto& figures = Measured();
     const auto busiest = std::max_element(figures.begin(), figures.end(),
                                           [](const auto& a, const auto& b) { return a.meanFrame < b.meanFrame; });
@@ -205,9 +208,9 @@ int main(int argc, char** argv) {
     }
     // The process makes its sounds and icons on first use; one level played beforehand keeps that out of
     // whichever level happens to run first.
-    PlayOneLevel(game::GameMode::C, 1);
+    const LevelRun first = PlayOneLevel(game::GameMode::C, 1);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    ReportBusiest();
+    Report(first);
     return 0;
 }
