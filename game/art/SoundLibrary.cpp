@@ -2,6 +2,7 @@
 
 #include <array>
 #include <mutex>
+#include <thread>
 
 #include "game/art/SoundRecipes.h"
 
@@ -17,8 +18,9 @@ constexpr std::array<std::string_view, kCount> kNames = {
     "MusicLoop",
 };
 
+// Each clip is made once, by whoever asks first; asking for one clip never waits for the making of another.
 struct Cache {
-    std::mutex lock;
+    std::array<std::once_flag, kCount> made;
     std::array<engine::ClipHandle, kCount> clips;
 };
 
@@ -26,6 +28,16 @@ Cache& TheCache() {
     static Cache cache;
     return cache;
 }
+
+// The thread that makes every clip ahead of need; joined at exit, before the cache it fills goes away.
+struct Preparation {
+    std::thread worker;
+    ~Preparation() {
+        if (worker.joinable()) {
+            worker.join();
+        }
+    }
+};
 
 }  // namespace
 
@@ -35,11 +47,21 @@ engine::ClipHandle SoundLibrary::Get(SoundId id) {
         return nullptr;
     }
     Cache& cache = TheCache();
-    const std::lock_guard guard(cache.lock);
-    if (cache.clips[index] == nullptr) {
-        cache.clips[index] = Build(id);
-    }
+    std::call_once(cache.made[index], [&] { cache.clips[index] = Build(id); });
     return cache.clips[index];
+}
+
+void SoundLibrary::PrepareAll() {
+    TheCache();
+    static Preparation preparation;
+    static std::once_flag started;
+    std::call_once(started, [] {
+        preparation.worker = std::thread([] {
+            for (std::size_t index = 0; index < kCount; ++index) {
+                Get(static_cast<SoundId>(index));
+            }
+        });
+    });
 }
 
 engine::ClipHandle SoundLibrary::Build(SoundId id) {

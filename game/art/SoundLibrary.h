@@ -39,6 +39,9 @@ enum class SoundId {
 class SoundLibrary {
 public:
     static engine::ClipHandle Get(SoundId id);
+    // Starts making every clip on a thread of its own, so that no level or menu waits for its sounds later;
+    // the start-up screen calls it while it waits anyway.
+    static void PrepareAll();
     // A freshly made clip, bypassing the cache.
     static engine::ClipHandle Build(SoundId id);
     static std::string_view Name(SoundId id);

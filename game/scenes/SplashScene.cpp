@@ -7,6 +7,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "game/art/SoundLibrary.h"
 #include "game/core/SplashLoad.h"
 #include "game/core/TopCanvas.h"
 #include "game/panels/UiKit.h"
@@ -103,6 +104,8 @@ void BuildStartScreen() {
 }  // namespace
 
 void BuildSplashScene() {
+    // The start-up waits several seconds anyway: time enough to make every sound before the menu needs one.
+    SoundLibrary::PrepareAll();
     BuildStartBackdrop();
     BuildSessionRoot();
     BuildStartScreen();

@@ -58,6 +58,17 @@ TEST_P(SoundClipTest, IsAudibleFiniteUnclippedAndTheSameEveryTime) {
 
 INSTANTIATE_TEST_SUITE_P(Library, SoundClipTest, testing::ValuesIn(AllSounds()), NameOf);
 
+// Made ahead on their own thread while the game asks for them as well, each clip is still made once and whole.
+TEST(SoundLibraryTest, ClipsPreparedAheadAreTheClipsTheGameGets) {
+    SoundLibrary::PrepareAll();
+    for (const SoundId id : AllSounds()) {
+        const engine::ClipHandle clip = SoundLibrary::Get(id);
+        ASSERT_NE(clip, nullptr);
+        EXPECT_EQ(SoundLibrary::Get(id), clip);
+        EXPECT_EQ(SoundLibrary::Build(id)->Samples(), clip->Samples()) << SoundLibrary::Name(id);
+    }
+}
+
 class OneShotClipTest : public testing::TestWithParam<SoundId> {};
 
 TEST_P(OneShotClipTest, StartsAndEndsWithoutAClick) {
