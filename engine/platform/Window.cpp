@@ -22,13 +22,15 @@ namespace {
 // Mesa's software rasteriser starts one thread per CPU of the machine, even
 // when the process may only run on a few of them (taskset, containers), and
 // those threads then fight over the allowed cores. Size it to the CPUs we
-// actually have, unless someone chose a number already.
+// actually have, plus one, unless someone chose a number already: the kernel
+// can leave two rasteriser threads queued on one core while another idles,
+// and a spare thread taking tiles from the same queue keeps every core busy.
 void SizeSoftwareRasteriser() {
 #ifdef __linux__
     cpu_set_t allowed;
     CPU_ZERO(&allowed);
     if (std::getenv("LP_NUM_THREADS") == nullptr && sched_getaffinity(0, sizeof(allowed), &allowed) == 0) {
-        setenv("LP_NUM_THREADS", std::to_string(std::max(1, CPU_COUNT(&allowed))).c_str(), 0);
+        setenv("LP_NUM_THREADS", std::to_string(std::max(1, CPU_COUNT(&allowed)) + 1).c_str(), 0);
     }
 #endif
 }
