@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # A real window under a virtual X display: wait for the main menu, click the
-# button of classic level 1 with the mouse, and expect its map to load. This
+# button of classic level 1 with the mouse and expect its map to load, then
+# click PLAY on the level's instruction panel and pause with the keyboard. This
 # proves the whole path from window events through input and the UI to a
-# button's handler.
+# button's handler, in the menu and in a level's placed panel.
 set -u
 binary=$1
 if ! command -v xvfb-run > /dev/null || ! command -v xdotool > /dev/null; then
@@ -39,6 +40,16 @@ else
   xdotool mousemove --window "$window" 190 433 click 1
   if ! wait_for "Scene 2 (SY) loaded" 1; then
     echo "clicking level 1 on the menu did not start it"; status=1
+  else
+    # The instruction panel pops in; its PLAY button sits 290 units below the
+    # centre: pixel 640, 553. Once playing, P pauses the level.
+    sleep 2
+    xdotool mousemove --window "$window" 640 553 click 1
+    sleep 1
+    xdotool key --window "$window" p
+    if ! wait_for "gamePaused" 1; then
+      echo "PLAY on the instruction panel and then P did not pause a level in play"; status=1
+    fi
   fi
 fi
 kill "$game" 2> /dev/null
