@@ -34,7 +34,7 @@ namespace pk = PreferenceKeys;
 // its panels as a player would press them; videos are watched to the end.
 class LevelLoop : public ::testing::Test {
 protected:
-    LevelLoop() {
+    explicit LevelLoop(GameMode mode = GameMode::C, int level = 1) {
         engine::DataProblems problems;
         GameData::Current() = GameData::Load(SHARPSHOT_DATA_DIR, problems);
         ads = std::make_shared<engine::ScriptedAdsService>(
@@ -42,9 +42,10 @@ protected:
         engine::Services::UseAds(ads);
         SetUpGame(harness.Runtime().Scenes());
         TopCanvas::hasGameStarted = true;
-        TopCanvas::gameMode = GameMode::C;
-        TopCanvas::LevelIndex = 1;
-        TopCanvas::gameMap = GameData::Current().catalogue.modeDictionaries[0].mapIndex;
+        TopCanvas::gameMode = mode;
+        TopCanvas::LevelIndex = level;
+        TopCanvas::gameMap =
+            GameData::Current().catalogue.modeDictionaries[static_cast<std::size_t>(level - 1)].mapIndex;
         harness.Boot(PrefabManagerSO::GetBuildIndex(TopCanvas::gameMap));
         // The start-up scene would have made it; it loads its first video on its first frame.
         AdsController::Get();
@@ -142,6 +143,24 @@ TEST_F(LevelLoop, ASecondLossInTheSameLevelShowsItsOwnReason) {
 
     level.RunFailedRoutine("HKd");
     EXPECT_TRUE(harness.RunUntil([&] { return reasonShown() == "You shot a hostage!"; }, 5.0)) << reasonShown();
+}
+
+// The last rush level: the game-ending panel comes first, then the complete panel counts the coins.
+class LastRushLevel : public LevelLoop {
+protected:
+    LastRushLevel() : LevelLoop(GameMode::R, static_cast<int>(GameData::Current().catalogue.modeDictionaries.size())) {}
+};
+
+TEST_F(LastRushLevel, AWinShowsTheGameEndingBeforeTheCompletePanel) {
+    LevelManager& level = Level();
+    Press(level.ModeInstructions, "BtnPlay");
+    LevelManager::currentScoreCount = level.threeStarScore;
+    level.RunCompleteRoutine();
+    ASSERT_TRUE(harness.RunUntil([&] { return level.GameEnding->ActiveSelf(); }, 5.0));
+    EXPECT_FALSE(level.CompletePanel->ActiveSelf());
+    Press(level.GameEnding, "BtnContinue");
+    EXPECT_TRUE(harness.RunUntil([&] { return level.CompletePanel->ActiveSelf() && level.ScoreAnim; }, 5.0));
+    EXPECT_FALSE(level.GameEnding->ActiveSelf());
 }
 
 }  // namespace
