@@ -42,6 +42,10 @@ protected:
         engine::Services::UseAds(ads);
         SetUpGame(harness.Runtime().Scenes());
         TopCanvas::hasGameStarted = true;
+        // Level 0 stands for the last level of the classic list.
+        if (level == 0) {
+            level = static_cast<int>(GameData::Current().catalogue.modeDictionaries.size());
+        }
         TopCanvas::gameMode = mode;
         TopCanvas::LevelIndex = level;
         TopCanvas::gameMap =
@@ -148,7 +152,7 @@ TEST_F(LevelLoop, ASecondLossInTheSameLevelShowsItsOwnReason) {
 // The last rush level: the game-ending panel comes first, then the complete panel counts the coins.
 class LastRushLevel : public LevelLoop {
 protected:
-    LastRushLevel() : LevelLoop(GameMode::R, static_cast<int>(GameData::Current().catalogue.modeDictionaries.size())) {}
+    LastRushLevel() : LevelLoop(GameMode::R, 0) {}
 };
 
 TEST_F(LastRushLevel, AWinShowsTheGameEndingBeforeTheCompletePanel) {
