@@ -78,10 +78,17 @@ void ControlsPanel::PressPause() {
 
 void ControlsPanel::Update() {
     LevelManager* level = LevelManager::Instance.Get().Get();
-    // On the keyboard, P and Escape pause, and Escape (the back key) resumes from the pause panel.
-    if (level != nullptr && level->IsPaused && engine::Input::GetKeyDown(engine::Key::Escape)) {
-        level->Resume(false);
-    } else if (engine::Input::GetKeyDown(engine::Key::P) || engine::Input::GetKeyDown(engine::Key::Escape)) {
+    // On the keyboard, P and Escape pause, and Escape (the back key) leaves the pause panel again; a pause the
+    // game made itself, behind an offer, is left to that offer.
+    const bool pausePanelUp = level != nullptr && level->PausePanel != nullptr && level->PausePanel->ActiveSelf();
+    if (pausePanelUp && engine::Input::GetKeyDown(engine::Key::Escape)) {
+        if (level->IsPaused) {
+            level->Resume(false);
+        } else if (level->isMultiPlayerModeSelect) {
+            level->ResumeMultiPlayer(false);
+        }
+    } else if (!pausePanelUp &&
+               (engine::Input::GetKeyDown(engine::Key::P) || engine::Input::GetKeyDown(engine::Key::Escape))) {
         PressPause();
     }
     // The controls belong to the in-play interface: they hide with it while the camera follows a bullet or the
