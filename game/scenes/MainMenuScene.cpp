@@ -1,13 +1,20 @@
 #include "game/scenes/MainMenuScene.h"
 
+#include <iterator>
+#include <string>
+#include <vector>
+
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
+#include "engine/prefs/Preferences.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "game/art/SoundLibrary.h"
 #include "game/catalogue/GameData.h"
 #include "game/core/GameMode.h"
+#include "game/core/PreferenceKeys.h"
 #include "game/core/TopCanvas.h"
 #include "game/panels/UiKit.h"
 #include "game/scenes/RequireStartedGame.h"
@@ -51,21 +58,45 @@ protected:
     }
 };
 
-// Starts one classic level straight away, until the level-selection panel
-// takes over with its locks and progress.
+const std::vector<ModeDictionary>& LevelsOf(GameMode mode) {
+    const PrefabManagerSO& catalogue = GameData::Current().catalogue;
+    switch (mode) {
+        case GameMode::B:
+            return catalogue.bonusDictionaries;
+        case GameMode::M:
+            return catalogue.multiPlayerDictionaries;
+        case GameMode::F:
+            return catalogue.FloatingDictionaries;
+        case GameMode::I:
+            return catalogue.infiniteDictionaries;
+        case GameMode::C:
+        case GameMode::R:
+            break;
+    }
+    return catalogue.modeDictionaries;
+}
+
+// Starts one level of a mode straight away, until the mode and level panels
+// take over with their locks, prices and progress.
 class LevelButton : public engine::Component {
 public:
+    GameMode mode = GameMode::C;
     int level = 1;
     engine::Button* button = nullptr;
     engine::AudioSource* clicks = nullptr;
 
     void Play() {
-        const auto& levels = GameData::Current().catalogue.modeDictionaries;
+        const auto& levels = LevelsOf(mode);
         if (level < 1 || level > static_cast<int>(levels.size())) {
             return;
         }
         clicks->PlayOneShot(SoundLibrary::Get(SoundId::ButtonForward));
-        TopCanvas::gameMode = GameMode::C;
+        // A match needs a rival of some strength; the match panel will let the player choose it.
+        TopCanvas* root = TopCanvas::Instance.Get().Get();
+        if (mode == GameMode::M && root != nullptr && root->MatchDifficulty() < 0) {
+            root->isMediumMatch = true;
+        }
+        TopCanvas::gameMode = mode;
         TopCanvas::LevelIndex = level;
         TopCanvas::gameMap = levels[static_cast<std::size_t>(level - 1)].mapIndex;
         engine::LoadScene(GetBuildIndex(TopCanvas::gameMap.Get()));
@@ -76,6 +107,53 @@ protected:
     void OnDisable() override { button->onClick.Remove(this, &LevelButton::Play); }
 };
 
+LevelButton* AddLevelButton(GameObject& menu, const std::string& name, const std::string& label, GameMode mode,
+                            int level, engine::Vector2 position, engine::Vector2 size, Color color,
+                            engine::AudioSource* clicks) {
+    GameObject* object = ui::AddPlaced(menu, name, {0.5f, 0.5f}, position, size);
+    ui::AddImage(*object, color);
+    ui::AddText(*ui::AddStretched(*object, "Label"), label, size.y * 0.43f, Color::White(),
+                engine::TextAnchor::MiddleCenter, true);
+    auto* play = object->AddComponent<LevelButton>();
+    play->mode = mode;
+    play->level = level;
+    play->button = object->AddComponent<engine::Button>();
+    play->clicks = clicks;
+    return play;
+}
+
+// The first level of every other mode, so that each can be played from here.
+void AddModeButtons(GameObject& menu, engine::AudioSource* clicks) {
+    struct Entry {
+        GameMode mode;
+        const char* label;
+    };
+    constexpr Entry kModes[] = {
+        {GameMode::R, "RUSH"}, {GameMode::B, "BONUS"}, {GameMode::F, "FLOATING"}, {GameMode::I, "INFINITE"},
+        {GameMode::M, "MATCH"},
+    };
+    constexpr float kWidth = 250.0f;
+    constexpr float kSpacing = 280.0f;
+    const float count = static_cast<float>(std::size(kModes));
+    for (std::size_t i = 0; i < std::size(kModes); ++i) {
+        const float x = (static_cast<float>(i) - (count - 1.0f) / 2.0f) * kSpacing;
+        AddLevelButton(menu, std::string("Mode") + kModes[i].label, kModes[i].label, kModes[i].mode, 1,
+                       {x, -222.0f}, {kWidth, 84.0f}, Color::FromBytes(60, 140, 90), clicks);
+    }
+}
+
+// The player's coins, as the save file holds them.
+class CoinCounter : public engine::Component {
+public:
+    engine::Text* text = nullptr;
+
+protected:
+    void OnEnable() override {
+        const int coins = engine::Preferences::Get().GetInt(PreferenceKeys::pk_GameScore);
+        text->SetText("<sprite name=coin> " + std::to_string(coins));
+    }
+};
+
 void AddLevelButtons(GameObject& menu, engine::AudioSource* clicks) {
     const int count = static_cast<int>(GameData::Current().catalogue.modeDictionaries.size());
     ui::AddText(*ui::AddPlaced(menu, "LevelsTitle", {0.5f, 0.5f}, {0.0f, -10.0f}, {1200.0f, 70.0f}),
@@ -83,16 +161,10 @@ void AddLevelButtons(GameObject& menu, engine::AudioSource* clicks) {
     constexpr float kSpacing = 150.0f;
     for (int level = 1; level <= count; ++level) {
         const float x = (static_cast<float>(level) - (static_cast<float>(count) + 1.0f) / 2.0f) * kSpacing;
-        GameObject* object =
-            ui::AddPlaced(menu, "Level" + std::to_string(level), {0.5f, 0.5f}, {x, -110.0f}, {120.0f, 120.0f});
-        ui::AddImage(*object, Color::FromBytes(40, 110, 200));
-        ui::AddText(*ui::AddStretched(*object, "Label"), std::to_string(level), 52.0f, Color::White(),
-                    engine::TextAnchor::MiddleCenter, true);
-        auto* play = object->AddComponent<LevelButton>();
-        play->level = level;
-        play->button = object->AddComponent<engine::Button>();
-        play->clicks = clicks;
+        AddLevelButton(menu, "Level" + std::to_string(level), std::to_string(level), GameMode::C, level,
+                       {x, -110.0f}, {120.0f, 120.0f}, Color::FromBytes(40, 110, 200), clicks);
     }
+    AddModeButtons(menu, clicks);
 }
 
 }  // namespace
@@ -105,10 +177,10 @@ void BuildMainMenuScene() {
     ui::AddText(*ui::AddPlaced(*menu, "Title", {0.5f, 0.5f}, {0.0f, 260.0f}, {1600.0f, 160.0f}), "MAIN MENU", 120.0f,
                 Color::FromBytes(255, 190, 60), engine::TextAnchor::MiddleCenter, true);
     ui::AddText(*ui::AddPlaced(*menu, "Placeholder", {0.5f, 0.5f}, {0.0f, 80.0f}, {1500.0f, 160.0f}),
-                "Pick a level. Modes, guns and the store come next.", 44.0f, Color::FromBytes(236, 230, 214),
+                "Pick a level. Guns, the store and the mode panels come next.", 44.0f, Color::FromBytes(236, 230, 214),
                 engine::TextAnchor::MiddleCenter);
 
-    GameObject* replay = ui::AddPlaced(*menu, "ReplayIntroButton", {0.5f, 0.5f}, {0.0f, -330.0f}, {640.0f, 110.0f});
+    GameObject* replay = ui::AddPlaced(*menu, "ReplayIntroButton", {0.5f, 0.5f}, {0.0f, -370.0f}, {640.0f, 110.0f});
     ui::AddImage(*replay, Color::FromBytes(230, 120, 40));
     auto* button = replay->AddComponent<engine::Button>();
     ui::AddText(*ui::AddStretched(*replay, "Label"), "WATCH THE INTRO AGAIN", 44.0f, Color::White(),
@@ -123,6 +195,12 @@ void BuildMainMenuScene() {
     placeholder->music = music;
     placeholder->clicks = GameObject::Create("Clicks", menu)->AddComponent<engine::AudioSource>();
     AddLevelButtons(*menu, placeholder->clicks);
+
+    engine::Text* coins =
+        ui::AddText(*ui::AddPlaced(*menu, "Coins", {1.0f, 1.0f}, {-220.0f, -70.0f}, {360.0f, 80.0f}), "", 48.0f,
+                    Color::FromBytes(255, 210, 80), engine::TextAnchor::MiddleRight, true);
+    coins->SetRichText(true);
+    menu->AddComponent<CoinCounter>()->text = coins;
 }
 
 }  // namespace game
