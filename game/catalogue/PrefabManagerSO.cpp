@@ -110,4 +110,21 @@ void PrefabManagerSO::ResolveTemplates(const engine::TemplateLibrary& library) {
     }
 }
 
+const std::vector<ModeDictionary>& PrefabManagerSO::LevelsOf(GameMode mode) const {
+    switch (mode) {
+        case GameMode::B:
+            return bonusDictionaries;
+        case GameMode::M:
+            return multiPlayerDictionaries;
+        case GameMode::F:
+            return FloatingDictionaries;
+        case GameMode::I:
+            return infiniteDictionaries;
+        case GameMode::C:
+        case GameMode::R:
+            break;
+    }
+    return modeDictionaries;
+}
+
 }  // namespace game

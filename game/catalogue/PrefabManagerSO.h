@@ -70,6 +70,8 @@ struct PrefabManagerSO {
     int getTotalLevelCountFloating() const { return static_cast<int>(FloatingDictionaries.size()); }
     int getTotalLevelCountInfinite() const { return static_cast<int>(infiniteDictionaries.size()); }
     const std::vector<ModeDictionary>& GetModeDictionaries() const { return modeDictionaries; }
+    // The level list a mode plays: classic and rush share one.
+    const std::vector<ModeDictionary>& LevelsOf(GameMode mode) const;
 
     // Level number → bottlesRange, for the classic levels that open up more bottle models.
     std::map<int, int> GetBottleDictionary() const;

@@ -31,23 +31,6 @@ namespace {
 constexpr int kCarriedGuns = 10;
 constexpr int kHmgFactor = 6;
 
-const std::vector<ModeDictionary>& LevelsOf(const PrefabManagerSO& catalogue, GameMode mode) {
-    switch (mode) {
-    case GameMode::B:
-        return catalogue.bonusDictionaries;
-    case GameMode::M:
-        return catalogue.multiPlayerDictionaries;
-    case GameMode::F:
-        return catalogue.FloatingDictionaries;
-    case GameMode::I:
-        return catalogue.infiniteDictionaries;
-    case GameMode::C:
-    case GameMode::R:
-        break;
-    }
-    return catalogue.modeDictionaries;
-}
-
 bool CountsBullets(GameMode mode) { return mode == GameMode::C || mode == GameMode::F; }
 
 }  // namespace
@@ -156,7 +139,7 @@ void LevelManager::SetUpLevel() {
         MatchDrawMP = 0;
     }
 
-    const auto& levels = LevelsOf(catalogue, mode);
+    const auto& levels = catalogue.LevelsOf(mode);
     const int index = TopCanvas::LevelIndex - 1;
     const std::string which = "level " + std::to_string(TopCanvas::LevelIndex.Get()) + " of mode " +
                               std::string(NameOf(mode));

@@ -36,24 +36,6 @@ constexpr float kRadiansToDegrees = 180.0f / std::numbers::pi_v<float>;
 constexpr double kResultPatience = 10.0;
 constexpr double kLingerSeconds = 2.5;
 
-const std::vector<ModeDictionary>* LevelsOf(GameMode mode) {
-    const PrefabManagerSO& catalogue = GameData::Current().catalogue;
-    switch (mode) {
-        case GameMode::C:
-        case GameMode::R:
-            return &catalogue.modeDictionaries;
-        case GameMode::B:
-            return &catalogue.bonusDictionaries;
-        case GameMode::M:
-            return &catalogue.multiPlayerDictionaries;
-        case GameMode::F:
-            return &catalogue.FloatingDictionaries;
-        case GameMode::I:
-            return &catalogue.infiniteDictionaries;
-    }
-    return nullptr;
-}
-
 engine::Vector3 ColliderCentre(const engine::Collider& collider) {
     return collider.GetTransform().TransformPoint(collider.Shape().center);
 }
@@ -144,8 +126,8 @@ void AutoplayBot::Update() {
 }
 
 void AutoplayBot::StartLevel() {
-    const std::vector<ModeDictionary>* levels = LevelsOf(mode);
-    if (levels == nullptr || level < 1 || level > static_cast<int>(levels->size())) {
+    const std::vector<ModeDictionary>& levels = GameData::Current().catalogue.LevelsOf(mode);
+    if (level < 1 || level > static_cast<int>(levels.size())) {
         // No such level: nothing can be played, which the run reports as a loss.
         playing_ = false;
         count = played_ + 1;
@@ -160,7 +142,7 @@ void AutoplayBot::StartLevel() {
         !(root->isEasymMatch || root->isMediumMatch || root->isHardMatch || root->isExpertMatch)) {
         root->isMediumMatch = true;
     }
-    TopCanvas::gameMap = (*levels)[static_cast<std::size_t>(level - 1)].mapIndex;
+    TopCanvas::gameMap = levels[static_cast<std::size_t>(level - 1)].mapIndex;
     phase_ = Phase::Loading;
     finishedLevel_ = LevelManager::Instance.Get();
     engine::LoadScene(GetBuildIndex(TopCanvas::gameMap));
@@ -375,9 +357,9 @@ void AutoplayBot::GoOn(bool won) {
     const GameMode current = TopCanvas::gameMode;
     const bool hasNext = current == GameMode::C || current == GameMode::R || current == GameMode::F ||
                          current == GameMode::I;
-    const std::vector<ModeDictionary>* levels = LevelsOf(mode);
+    const std::vector<ModeDictionary>& levels = GameData::Current().catalogue.LevelsOf(mode);
     ++level;
-    if (won && hasNext && manager != nullptr && levels != nullptr && level <= static_cast<int>(levels->size())) {
+    if (won && hasNext && manager != nullptr && level <= static_cast<int>(levels.size())) {
         // As a player on the complete panel: the next button, which loads the following level's scene.
         finishedLevel_ = engine::Ref<LevelManager>(manager);
         manager->Next();

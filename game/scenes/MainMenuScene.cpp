@@ -58,24 +58,6 @@ protected:
     }
 };
 
-const std::vector<ModeDictionary>& LevelsOf(GameMode mode) {
-    const PrefabManagerSO& catalogue = GameData::Current().catalogue;
-    switch (mode) {
-        case GameMode::B:
-            return catalogue.bonusDictionaries;
-        case GameMode::M:
-            return catalogue.multiPlayerDictionaries;
-        case GameMode::F:
-            return catalogue.FloatingDictionaries;
-        case GameMode::I:
-            return catalogue.infiniteDictionaries;
-        case GameMode::C:
-        case GameMode::R:
-            break;
-    }
-    return catalogue.modeDictionaries;
-}
-
 // Starts one level of a mode straight away, until the mode and level panels
 // take over with their locks, prices and progress.
 class LevelButton : public engine::Component {
@@ -86,7 +68,7 @@ public:
     engine::AudioSource* clicks = nullptr;
 
     void Play() {
-        const auto& levels = LevelsOf(mode);
+        const auto& levels = GameData::Current().catalogue.LevelsOf(mode);
         if (level < 1 || level > static_cast<int>(levels.size())) {
             return;
         }

@@ -39,12 +39,7 @@ TEST(MainMenuSceneTest, EachModesButtonStartsItsFirstLevelOnThatLevelsMap) {
 
         harness.Find(c.button)->GetComponent<engine::Button>()->onClick.Raise();
         const int level = c.mode == GameMode::C ? 3 : 1;
-        const auto& catalogue = GameData::Current().catalogue;
-        const auto& levels = c.mode == GameMode::B   ? catalogue.bonusDictionaries
-                             : c.mode == GameMode::M ? catalogue.multiPlayerDictionaries
-                             : c.mode == GameMode::F ? catalogue.FloatingDictionaries
-                             : c.mode == GameMode::I ? catalogue.infiniteDictionaries
-                                                     : catalogue.modeDictionaries;
+        const auto& levels = GameData::Current().catalogue.LevelsOf(c.mode);
         const int scene = PrefabManagerSO::GetBuildIndex(levels[static_cast<std::size_t>(level - 1)].mapIndex);
         EXPECT_TRUE(harness.RunUntil([&] { return harness.Runtime().Scenes().ActiveSceneIndex() == scene; }, 2.0));
         EXPECT_EQ(TopCanvas::gameMode.Get(), c.mode);
