@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -91,14 +92,20 @@ TEST(LevelCountdown, ClassicAndTheNoCountdownDayShowTheInfinityIcons) {
     }
 }
 
-TEST(LevelSequencing, PaperTargetsStandOneAfterAnotherAndAnEndlessLevelStartsANewWave) {
-    LevelScene scene(GameMode::I, [](LevelControl& control, engine::GameObject& root) {
+// An endless level of two paper targets, which stand up one after the other or, as waves, all together.
+std::function<void(LevelControl&, engine::GameObject&)> EndlessPair(bool resurrectInWave) {
+    return [resurrectInWave](LevelControl& control, engine::GameObject& root) {
         control.par_score = 100;
         control.total_score = 200;
         control.InfinityTargets = true;
+        control.resurrectInWave = resurrectInWave;
         BuildTarget(Paper(-1.0f), &root);
         BuildTarget(Paper(1.0f), &root);
-    });
+    };
+}
+
+TEST(LevelSequencing, PaperTargetsStandOneAfterAnotherAndAnEndlessLevelStartsANewWave) {
+    LevelScene scene(GameMode::I, EndlessPair(false));
     const auto targets = PaperTargets(*scene.control);
     ASSERT_EQ(targets.size(), 2u);
     scene.Play();
@@ -121,14 +128,7 @@ TEST(LevelSequencing, PaperTargetsStandOneAfterAnotherAndAnEndlessLevelStartsANe
 }
 
 TEST(LevelSequencing, AWaveLevelBringsBackEveryTargetThatWentDown) {
-    LevelScene scene(GameMode::I, [](LevelControl& control, engine::GameObject& root) {
-        control.par_score = 100;
-        control.total_score = 200;
-        control.InfinityTargets = true;
-        control.resurrectInWave = true;
-        BuildTarget(Paper(-1.0f), &root);
-        BuildTarget(Paper(1.0f), &root);
-    });
+    LevelScene scene(GameMode::I, EndlessPair(true));
     const auto targets = PaperTargets(*scene.control);
     ASSERT_EQ(targets.size(), 2u);
     scene.Play();
