@@ -108,14 +108,14 @@ void GlMeshPass::Draw(const std::vector<MeshDraw>& draws, const std::vector<Mesh
     glActiveTexture(GL_TEXTURE0);
     const GlLitProgram* current = nullptr;
     for (const MeshBatch& batch : batches) {
-        const MeshRenderer& renderer = *draws[batch.first].renderer;
-        const Material& material = renderer.GetMaterial();
+        const MeshDraw& first = draws[batch.first];
+        const Material& material = first.renderer->GetMaterial();
         const GlLitProgram& lit = material.texture ? textured_ : plain_;
         if (current != &lit) {
             lit.Use();
             current = &lit;
         }
-        const int indexCount = meshes.Bind(renderer.GetMesh());
+        const int indexCount = meshes.Bind(first.mesh);
         if (indexCount == 0) {
             continue;
         }

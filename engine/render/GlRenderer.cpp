@@ -5,6 +5,9 @@
 #include "engine/render/GlRenderer.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
+#include <numbers>
 #include <utility>
 
 #include "engine/core/GameObject.h"
@@ -13,6 +16,7 @@
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
+#include "engine/render/MeshLod.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/ViewFrustum.h"
@@ -40,6 +44,10 @@ PixelBox ToPixels(const Rect& rect) {
     const int y = static_cast<int>(rect.y + 0.5f);
     return {x, y, static_cast<int>(rect.XMax() + 0.5f) - x, static_cast<int>(rect.YMax() + 0.5f) - y};
 }
+
+// A coarser stand-in is drawn while its outline stays within a pixel of the full mesh's.
+constexpr float kDetailTolerancePixels = 1.0f;
+constexpr float kCloseUp = std::numeric_limits<float>::max();
 
 bool CoversScreen(const PixelBox& box) {
     return box.x <= 0 && box.y <= 0 && box.x + box.width >= Screen::Width() && box.y + box.height >= Screen::Height();
@@ -171,6 +179,10 @@ void GlRenderer::DrawCamera(const Camera& camera, const Scene& scene, bool first
 
     const Vector3 eye = camera.GetTransform().Position();
     const ViewFrustum frustum(viewProjection);
+    // How many pixels one unit spans one unit away, straight ahead.
+    const float pixelsPerUnitAtOne =
+        static_cast<float>(box.height) /
+        (2.0f * std::tan(camera.FieldOfView() * 0.5f * std::numbers::pi_v<float> / 180.0f));
     std::vector<MeshDraw> opaque;
     std::vector<MeshDraw> transparent;
     for (const MeshRenderer* renderer : scene.renderers) {
@@ -184,7 +196,12 @@ void GlRenderer::DrawCamera(const Camera& camera, const Scene& scene, bool first
             std::max({model.MultiplyVector(Vector3::Right()).Length(), model.MultiplyVector(Vector3::Up()).Length(),
                       model.MultiplyVector(Vector3::Forward()).Length()});
         if (frustum.Intersects({centre, local.radius * scale})) {
-            const MeshDraw draw{renderer, model, Vector3::Distance(eye, centre)};
+            const float distance = Vector3::Distance(eye, centre);
+            // Inside its own bounds a mesh can fill the view: always the full one.
+            const float pixelsPerUnit =
+                distance > local.radius * scale ? pixelsPerUnitAtOne * scale / distance : kCloseUp;
+            const MeshDraw draw{renderer, model, distance,
+                                PickLevelOfDetail(renderer->GetMesh(), pixelsPerUnit, kDetailTolerancePixels)};
             (renderer->GetMaterial().transparent ? transparent : opaque).push_back(draw);
         }
     }

@@ -1,5 +1,8 @@
 #include "engine/render/Mesh.h"
 
+#include <memory>
+#include <utility>
+
 namespace engine {
 
 void Mesh::Clear() {
@@ -8,6 +11,7 @@ void Mesh::Clear() {
     uvs.clear();
     colors.clear();
     indices.clear();
+    lods.clear();
     MarkChanged();
 }
 
@@ -43,11 +47,17 @@ void Mesh::Append(const Mesh& other, const Matrix4& placement) {
     for (std::uint32_t index : other.indices) {
         indices.push_back(base + index);
     }
+    lods.clear();
     MarkChanged();
 }
 
 void Mesh::SetColor(const Color& color) {
     colors.assign(positions.size(), color);
+    for (MeshLod& level : lods) {
+        Mesh painted = *level.mesh;
+        painted.SetColor(color);
+        level.mesh = std::make_shared<const Mesh>(std::move(painted));
+    }
     MarkChanged();
 }
 

@@ -6,10 +6,10 @@
 
 namespace engine {
 
-bool MeshBatcher::SameBatch(const MeshRenderer& a, const MeshRenderer& b) {
-    const Material& first = a.GetMaterial();
-    const Material& second = b.GetMaterial();
-    return a.GetMesh() == b.GetMesh() && first.texture == second.texture && first.unlit == second.unlit &&
+bool MeshBatcher::SameBatch(const MeshDraw& a, const MeshDraw& b) {
+    const Material& first = a.renderer->GetMaterial();
+    const Material& second = b.renderer->GetMaterial();
+    return a.mesh == b.mesh && first.texture == second.texture && first.unlit == second.unlit &&
            first.doubleSided == second.doubleSided && first.transparent == second.transparent;
 }
 
@@ -19,7 +19,7 @@ std::vector<MeshBatch> MeshBatcher::Opaque(std::vector<MeshDraw>& draws) {
     std::vector<std::vector<MeshDraw>> groups;
     for (const MeshDraw& draw : draws) {
         const auto group = std::find_if(groups.begin(), groups.end(), [&](const std::vector<MeshDraw>& members) {
-            return SameBatch(*members.front().renderer, *draw.renderer);
+            return SameBatch(members.front(), draw);
         });
         if (group == groups.end()) {
             groups.push_back({draw});
@@ -41,7 +41,7 @@ std::vector<MeshBatch> MeshBatcher::Transparent(std::vector<MeshDraw>& draws) {
     std::stable_sort(draws.begin(), draws.end(), [](const auto& a, const auto& b) { return a.distance > b.distance; });
     std::vector<MeshBatch> batches;
     for (int i = 0; i < static_cast<int>(draws.size()); ++i) {
-        if (batches.empty() || !SameBatch(*draws[batches.back().first].renderer, *draws[i].renderer)) {
+        if (batches.empty() || !SameBatch(draws[batches.back().first], draws[i])) {
             batches.push_back({i, 0});
         }
         ++batches.back().count;

@@ -1,18 +1,23 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "engine/render/Matrix4.h"
+#include "engine/render/Mesh.h"
 
 namespace engine {
 
 class MeshRenderer;
 
-// A mesh that survived culling, placed in the world, with its distance from the eye.
+// A mesh that survived culling, placed in the world, with its distance from
+// the eye and the level of detail it is drawn at: the renderer's own mesh or
+// one of its coarser stand-ins.
 struct MeshDraw {
     const MeshRenderer* renderer = nullptr;
     Matrix4 model;
     float distance = 0.0f;
+    std::shared_ptr<const Mesh> mesh;
 };
 
 // A run of draws, next to each other in the list, that one instanced call draws.
@@ -27,9 +32,9 @@ struct MeshBatch {
 // material go together; colour and emission travel per instance.
 class MeshBatcher {
 public:
-    // Whether two renderers can share a call: the same mesh, texture and
-    // face, light and blend settings.
-    static bool SameBatch(const MeshRenderer& a, const MeshRenderer& b);
+    // Whether two draws can share a call: the same mesh at the same level of
+    // detail, the same texture and face, light and blend settings.
+    static bool SameBatch(const MeshDraw& a, const MeshDraw& b);
     // Opaque draws: one batch per mesh and material kind, batches in the order
     // of their nearest member and near to far inside, so that most hidden
     // pixels still fail the depth test before they are shaded.

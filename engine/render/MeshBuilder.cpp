@@ -6,6 +6,7 @@
 
 #include "engine/render/MeshWinding.h"
 #include "engine/render/PolygonTriangulator.h"
+#include "engine/render/RoundMeshLevels.h"
 
 namespace engine {
 namespace {
@@ -55,6 +56,20 @@ void AddAnnulus(Mesh& mesh, float inner, float outer, float z, const Vector3& no
         AddFacingTriangle(mesh, in0, in0 + 1, in0 + 3, normal);
         AddFacingTriangle(mesh, in0, in0 + 3, in0 + 2, normal);
     }
+}
+
+Mesh RingDiscSurface(float radius, const std::vector<Color>& ringColors, int segments) {
+    Mesh mesh;
+    segments = std::max(3, segments);
+    const std::vector<Color> colors = ringColors.empty() ? std::vector<Color>{Color::White()} : ringColors;
+    const float width = radius / static_cast<float>(colors.size());
+    const Vector3 front = -Vector3::Forward();
+    for (std::size_t ring = 0; ring < colors.size(); ++ring) {
+        const auto inner = static_cast<float>(ring) * width;
+        AddAnnulus(mesh, inner, inner + width, 0.0f, front, colors[ring], segments, radius);
+    }
+    AddAnnulus(mesh, 0.0f, radius, 0.0f, Vector3::Forward(), colors.back(), segments, radius);
+    return mesh;
 }
 
 }  // namespace
@@ -133,17 +148,9 @@ Mesh MeshBuilder::Extrude(const std::vector<Vector2>& outline, float depth) {
 }
 
 Mesh MeshBuilder::RingDisc(float radius, const std::vector<Color>& ringColors, int segments) {
-    Mesh mesh;
-    segments = std::max(3, segments);
-    const std::vector<Color> colors = ringColors.empty() ? std::vector<Color>{Color::White()} : ringColors;
-    const float width = radius / static_cast<float>(colors.size());
-    const Vector3 front = -Vector3::Forward();
-    for (std::size_t ring = 0; ring < colors.size(); ++ring) {
-        const auto inner = static_cast<float>(ring) * width;
-        AddAnnulus(mesh, inner, inner + width, 0.0f, front, colors[ring], segments, radius);
-    }
-    AddAnnulus(mesh, 0.0f, radius, 0.0f, Vector3::Forward(), colors.back(), segments, radius);
-    return mesh;
+    return BuildRoundMesh({.build = [&](int around, int) { return RingDiscSurface(radius, ringColors, around); },
+                           .segments = std::max(3, segments),
+                           .radius = radius});
 }
 
 }  // namespace engine

@@ -13,7 +13,9 @@ namespace engine {
 // centred on the origin unless said otherwise, round ones stand along +y, and
 // flat ones face -z, towards a camera that looks along +z. Default
 // tessellation is modest on purpose: props are small on screen and every
-// triangle costs on a software rasteriser.
+// triangle costs on a software rasteriser. Round shapes (spheres, cylinders,
+// capsules, cones, lathes, targets) also carry coarser stand-ins in
+// `Mesh::lods` for the renderer to draw from afar.
 class MeshBuilder {
 public:
     static Mesh Box(const Vector3& size);

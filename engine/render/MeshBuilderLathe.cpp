@@ -5,6 +5,7 @@
 
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshWinding.h"
+#include "engine/render/RoundMeshLevels.h"
 
 namespace engine {
 namespace {
@@ -46,9 +47,8 @@ std::vector<Vector2> ClosedProfile(const std::vector<Vector2>& profile) {
     return closed;
 }
 
-}  // namespace
-
-Mesh MeshBuilder::Lathe(const std::vector<Vector2>& profile, int segments) {
+// The lathed surface alone, with no coarser stand-ins.
+Mesh LatheSurface(const std::vector<Vector2>& profile, int segments) {
     Mesh mesh;
     if (profile.size() < 2) {
         return mesh;
@@ -111,7 +111,7 @@ Mesh MeshBuilder::Lathe(const std::vector<Vector2>& profile, int segments) {
     return mesh;
 }
 
-Mesh MeshBuilder::Sphere(float radius, int segments, int rings) {
+std::vector<Vector2> SphereProfile(float radius, int rings) {
     rings = std::max(2, rings);
     std::vector<Vector2> profile;
     for (int i = 0; i <= rings; ++i) {
@@ -120,15 +120,10 @@ Mesh MeshBuilder::Sphere(float radius, int segments, int rings) {
     }
     profile.front().x = 0.0f;
     profile.back().x = 0.0f;
-    return Lathe(profile, segments);
+    return profile;
 }
 
-Mesh MeshBuilder::Cylinder(float radius, float height, int segments) {
-    const float half = height * 0.5f;
-    return Lathe({{radius, -half}, {radius, half}}, segments);
-}
-
-Mesh MeshBuilder::Capsule(float radius, float height, int segments, int capRings) {
+std::vector<Vector2> CapsuleProfile(float radius, float height, int capRings) {
     capRings = std::max(1, capRings);
     const float straight = std::max(0.0f, height * 0.5f - radius);
     std::vector<Vector2> profile;
@@ -142,7 +137,45 @@ Mesh MeshBuilder::Capsule(float radius, float height, int segments, int capRings
     }
     profile.front().x = 0.0f;
     profile.back().x = 0.0f;
-    return Lathe(profile, segments);
+    return profile;
+}
+
+}  // namespace
+
+Mesh MeshBuilder::Lathe(const std::vector<Vector2>& profile, int segments) {
+    float widest = 0.0f;
+    for (const Vector2& point : profile) {
+        widest = std::max(widest, point.x);
+    }
+    return BuildRoundMesh({.build = [&profile](int around, int) { return LatheSurface(profile, around); },
+                           .segments = segments,
+                           .radius = widest});
+}
+
+Mesh MeshBuilder::Sphere(float radius, int segments, int rings) {
+    return BuildRoundMesh(
+        {.build = [radius](int around, int along) { return LatheSurface(SphereProfile(radius, along), around); },
+         .segments = segments,
+         .radius = radius,
+         .rings = std::max(2, rings),
+         .ringArc = kPi,
+         .fewestRings = 2});
+}
+
+Mesh MeshBuilder::Cylinder(float radius, float height, int segments) {
+    const float half = height * 0.5f;
+    return Lathe({{radius, -half}, {radius, half}}, segments);
+}
+
+Mesh MeshBuilder::Capsule(float radius, float height, int segments, int capRings) {
+    const auto build = [radius, height](int around, int along) {
+        return LatheSurface(CapsuleProfile(radius, height, along), around);
+    };
+    return BuildRoundMesh({.build = build,
+                           .segments = segments,
+                           .radius = radius,
+                           .rings = std::max(1, capRings),
+                           .ringArc = 0.5f * kPi});
 }
 
 Mesh MeshBuilder::Cone(float radius, float height, int segments) {

@@ -24,6 +24,10 @@ protected:
         return engine::GameObject::Create("Prop")->AddComponent<MeshRenderer>(mesh, material);
     }
 
+    static MeshDraw Draw(const MeshRenderer* renderer, float distance = 0.0f) {
+        return {renderer, {}, distance, renderer->GetMesh()};
+    }
+
     static std::vector<float> Distances(const std::vector<MeshDraw>& draws) {
         std::vector<float> distances;
         for (const MeshDraw& draw : draws) {
@@ -72,8 +76,17 @@ TEST_F(MeshBatcherTest, OnlyColourAndEmissionMayDifferWithinABatch) {
     for (const Case& item : cases) {
         Material material = plain;
         item.edit(material);
-        EXPECT_EQ(MeshBatcher::SameBatch(*first, *Add(item.mesh, material)), item.shares) << item.change;
+        EXPECT_EQ(MeshBatcher::SameBatch(Draw(first), Draw(Add(item.mesh, material))), item.shares) << item.change;
     }
+}
+
+TEST_F(MeshBatcherTest, AMeshAtTwoLevelsOfDetailTakesTwoCalls) {
+    const MeshRenderer* near = Add(ball_, {});
+    MeshDraw far = Draw(Add(ball_, {}));
+    ASSERT_FALSE(ball_->lods.empty());
+    far.mesh = ball_->lods.front().mesh;
+
+    EXPECT_FALSE(MeshBatcher::SameBatch(Draw(near), far));
 }
 
 TEST_F(MeshBatcherTest, OpaqueBatchesComeInTheOrderOfTheirNearestMemberEachNearToFar) {
@@ -84,7 +97,7 @@ TEST_F(MeshBatcherTest, OpaqueBatchesComeInTheOrderOfTheirNearestMemberEachNearT
     const MeshRenderer* ball = Add(ball_, {});
     const MeshRenderer* paintedBox = Add(box_, textured);
     std::vector<MeshDraw> draws = {
-        {box, {}, 5.0f}, {ball, {}, 1.0f}, {otherBox, {}, 2.0f}, {ball, {}, 7.0f}, {paintedBox, {}, 3.0f},
+        Draw(box, 5.0f), Draw(ball, 1.0f), Draw(otherBox, 2.0f), Draw(ball, 7.0f), Draw(paintedBox, 3.0f),
     };
 
     const std::vector<MeshBatch> batches = MeshBatcher::Opaque(draws);
@@ -99,7 +112,7 @@ TEST_F(MeshBatcherTest, TransparentDrawsStayFarToNearAndJoinOnlyNeighbours) {
     const MeshRenderer* box = Add(box_, glass);
     const MeshRenderer* ball = Add(ball_, glass);
     std::vector<MeshDraw> draws = {
-        {box, {}, 1.0f}, {box, {}, 4.0f}, {ball, {}, 3.0f}, {box, {}, 5.0f}, {box, {}, 2.0f},
+        Draw(box, 1.0f), Draw(box, 4.0f), Draw(ball, 3.0f), Draw(box, 5.0f), Draw(box, 2.0f),
     };
 
     const std::vector<MeshBatch> batches = MeshBatcher::Transparent(draws);

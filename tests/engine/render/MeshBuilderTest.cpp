@@ -1,13 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <map>
+#include <memory>
 #include <numbers>
 #include <string>
 #include <tuple>
 
 #include "engine/render/MeshBuilder.h"
+#include "engine/render/MeshLod.h"
 
 namespace {
 
@@ -178,6 +181,93 @@ TEST(MeshBuilderTest, AppendPlacesPartsAndKeepsNormalsPerpendicularUnderScale) {
     ExpectWellFormed(gun);
     ExpectClosed(gun);
     EXPECT_NEAR(SignedVolume(gun), 1.0f + 4.0f, 1e-3f);
+}
+
+// The depth of the deepest sample (corners, edge middles, centroids) below
+// the ideal round surface, measured by `reach` (distance from the centre or
+// from the axis).
+float DeepestCut(const Mesh& mesh, float radius, const std::function<float(const Vector3&)>& reach) {
+    float deepest = 0.0f;
+    for (std::size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
+        const Vector3& a = mesh.positions[mesh.indices[i]];
+        const Vector3& b = mesh.positions[mesh.indices[i + 1]];
+        const Vector3& c = mesh.positions[mesh.indices[i + 2]];
+        for (const Vector3& sample : {(a + b) * 0.5f, (b + c) * 0.5f, (c + a) * 0.5f, (a + b + c) / 3.0f}) {
+            deepest = std::max(deepest, radius - reach(sample));
+        }
+    }
+    return deepest;
+}
+
+TEST(MeshBuilderTest, RoundShapesComeWithCoarserStandInsThatStrayNoFurtherThanTheySay) {
+    const auto fromCentre = [](const Vector3& p) { return p.Length(); };
+    const auto fromAxis = [](const Vector3& p) { return std::hypot(p.x, p.z); };
+    // Only the round wall of a cylinder is measured: its caps are flat at every level.
+    const auto wallOnly = [](const Vector3& p) { return std::abs(p.y) < 0.49f ? std::hypot(p.x, p.z) : 1.0f; };
+    const auto inPlane = [](const Vector3& p) { return std::hypot(p.x, p.y) > 0.45f ? std::hypot(p.x, p.y) : 1.0f; };
+    struct Case {
+        std::string name;
+        Mesh mesh;
+        float radius;
+        std::function<float(const Vector3&)> reach;
+        std::size_t levels;
+    };
+    const Case cases[] = {
+        {"sphere", MeshBuilder::Sphere(1.0f), 1.0f, fromCentre, 2},
+        {"cylinder", MeshBuilder::Cylinder(1.0f, 1.0f, 24), 1.0f, wallOnly, 3},
+        {"cone", MeshBuilder::Cone(1.0f, 1.0f), 1.0f, fromAxis, 2},
+        {"capsule", MeshBuilder::Capsule(1.0f, 3.0f), 1.0f, fromAxis, 2},
+        {"target", MeshBuilder::RingDisc(1.0f, {Color::White(), Color::Black()}), 1.0f, inPlane, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_EQ(c.mesh.lods.size(), c.levels);
+        const float fullCut = DeepestCut(c.mesh, c.radius, c.reach);
+        int triangles = c.mesh.TriangleCount();
+        float error = 0.0f;
+        for (const engine::MeshLod& level : c.mesh.lods) {
+            ExpectWellFormed(*level.mesh);
+            ExpectClosed(*level.mesh);
+            EXPECT_LT(level.mesh->TriangleCount(), triangles);
+            EXPECT_GT(level.error, error) << "coarser levels stray further";
+            EXPECT_LE(DeepestCut(*level.mesh, c.radius, c.reach) - fullCut, level.error + 1e-4f);
+            triangles = level.mesh->TriangleCount();
+            error = level.error;
+        }
+    }
+    EXPECT_TRUE(MeshBuilder::Sphere(1.0f, 7, 6).lods.empty()) << "a stand-in keeps six segments at least";
+    EXPECT_TRUE(MeshBuilder::Box({1, 1, 1}).lods.empty());
+}
+
+TEST(MeshBuilderTest, PaintingKeepsTheStandInsInStepAndAppendingDropsThem) {
+    Mesh ball = MeshBuilder::Sphere(1.0f);
+    ball.SetColor(Color::FromBytes(200, 0, 0));
+    for (const engine::MeshLod& level : ball.lods) {
+        EXPECT_EQ(level.mesh->colors, std::vector<Color>(level.mesh->positions.size(), Color::FromBytes(200, 0, 0)));
+    }
+
+    ball.Append(MeshBuilder::Box({1, 1, 1}));
+    EXPECT_TRUE(ball.lods.empty());
+}
+
+TEST(MeshBuilderTest, TheCoarsestLevelWithinTheToleranceIsPicked) {
+    const auto ball = std::make_shared<const Mesh>(MeshBuilder::Sphere(1.0f));
+    ASSERT_EQ(ball->lods.size(), 2u);
+    const float middle = ball->lods[0].error;
+    const float coarse = ball->lods[1].error;
+    struct Case {
+        float pixelsPerUnit;
+        const Mesh* expected;
+    };
+    const Case cases[] = {
+        {2.0f / middle, ball.get()},
+        {1.0f / middle, ball->lods[0].mesh.get()},
+        {1.0f / coarse, ball->lods[1].mesh.get()},
+        {0.01f, ball->lods[1].mesh.get()},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(engine::PickLevelOfDetail(ball, c.pixelsPerUnit, 1.0f).get(), c.expected) << c.pixelsPerUnit;
+    }
 }
 
 }  // namespace
