@@ -19,18 +19,24 @@
 namespace engine {
 namespace {
 
+// Mesa's own limit on rasteriser threads.
+constexpr int kMostRasteriserThreads = 16;
+
 // Mesa's software rasteriser starts one thread per CPU of the machine, even
-// when the process may only run on a few of them (taskset, containers), and
-// those threads then fight over the allowed cores. Size it to the CPUs we
-// actually have, plus one, unless someone chose a number already: the kernel
-// can leave two rasteriser threads queued on one core while another idles,
-// and a spare thread taking tiles from the same queue keeps every core busy.
+// when the process may only run on a few of them (taskset, containers). Size
+// it to the CPUs we actually have, three threads to each, unless someone
+// chose a number already. The threads take tiles from one queue and wait for
+// each other at the end of every frame; with only a thread per core a core
+// idles whenever its thread waits for the slowest tile or the kernel queues
+// two on one core, and spare threads keep every core at work (measured: a
+// busy frame on two cores is about a tenth faster with six than with three).
 void SizeSoftwareRasteriser() {
 #ifdef __linux__
     cpu_set_t allowed;
     CPU_ZERO(&allowed);
     if (std::getenv("LP_NUM_THREADS") == nullptr && sched_getaffinity(0, sizeof(allowed), &allowed) == 0) {
-        setenv("LP_NUM_THREADS", std::to_string(std::max(1, CPU_COUNT(&allowed)) + 1).c_str(), 0);
+        const int threads = std::min(kMostRasteriserThreads, 3 * std::max(1, CPU_COUNT(&allowed)));
+        setenv("LP_NUM_THREADS", std::to_string(threads).c_str(), 0);
     }
 #endif
 }
