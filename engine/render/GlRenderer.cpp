@@ -197,9 +197,11 @@ void GlRenderer::DrawCamera(const Camera& camera, const Scene& scene, bool first
                       model.MultiplyVector(Vector3::Forward()).Length()});
         if (frustum.Intersects({centre, local.radius * scale})) {
             const float distance = Vector3::Distance(eye, centre);
-            // Inside its own bounds a mesh can fill the view: always the full one.
-            const float pixelsPerUnit =
-                distance > local.radius * scale ? pixelsPerUnitAtOne * scale / distance : kCloseUp;
+            // Detail is judged at the nearest point of the bounds, so that a long
+            // rail reaching past the camera stays fine at its near end; from
+            // inside its bounds a mesh can fill the view and is drawn whole.
+            const float nearest = distance - local.radius * scale;
+            const float pixelsPerUnit = nearest > 0.0f ? pixelsPerUnitAtOne * scale / nearest : kCloseUp;
             const MeshDraw draw{renderer, model, distance,
                                 PickLevelOfDetail(renderer->GetMesh(), pixelsPerUnit, kDetailTolerancePixels)};
             (renderer->GetMaterial().transparent ? transparent : opaque).push_back(draw);
