@@ -1,37 +1,18 @@
 // The data check of the built executable, as CI runs it on the shipped data folder.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-#include <array>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
+
+#include "SharpshotRun.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-struct Outcome {
-    int exitCode = -1;
-    std::string output;
-};
-
-Outcome Sharpshot(const std::string& arguments) {
-    const std::string command = std::string(SHARPSHOT_BINARY) + " " + arguments + " 2>&1";
-    Outcome run;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (pipe == nullptr) {
-        return run;
-    }
-    std::array<char, 4096> buffer{};
-    while (std::fgets(buffer.data(), buffer.size(), pipe) != nullptr) {
-        run.output += buffer.data();
-    }
-    const int status = pclose(pipe);
-    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
-}
+using e2e::Outcome;
+using e2e::Sharpshot;
 
 TEST(DataCheck, ShippedDataIsClean) {
     const Outcome check = Sharpshot("--check-data");

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "OffscreenFrames.h"
 #include "SceneHarness.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -30,32 +31,11 @@ namespace game {
 namespace {
 
 using engine::Bitmap;
+using testsupport::MeanDifference;
+using testsupport::SaveForLooking;
 
 constexpr int kWidth = 960;
 constexpr int kHeight = 540;
-
-// Mean absolute channel difference over the middle of the frame, where every panel's card sits.
-double CentreDifference(const Bitmap& a, const Bitmap& b) {
-    double sum = 0.0;
-    long samples = 0;
-    for (int y = a.height / 3; y < a.height * 2 / 3; ++y) {
-        for (int x = a.width / 3; x < a.width * 2 / 3; ++x) {
-            for (int c = 0; c < 3; ++c) {
-                sum += std::abs(a.Pixel(x, y)[c] - b.Pixel(x, y)[c]);
-                ++samples;
-            }
-        }
-    }
-    return samples > 0 ? sum / static_cast<double>(samples) : 0.0;
-}
-
-// Frames are kept for a look by eye when SHARPSHOT_SAVE_FRAMES names a folder.
-void MaybeSave(const Bitmap& image, const std::string& name) {
-    if (const char* folder = std::getenv("SHARPSHOT_SAVE_FRAMES")) {
-        std::filesystem::create_directories(folder);
-        engine::ImageFile::SavePng(image, std::filesystem::path(folder) / ("panel-" + name + ".png"));
-    }
-}
 
 struct PanelCase {
     const char* name;
@@ -90,14 +70,9 @@ void ShowContainer(engine::GameObject* container, testsupport::SceneHarness& har
 class LevelPanelsRenderTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        setenv("SDL_VIDEODRIVER", "offscreen", 1);
-        engine::LogCapture log;
-        window_ = engine::Window::Create({.title = "panel test", .width = kWidth, .height = kHeight, .vsync = false});
-        if (!window_) {
+        if (!display_.Open("panel test", kWidth, kHeight)) {
             GTEST_SKIP() << "no offscreen OpenGL on this machine";
         }
-        renderer_ = engine::CreateGlRenderer();
-        ASSERT_NE(renderer_, nullptr);
     }
 
     // With `ui` false only the world is drawn, to tell what the panels add.
@@ -106,15 +81,10 @@ protected:
         if (ui) {
             engine::CanvasRenderer::BuildDrawList(list);
         }
-        renderer_->Render(harness.Runtime(), &list);
-        std::optional<Bitmap> frame = engine::ReadFramebuffer();
-        window_->Swap();
-        EXPECT_TRUE(frame.has_value());
-        return frame.value_or(Bitmap{});
+        return display_.Frame(harness.Runtime(), &list);
     }
 
-    std::unique_ptr<engine::Window> window_;
-    std::unique_ptr<engine::Renderer> renderer_;
+    testsupport::OffscreenDisplay display_;
 };
 
 TEST_F(LevelPanelsRenderTest, EachPanelCoversTheMiddleOfTheScreenWithItsCard) {
@@ -169,8 +139,9 @@ TEST_F(LevelPanelsRenderTest, EachPanelCoversTheMiddleOfTheScreenWithItsCard) {
         ASSERT_NE(manager, nullptr);
         c.show(*manager, harness);
         const Bitmap with = Render(harness);
-        MaybeSave(with, c.name);
-        EXPECT_GT(CentreDifference(with, Render(harness, false)), 8.0);
+        SaveForLooking(with, "panel-" + std::string(c.name));
+        // The middle of the frame, where every panel's card sits.
+        EXPECT_GT(MeanDifference(with, Render(harness, false), 1 / 3.0f, 1 / 3.0f, 2 / 3.0f, 2 / 3.0f), 8.0);
     }
 }
 

@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "OffscreenFrames.h"
 #include "SceneHarness.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -31,25 +32,12 @@ namespace game {
 namespace {
 
 using engine::Bitmap;
+using testsupport::MeanDifference;
+using testsupport::SaveForLooking;
 
 constexpr int kWidth = 480;
 constexpr int kHeight = 270;
 constexpr GameMap kMaps[] = {GameMap::SY, GameMap::SR, GameMap::TC, GameMap::TB};
-
-// Mean absolute channel difference over a region given as fractions of the frame.
-double Difference(const Bitmap& a, const Bitmap& b, float x0 = 0, float y0 = 0, float x1 = 1, float y1 = 1) {
-    double sum = 0.0;
-    long samples = 0;
-    for (int y = static_cast<int>(y0 * a.height); y < static_cast<int>(y1 * a.height); ++y) {
-        for (int x = static_cast<int>(x0 * a.width); x < static_cast<int>(x1 * a.width); ++x) {
-            for (int c = 0; c < 3; ++c) {
-                sum += std::abs(a.Pixel(x, y)[c] - b.Pixel(x, y)[c]);
-                ++samples;
-            }
-        }
-    }
-    return samples > 0 ? sum / static_cast<double>(samples) : 0.0;
-}
 
 // How many distinct colours the frame has, and the share of its pixels the commonest one covers.
 std::pair<std::size_t, double> Palette(const Bitmap& image) {
@@ -62,25 +50,12 @@ std::pair<std::size_t, double> Palette(const Bitmap& image) {
     return {colors.size(), pixels > 0 ? commonest / pixels : 1.0};
 }
 
-// Frames are kept for a look by eye when SHARPSHOT_SAVE_FRAMES names a folder.
-void MaybeSave(const Bitmap& image, const std::string& name) {
-    if (const char* folder = std::getenv("SHARPSHOT_SAVE_FRAMES")) {
-        std::filesystem::create_directories(folder);
-        engine::ImageFile::SavePng(image, std::filesystem::path(folder) / (name + ".png"));
-    }
-}
-
 class MapSceneRenderTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        setenv("SDL_VIDEODRIVER", "offscreen", 1);
-        engine::LogCapture log;
-        window_ = engine::Window::Create({.title = "map test", .width = kWidth, .height = kHeight, .vsync = false});
-        if (!window_) {
+        if (!display_.Open("map test", kWidth, kHeight)) {
             GTEST_SKIP() << "no offscreen OpenGL on this machine";
         }
-        renderer_ = engine::CreateGlRenderer();
-        ASSERT_NE(renderer_, nullptr);
     }
 
     enum class Show { Everything, NoGun, NoEnvironment };
@@ -103,16 +78,9 @@ protected:
         return Render(harness);
     }
 
-    Bitmap Render(testsupport::SceneHarness& harness) {
-        renderer_->Render(harness.Runtime(), nullptr);
-        std::optional<Bitmap> frame = engine::ReadFramebuffer();
-        window_->Swap();
-        EXPECT_TRUE(frame.has_value());
-        return frame.value_or(Bitmap{});
-    }
+    Bitmap Render(testsupport::SceneHarness& harness) { return display_.Frame(harness.Runtime(), nullptr); }
 
-    std::unique_ptr<engine::Window> window_;
-    std::unique_ptr<engine::Renderer> renderer_;
+    testsupport::OffscreenDisplay display_;
 };
 
 TEST_F(MapSceneRenderTest, EachMapShowsAFullDistinctPicture) {
@@ -122,16 +90,16 @@ TEST_F(MapSceneRenderTest, EachMapShowsAFullDistinctPicture) {
     for (std::size_t i = 0; i < std::size(kMaps); ++i) {
         const GameMap map = kMaps[i];
         frames.push_back(RenderMap(map, guns[i]));
-        MaybeSave(frames.back(), "map-" + ToString(map));
+        SaveForLooking(frames.back(), "map-" + ToString(map));
         const auto [shades, commonest] = Palette(frames.back());
         EXPECT_GT(shades, 20u) << ToString(map);
         EXPECT_LT(commonest, 0.4) << ToString(map) << " is a scene, not a fill";
-        EXPECT_GT(Difference(frames.back(), RenderMap(map, guns[i], Show::NoEnvironment)), 15.0)
+        EXPECT_GT(MeanDifference(frames.back(), RenderMap(map, guns[i], Show::NoEnvironment)), 15.0)
             << ToString(map) << " shows its ground and props, not just the sky";
     }
     for (std::size_t i = 0; i < frames.size(); ++i) {
         for (std::size_t j = i + 1; j < frames.size(); ++j) {
-            EXPECT_GT(Difference(frames[i], frames[j]), 12.0) << ToString(kMaps[i]) << " vs " << ToString(kMaps[j]);
+            EXPECT_GT(MeanDifference(frames[i], frames[j]), 12.0) << ToString(kMaps[i]) << " vs " << ToString(kMaps[j]);
         }
     }
 }
@@ -140,8 +108,8 @@ TEST_F(MapSceneRenderTest, TheGunCameraAloneDrawsTheGunInTheLowerRight) {
     const Bitmap with = RenderMap(GameMap::SY, GunNames::Shotgun);
     const Bitmap without = RenderMap(GameMap::SY, GunNames::Shotgun, Show::NoGun);
     // Bitmap rows run top first: the lower right is the bottom rows' right half.
-    EXPECT_GT(Difference(with, without, 0.55f, 0.6f, 1.0f, 1.0f), 10.0);
-    EXPECT_LT(Difference(with, without, 0.0f, 0.0f, 0.45f, 0.5f), 0.5);
+    EXPECT_GT(MeanDifference(with, without, 0.55f, 0.6f, 1.0f, 1.0f), 10.0);
+    EXPECT_LT(MeanDifference(with, without, 0.0f, 0.0f, 0.45f, 0.5f), 0.5);
 }
 
 TEST_F(MapSceneRenderTest, EveryGunSeenSideOnFillsTheFrameAndLooksDifferentFromTheOthers) {
@@ -169,17 +137,17 @@ TEST_F(MapSceneRenderTest, EveryGunSeenSideOnFillsTheFrameAndLooksDifferentFromT
         eye->GetTransform().SetEulerAngles({0.0f, -90.0f, 0.0f});
         harness.Frame();
         frames.push_back(Render(harness));
-        MaybeSave(frames.back(), "gun-" + ToString(gun));
+        SaveForLooking(frames.back(), "gun-" + ToString(gun));
 
         Bitmap blank = frames.back();
         for (std::size_t p = 0; p + 3 < blank.rgba.size(); p += 4) {
             blank.rgba[p] = blank.rgba[p + 1] = blank.rgba[p + 2] = 200;
         }
-        EXPECT_GT(Difference(frames.back(), blank), 4.0) << ToString(gun) << " covers a good part of the frame";
+        EXPECT_GT(MeanDifference(frames.back(), blank), 4.0) << ToString(gun) << " covers a good part of the frame";
     }
     for (std::size_t i = 0; i < frames.size(); ++i) {
         for (std::size_t j = i + 1; j < frames.size(); ++j) {
-            EXPECT_GT(Difference(frames[i], frames[j]), 2.0) << i << " vs " << j;
+            EXPECT_GT(MeanDifference(frames[i], frames[j]), 2.0) << i << " vs " << j;
         }
     }
 }
