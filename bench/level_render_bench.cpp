@@ -1,0 +1,144 @@
+// A shipped level as a player sees it: the bot plays it in an offscreen
+// 1280×720 window with the GL renderer, a frame being the game's tick, its
+// canvas and the picture, as in the windowed game loop. The frame clock is the
+// fixed 1/60 s one and nothing waits for vsync, so the figures are what the
+// machine can do. The game targets 60 frames a second; on two cores run it as
+//   SDL_VIDEODRIVER=offscreen taskset -c 0,1 build/bench/level_render_bench
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/audio/Audio.h"
+#include "engine/core/Log.h"
+#include "engine/core/ProcessStatics.h"
+#include "engine/core/Runtime.h"
+#include "engine/data/DataProblems.h"
+#include "engine/platform/Window.h"
+#include "engine/prefs/Preferences.h"
+#include "engine/render/Renderer.h"
+#include "engine/ui/CanvasRenderer.h"
+#include "engine/ui/UiDrawList.h"
+#include "game/catalogue/GameData.h"
+#include "game/core/EnumNames.h"
+#include "game/player/AutoplayBot.h"
+#include "game/scenes/GameScenes.h"
+#include "game/shooting/LevelControl.h"
+
+namespace {
+
+constexpr double kFrame = 1.0 / 60.0;
+// A level that has not ended after ten minutes of play never will.
+constexpr int kMaxFrames = 60 * 600;
+
+struct Display {
+    std::unique_ptr<engine::Window> window;
+    std::unique_ptr<engine::Renderer> renderer;
+};
+
+// One window and renderer for the whole run, as the game keeps its own across levels.
+Display& SharedDisplay() {
+    static Display display = [] {
+        setenv("SDL_VIDEODRIVER", "offscreen", 0);
+        Display made;
+        made.window =
+            engine::Window::Create({.title = "level render bench", .width = 1280, .height = 720, .vsync = false});
+        if (made.window) {
+            made.renderer = engine::CreateGlRenderer();
+        }
+        return made;
+    }();
+    return display;
+}
+
+bool Playing() {
+    const game::LevelControl* level = game::LevelControl::Instance.Get().Get();
+    return level != nullptr && level->isPlayingGame;
+}
+
+// Seconds of wall time of each frame of live play, start-up and menu left out.
+std::vector<double> PlayLevel(Display& display, game::GameMode mode, int level, bool& ended) {
+    using Clock = std::chrono::steady_clock;
+    engine::ProcessStatics::ResetAll();
+    engine::Preferences::Reset();
+    engine::DataProblems problems;
+    game::GameData::Current() = game::GameData::Load(SHARPSHOT_DATA_DIR, problems);
+    engine::Audio::Install(engine::CreateAudioDevice(true));
+    std::vector<double> frames;
+    {
+        engine::Runtime runtime;
+        engine::UiDrawList ui;
+        runtime.SetRenderHook([&] {
+            ui.Clear();
+            engine::CanvasRenderer::BuildDrawList(ui);
+            display.renderer->Render(runtime, &ui);
+        });
+        game::SetUpGame(runtime.Scenes());
+        game::AutoplayBot::Launch(mode, level, 1);
+        runtime.Boot(0);
+        for (int i = 0; i < kMaxFrames && !game::AutoplayBot::Finished.Get(); ++i) {
+            const auto start = Clock::now();
+            display.window->PollEvents();
+            runtime.Tick(kFrame);
+            engine::Audio::Update();
+            display.window->Swap();
+            if (Playing()) {
+                frames.push_back(std::chrono::duration<double>(Clock::now() - start).count());
+            }
+        }
+        ended = game::AutoplayBot::Finished.Get();
+    }
+    engine::Audio::Uninstall();
+    return frames;
+}
+
+void LevelFrame(benchmark::State& state) {
+    engine::Log::SetEcho(false);
+    Display& display = SharedDisplay();
+    if (!display.renderer) {
+        state.SkipWithError("no offscreen OpenGL window");
+        return;
+    }
+    const auto mode = static_cast<game::GameMode>(state.range(0));
+    const int level = static_cast<int>(state.range(1));
+    std::vector<double> frames;
+    bool ended = true;
+    for (auto _ : state) {
+        bool thisEnded = false;
+        const std::vector<double> played = PlayLevel(display, mode, level, thisEnded);
+        double wall = 0.0;
+        for (double frame : played) {
+            wall += frame;
+        }
+        state.SetIterationTime(played.empty() ? 0.0 : wall / static_cast<double>(played.size()));
+        frames.insert(frames.end(), played.begin(), played.end());
+        ended = ended && thisEnded;
+    }
+    std::sort(frames.begin(), frames.end());
+    double total = 0.0;
+    for (double frame : frames) {
+        total += frame;
+    }
+    const std::string name = std::string(game::ToString(mode)) + std::to_string(level);
+    state.SetLabel(ended ? name : name + " did not end");
+    if (!frames.empty()) {
+        state.counters["fps"] = static_cast<double>(frames.size()) / total;
+        state.counters["p99_ms"] = frames[std::min(frames.size() - 1, frames.size() * 99 / 100)] * 1e3;
+    }
+}
+
+}  // namespace
+
+// The busiest classic level, a match (two score boards and the rival) and an endless level.
+BENCHMARK(LevelFrame)
+    ->ArgNames({"mode", "level"})
+    ->Args({static_cast<int>(game::GameMode::C), 4})
+    ->Args({static_cast<int>(game::GameMode::M), 1})
+    ->Args({static_cast<int>(game::GameMode::I), 1})
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(2);
