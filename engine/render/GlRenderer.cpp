@@ -19,6 +19,7 @@
 #include "engine/render/MeshLod.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/UiCover.h"
 #include "engine/render/ViewFrustum.h"
 #include "engine/ui/UiDrawList.h"
 
@@ -131,12 +132,16 @@ void GlRenderer::Render(Runtime& runtime, const UiDrawList* ui) {
     glFrontFace(GL_CW);
 
     depthClean_ = true;
-    const Scene scene = Gather(runtime);
-    for (std::size_t i = 0; i < cameras.size(); ++i) {
-        DrawCamera(*cameras[i], scene, i == 0);
+    // Under a UI that covers the screen nothing else would show.
+    const std::optional<int> cover = ui != nullptr ? FindUiCover(*ui, width, height) : std::nullopt;
+    if (!cover) {
+        const Scene scene = Gather(runtime);
+        for (std::size_t i = 0; i < cameras.size(); ++i) {
+            DrawCamera(*cameras[i], scene, i == 0);
+        }
     }
     if (ui != nullptr) {
-        ui_.Draw(*ui, width, height, textures_);
+        ui_.Draw(*ui, cover.value_or(0), width, height, textures_);
     }
     meshes_.EndFrame();
     textures_.EndFrame();

@@ -78,13 +78,13 @@ GlUiPass::~GlUiPass() {
     }
 }
 
-void GlUiPass::Gather(const UiDrawList& list, GlTextureCache& textures) {
+void GlUiPass::Gather(const UiDrawList& list, int firstVertex, GlTextureCache& textures) {
     vertices_.clear();
     batches_.clear();
     const auto vertexTotal = static_cast<int>(list.vertices.size());
     for (const UiDrawCommand& command : list.commands) {
-        const int first = std::clamp(command.firstVertex, 0, vertexTotal);
-        const int count = std::clamp(command.vertexCount, 0, vertexTotal - first);
+        const int first = std::clamp(std::max(command.firstVertex, firstVertex), 0, vertexTotal);
+        const int count = std::clamp(command.firstVertex + command.vertexCount - first, 0, vertexTotal - first);
         if (count == 0) {
             continue;
         }
@@ -115,8 +115,9 @@ void GlUiPass::Gather(const UiDrawList& list, GlTextureCache& textures) {
     }
 }
 
-void GlUiPass::Draw(const UiDrawList& list, int screenWidth, int screenHeight, GlTextureCache& textures) {
-    Gather(list, textures);
+void GlUiPass::Draw(const UiDrawList& list, int firstVertex, int screenWidth, int screenHeight,
+                    GlTextureCache& textures) {
+    Gather(list, firstVertex, textures);
     if (batches_.empty()) {
         return;
     }

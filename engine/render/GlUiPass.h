@@ -21,7 +21,8 @@ public:
     GlUiPass& operator=(GlUiPass&&) = delete;
     ~GlUiPass();
 
-    void Draw(const UiDrawList& list, int screenWidth, int screenHeight, GlTextureCache& textures);
+    // Draws the list from vertex `firstVertex` on: what comes before is hidden.
+    void Draw(const UiDrawList& list, int firstVertex, int screenWidth, int screenHeight, GlTextureCache& textures);
     // Call once a frame.
     void EndFrame() { atlas_.EndFrame(); }
 
@@ -42,7 +43,7 @@ private:
     };
 
     explicit GlUiPass(GlProgram program);
-    void Gather(const UiDrawList& list, GlTextureCache& textures);
+    void Gather(const UiDrawList& list, int firstVertex, GlTextureCache& textures);
 
     GlProgram program_;
     unsigned int vertexArray_ = 0;

@@ -258,6 +258,32 @@ TEST_P(RenderOffscreenTest, UiBitmapsShowTheirOwnPixelsUpToTheirEdges) {
     }
 }
 
+TEST_P(RenderOffscreenTest, AScreenCoveringPanelShowsAloneWithWhatIsDrawnOverIt) {
+    GameObject* eye = GameObject::Create("Main Camera");
+    eye->SetTag(engine::Camera::kMainCameraTag);
+    eye->AddComponent<engine::Camera>();
+    GameObject::Create("Sun")->AddComponent<engine::Light>();
+    AddBox({0, 0, 5}, {2, 2, 0.5f}, Color::FromBytes(255, 0, 0));
+    const Color panel = Color::FromBytes(30, 40, 90);
+    const Color bar = Color::FromBytes(250, 200, 40);
+    engine::UiDrawList ui;
+    AddQuad(ui, 100, 100, 40, Color::FromBytes(0, 255, 0));
+    const engine::UiVertex a{0, 0, 0, 0, panel}, b{kWidth, 0, 0, 0, panel}, c{kWidth, kHeight, 0, 0, panel},
+        d{0, kHeight, 0, 0, panel};
+    ui.commands.push_back({nullptr, static_cast<int>(ui.vertices.size()), 6, false, {}});
+    ui.vertices.insert(ui.vertices.end(), {a, b, c, a, c, d});
+    AddQuad(ui, 10, 10, 20, bar);
+
+    harness_.Frame();
+    renderer_->Render(harness_.Runtime(), &ui);
+    const std::optional<Bitmap> image = engine::ReadFramebuffer();
+    window_->Swap();
+    ASSERT_TRUE(image.has_value());
+    ExpectColor(*image, kWidth / 2, kHeight / 2, panel);
+    ExpectColor(*image, 110, 110, panel);
+    ExpectColor(*image, 20, 20, bar);
+}
+
 // Big pictures fill the shared texture after a few; the next ones still show,
 // and keep showing once the texture has been refilled with what is drawn now.
 TEST_P(RenderOffscreenTest, UiBitmapsStillShowWhenTheSharedTextureIsFull) {
