@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "BenchDisplay.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Log.h"
 #include "engine/core/ProcessStatics.h"
@@ -35,25 +36,8 @@ constexpr double kFrame = 1.0 / 60.0;
 // A level that has not ended after ten minutes of play never will.
 constexpr int kMaxFrames = 60 * 600;
 
-struct Display {
-    std::unique_ptr<engine::Window> window;
-    std::unique_ptr<engine::Renderer> renderer;
-};
-
-// One window and renderer for the whole run, as the game keeps its own across levels.
-Display& SharedDisplay() {
-    static Display display = [] {
-        setenv("SDL_VIDEODRIVER", "offscreen", 0);
-        Display made;
-        made.window =
-            engine::Window::Create({.title = "level render bench", .width = 1280, .height = 720, .vsync = false});
-        if (made.window) {
-            made.renderer = engine::CreateGlRenderer();
-        }
-        return made;
-    }();
-    return display;
-}
+using bench::Display;
+using bench::SharedDisplay;
 
 bool Playing() {
     const game::LevelControl* level = game::LevelControl::Instance.Get().Get();

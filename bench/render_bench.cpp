@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include "BenchDisplay.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
@@ -27,24 +28,8 @@ using engine::Color;
 using engine::GameObject;
 using engine::Vector3;
 
-struct Display {
-    std::unique_ptr<engine::Window> window;
-    std::unique_ptr<engine::Renderer> renderer;
-};
-
-// One window for every benchmark of the run, so both loops share a context.
-Display& SharedDisplay() {
-    static Display display = [] {
-        setenv("SDL_VIDEODRIVER", "offscreen", 0);
-        Display made;
-        made.window = engine::Window::Create({.title = "render bench", .width = 1280, .height = 720, .vsync = false});
-        if (made.window) {
-            made.renderer = engine::CreateGlRenderer();
-        }
-        return made;
-    }();
-    return display;
-}
+using bench::Display;
+using bench::SharedDisplay;
 
 void BuildScene() {
     GameObject* eye = GameObject::Create("Main Camera");

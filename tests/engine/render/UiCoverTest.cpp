@@ -16,7 +16,7 @@ using engine::UiVertex;
 constexpr int kWidth = 640;
 constexpr int kHeight = 360;
 
-struct QuadSpec {
+struct TestQuad {
     float x = 0, y = 0, width = kWidth, height = kHeight;
     float alpha = 1.0f;
     const Bitmap* texture = nullptr;
@@ -26,7 +26,7 @@ struct QuadSpec {
     std::optional<engine::Rect> clip = std::nullopt;
 };
 
-int Add(UiDrawList& list, const QuadSpec& q) {
+int Add(UiDrawList& list, const TestQuad& q) {
     const Color color{1, 1, 1, q.alpha};
     const float u1 = q.picture ? 1.0f : q.u, v1 = q.picture ? 1.0f : q.v;
     const float u0 = q.picture ? 0.0f : q.u, v0 = q.picture ? 0.0f : q.v;
@@ -54,7 +54,7 @@ TEST(UiCoverTest, OnlyAPlainOpaqueQuadOverTheWholeScreenHidesWhatCameBefore) {
     const Bitmap texture = HalfHoled();
     struct Case {
         std::string name;
-        QuadSpec quad;
+        TestQuad quad;
         bool covers;
     };
     const Case cases[] = {
