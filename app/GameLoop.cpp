@@ -16,7 +16,7 @@
 #include "engine/ui/UiDrawList.h"
 #include "game/core/EnumNames.h"
 #include "game/core/GameMode.h"
-#include "game/player/AutoplayBot.h"
+#include "game/autoplay/AutoplayBot.h"
 #include "game/scenes/GameScenes.h"
 
 namespace app {

@@ -21,7 +21,7 @@
 #include "engine/prefs/Preferences.h"
 #include "game/catalogue/GameData.h"
 #include "game/core/EnumNames.h"
-#include "game/player/AutoplayBot.h"
+#include "game/autoplay/AutoplayBot.h"
 #include "game/scenes/GameScenes.h"
 #include "game/shooting/LevelControl.h"
 

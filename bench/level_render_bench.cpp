@@ -26,7 +26,7 @@
 #include "engine/ui/UiDrawList.h"
 #include "game/catalogue/GameData.h"
 #include "game/core/EnumNames.h"
-#include "game/player/AutoplayBot.h"
+#include "game/autoplay/AutoplayBot.h"
 #include "game/scenes/GameScenes.h"
 #include "game/shooting/LevelControl.h"
 

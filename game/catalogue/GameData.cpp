@@ -4,7 +4,7 @@
 #include "engine/data/DataProblems.h"
 #include "engine/data/JsonValue.h"
 #include "game/catalogue/DataLoaders.h"
-#include "game/level/LevelFile.h"
+#include "game/catalogue/LevelFile.h"
 
 namespace game {
 namespace {

@@ -11,8 +11,8 @@
 #include "engine/render/Camera.h"
 #include "game/core/TopCanvas.h"
 #include "game/level/LevelManager.h"
-#include "game/player/ButtonState.h"
-#include "game/player/FixedTouchField.h"
+#include "game/input/ButtonState.h"
+#include "game/input/FixedTouchField.h"
 #include "game/player/PlayerController.h"
 #include "game/shooting/GunMechanics.h"
 

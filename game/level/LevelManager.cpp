@@ -15,10 +15,10 @@
 #include "game/core/GunNames.h"
 #include "game/core/PreferenceKeys.h"
 #include "game/core/TopCanvas.h"
-#include "game/level/PanelHandshake.h"
+#include "game/panels/level/PanelHandshake.h"
 #include "game/menu/MainMenuControl.h"
 #include "game/services/AnalyticsManager.h"
-#include "game/player/LookControl.h"
+#include "game/input/LookControl.h"
 #include "game/player/PlayerController.h"
 #include "game/shooting/LevelControl.h"
 

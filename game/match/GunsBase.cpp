@@ -11,7 +11,7 @@
 #include "engine/ui/Text.h"
 #include "game/core/TopCanvas.h"
 #include "game/level/LevelManager.h"
-#include "game/player/LookControl.h"
+#include "game/input/LookControl.h"
 #include "game/player/PlayerController.h"
 #include "game/shooting/GunMechanics.h"
 #include "game/shooting/LevelControl.h"

@@ -10,7 +10,7 @@
 #include "game/level/LevelManager.h"
 #include "game/match/GunsBase.h"
 #include "game/panels/UiKit.h"
-#include "game/player/ButtonState.h"
+#include "game/input/ButtonState.h"
 #include "game/player/PlayerController.h"
 #include "game/shooting/GunMechanics.h"
 #include "game/shooting/LevelControl.h"

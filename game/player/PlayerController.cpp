@@ -7,7 +7,7 @@
 #include "engine/prefs/Preferences.h"
 #include "game/core/PreferenceKeys.h"
 #include "game/player/CarriedGun.h"
-#include "game/player/LookControl.h"
+#include "game/input/LookControl.h"
 
 namespace game {
 namespace {

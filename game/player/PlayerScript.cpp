@@ -1,7 +1,7 @@
 #include "game/player/PlayerScript.h"
 
-#include "game/player/FixedTouchField.h"
-#include "game/player/LookControl.h"
+#include "game/input/FixedTouchField.h"
+#include "game/input/LookControl.h"
 
 namespace game {
 

@@ -4,8 +4,8 @@
 #include "game/art/MapTheme.h"
 #include "game/core/EnumNames.h"
 #include "game/level/LevelManager.h"
-#include "game/level/LevelSession.h"
-#include "game/player/PlayerBuilder.h"
+#include "game/scenes/LevelSession.h"
+#include "game/scenes/PlayerBuilder.h"
 #include "game/scenes/RequireStartedGame.h"
 
 namespace game {

@@ -5,7 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
-#include "game/player/PlayerBuilder.h"
+#include "game/scenes/PlayerBuilder.h"
 #include "game/shooting/FlyingPiece.h"
 
 namespace game {

@@ -5,7 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "game/level/LevelManagerCaller.h"
+#include "game/panels/level/LevelManagerCaller.h"
 #include "game/panels/UiKit.h"
 #include "game/panels/level/ConfettiBurst.h"
 

@@ -4,8 +4,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "game/catalogue/GameData.h"
-#include "game/level/LevelManagerCaller.h"
-#include "game/level/LevelManagerReferences.h"
+#include "game/panels/level/LevelManagerCaller.h"
+#include "game/panels/level/LevelManagerReferences.h"
 
 namespace game {
 

@@ -2,8 +2,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
-#include "game/level/LevelManagerCaller.h"
-#include "game/level/LevelManagerReferences.h"
+#include "game/panels/level/LevelManagerCaller.h"
+#include "game/panels/level/LevelManagerReferences.h"
 #include "game/panels/UiKit.h"
 #include "game/panels/level/PanelKit.h"
 #include "game/panels/level/StackLayout.h"

@@ -5,7 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "game/level/LevelManagerCaller.h"
+#include "game/panels/level/LevelManagerCaller.h"
 #include "game/match/MultiPlayerMatchScore.h"
 #include "game/panels/UiKit.h"
 #include "game/panels/level/MatchBoard.h"

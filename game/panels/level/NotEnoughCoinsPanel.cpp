@@ -3,7 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "game/level/LevelManagerCaller.h"
+#include "game/panels/level/LevelManagerCaller.h"
 #include "game/panels/level/HideOnClick.h"
 #include "game/panels/level/PanelKit.h"
 

@@ -8,7 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/level/LevelManagerCaller.h"
+#include "game/panels/level/LevelManagerCaller.h"
 #include "game/panels/UiKit.h"
 #include "game/panels/level/ButtonFeel.h"
 #include "game/panels/level/PanelPopIn.h"

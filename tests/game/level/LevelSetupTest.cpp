@@ -6,6 +6,7 @@
 
 #include "LevelTestSupport.h"
 #include "engine/anim/Animator.h"
+#include "engine/core/Log.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/ui/Text.h"
 #include "game/core/GunNames.h"
@@ -287,6 +288,20 @@ TEST(LevelSetup, OwnedGunsAreCountedAtEveryLevelStartAndAllGunsGivesEveryOne) {
         EXPECT_EQ(std::to_string(prefs.GetInt(pk::GunOwnershipKey(5))), c.ownedFive);
         EXPECT_EQ(prefs.GetInt(pk::GunOwnershipKey(7)), c.allGuns ? 7 : 0);
     }
+}
+
+TEST(LevelFile, ALevelWhoseFileDidNotLoadSendsThePlayerBackToTheMenu) {
+    testsupport::SceneHarness harness;
+    TopCanvas::hasGameStarted = true;
+    TopCanvas::gameMode = GameMode::C;
+    TopCanvas::LevelIndex = 1;
+    ModeDictionary level;
+    level.modeLevelName = "classic_01";
+    GameData::Current().catalogue.modeDictionaries.assign(1, level);
+    engine::LogCapture log;
+    auto* manager = engine::GameObject::Create("LevelManager")->AddComponent<LevelManager>();
+    EXPECT_TRUE(log.Contains("classic_01) did not load; back to the main menu"));
+    EXPECT_EQ(manager->currentLevelGO, nullptr);
 }
 
 }  // namespace

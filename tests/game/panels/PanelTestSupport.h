@@ -8,7 +8,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Template.h"
 #include "game/art/IconPainter.h"
-#include "game/level/LevelManagerReferences.h"
+#include "game/panels/level/LevelManagerReferences.h"
 #include "game/panels/UiKit.h"
 #include "game/panels/level/LevelPanels.h"
 

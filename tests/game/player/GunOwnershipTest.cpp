@@ -8,7 +8,7 @@
 #include "game/catalogue/DamageClass.h"
 #include "game/catalogue/MagazineClass.h"
 #include "game/core/PreferenceKeys.h"
-#include "game/player/PlayerBuilder.h"
+#include "game/scenes/PlayerBuilder.h"
 #include "game/player/PlayerController.h"
 
 namespace game {

@@ -4,7 +4,7 @@
 
 #include "ShootingFixture.h"
 #include "engine/physics/Physics.h"
-#include "game/player/LookControl.h"
+#include "game/input/LookControl.h"
 #include "game/player/PlayerController.h"
 #include "game/shooting/LevelControl.h"
 #include "game/shooting/TargetFactory.h"

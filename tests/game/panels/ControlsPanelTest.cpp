@@ -7,8 +7,8 @@
 #include "engine/ui/Button.h"
 #include "game/core/PreferenceKeys.h"
 #include "game/panels/ControlsPanel.h"
-#include "game/player/ButtonState.h"
-#include "game/player/PlayerBuilder.h"
+#include "game/input/ButtonState.h"
+#include "game/scenes/PlayerBuilder.h"
 #include "game/player/PlayerController.h"
 #include "game/shooting/GunMechanics.h"
 

@@ -1,4 +1,4 @@
-#include "game/level/LevelManagerCaller.h"
+#include "game/panels/level/LevelManagerCaller.h"
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"

@@ -5,10 +5,11 @@
 #include <fstream>
 #include <string>
 
-#include "LevelTestSupport.h"
+#include "SceneHarness.h"
 #include "engine/core/Log.h"
 #include "engine/data/DataProblems.h"
-#include "game/level/LevelFile.h"
+#include "game/catalogue/GameData.h"
+#include "game/catalogue/LevelFile.h"
 
 namespace game {
 namespace {
@@ -120,20 +121,6 @@ TEST_F(BrokenLevelFile, ATruncatedOrWrongFileIsNamedAndOnlyThatLevelIsLeftOut) {
         EXPECT_TRUE(LoadedLevelFiles().contains("classic_01"));
         Write(c.file, good);
     }
-}
-
-TEST(LevelFile, ALevelWhoseFileDidNotLoadSendsThePlayerBackToTheMenu) {
-    testsupport::SceneHarness harness;
-    TopCanvas::hasGameStarted = true;
-    TopCanvas::gameMode = GameMode::C;
-    TopCanvas::LevelIndex = 1;
-    ModeDictionary level;
-    level.modeLevelName = "classic_01";
-    GameData::Current().catalogue.modeDictionaries.assign(1, level);
-    engine::LogCapture log;
-    auto* manager = engine::GameObject::Create("LevelManager")->AddComponent<LevelManager>();
-    EXPECT_TRUE(log.Contains("classic_01) did not load; back to the main menu"));
-    EXPECT_EQ(manager->currentLevelGO, nullptr);
 }
 
 }  // namespace

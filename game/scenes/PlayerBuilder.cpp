@@ -1,10 +1,10 @@
-#include "game/player/PlayerBuilder.h"
+#include "game/scenes/PlayerBuilder.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "game/panels/ControlsPanel.h"
-#include "game/player/FixedTouchField.h"
-#include "game/player/LookControl.h"
+#include "game/input/FixedTouchField.h"
+#include "game/input/LookControl.h"
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerScript.h"
 

@@ -3,8 +3,8 @@
 #include "SceneHarness.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
-#include "game/player/LookControl.h"
-#include "game/player/PlayerBuilder.h"
+#include "game/input/LookControl.h"
+#include "game/scenes/PlayerBuilder.h"
 #include "game/player/PlayerController.h"
 
 namespace game {

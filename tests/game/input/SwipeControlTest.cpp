@@ -4,7 +4,7 @@
 
 #include "SceneHarness.h"
 #include "engine/core/GameObject.h"
-#include "game/player/SwipeControl.h"
+#include "game/input/SwipeControl.h"
 
 namespace game {
 namespace {

@@ -1,4 +1,4 @@
-#include "game/player/FixedTouchField.h"
+#include "game/input/FixedTouchField.h"
 
 #include <optional>
 

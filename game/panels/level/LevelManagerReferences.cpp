@@ -1,4 +1,4 @@
-#include "game/level/LevelManagerReferences.h"
+#include "game/panels/level/LevelManagerReferences.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "game/player/PositionHandler.h"
+#include "game/shooting/PositionHandler.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "game/level/LevelFile.h"
+#include "game/catalogue/LevelFile.h"
 
 #include <memory>
 #include <string>

@@ -1,4 +1,4 @@
-#include "game/player/LookControl.h"
+#include "game/input/LookControl.h"
 
 #include <algorithm>
 #include <cmath>

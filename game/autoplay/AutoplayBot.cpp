@@ -1,4 +1,4 @@
-#include "game/player/AutoplayBot.h"
+#include "game/autoplay/AutoplayBot.h"
 
 #include <algorithm>
 #include <cmath>
@@ -19,7 +19,7 @@
 #include "game/core/TopCanvas.h"
 #include "game/level/LevelManager.h"
 #include "game/panels/ControlsPanel.h"
-#include "game/player/LookControl.h"
+#include "game/input/LookControl.h"
 #include "game/player/PlayerController.h"
 #include "game/shooting/GunMechanics.h"
 #include "game/shooting/LevelControl.h"

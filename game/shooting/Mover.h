@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "engine/math/Vector3.h"
-#include "game/player/PositionHandler.h"
-#include "game/player/Way.h"
+#include "game/shooting/PositionHandler.h"
+#include "game/shooting/Way.h"
 
 namespace engine {
 class GameObject;

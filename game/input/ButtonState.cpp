@@ -1,4 +1,4 @@
-#include "game/player/ButtonState.h"
+#include "game/input/ButtonState.h"
 
 namespace game {
 

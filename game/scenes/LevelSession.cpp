@@ -1,4 +1,4 @@
-#include "game/level/LevelSession.h"
+#include "game/scenes/LevelSession.h"
 
 #include <memory>
 
@@ -12,7 +12,7 @@
 #include "game/core/GunNames.h"
 #include "game/art/SoundLibrary.h"
 #include "game/catalogue/GameData.h"
-#include "game/level/LevelFile.h"
+#include "game/catalogue/LevelFile.h"
 #include "game/level/LevelManager.h"
 #include "game/match/GunsBase.h"
 #include "game/panels/Hud.h"

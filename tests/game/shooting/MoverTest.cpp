@@ -2,7 +2,7 @@
 
 #include "SceneHarness.h"
 #include "engine/core/GameObject.h"
-#include "game/player/Mover.h"
+#include "game/shooting/Mover.h"
 
 namespace game {
 namespace {

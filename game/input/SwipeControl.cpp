@@ -1,4 +1,4 @@
-#include "game/player/SwipeControl.h"
+#include "game/input/SwipeControl.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"

@@ -1,4 +1,4 @@
-#include "game/player/Mover.h"
+#include "game/shooting/Mover.h"
 
 #include "engine/core/GameObject.h"
 

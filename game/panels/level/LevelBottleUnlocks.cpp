@@ -13,7 +13,7 @@
 #include "game/core/PreferenceKeys.h"
 #include "game/core/TopCanvas.h"
 #include "game/level/LevelManager.h"
-#include "game/level/LevelManagerReferences.h"
+#include "game/panels/level/LevelManagerReferences.h"
 #include "game/panels/level/Spinner.h"
 
 // The results part of the level's panels: the badge of the result and the

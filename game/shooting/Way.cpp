@@ -1,4 +1,4 @@
-#include "game/player/Way.h"
+#include "game/shooting/Way.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"

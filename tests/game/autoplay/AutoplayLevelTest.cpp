@@ -4,7 +4,7 @@
 #include "SceneHarness.h"
 #include "engine/data/DataProblems.h"
 #include "game/catalogue/GameData.h"
-#include "game/player/AutoplayBot.h"
+#include "game/autoplay/AutoplayBot.h"
 #include "game/scenes/GameScenes.h"
 
 namespace game {
