@@ -7,18 +7,15 @@
 #include <vector>
 
 #include "engine/math/Vector3.h"
-#include "game/shooting/TargetFactory.h"
+#include "game/catalogue/TargetPlan.h"
 
 namespace engine {
 class DataProblems;
-class GameObject;
 class JsonValue;
-class TemplateLibrary;
 }  // namespace engine
 
 namespace game {
 
-class GameData;
 class PrefabManagerSO;
 
 // A box the player must shoot around: it stops bullets but is no target.
@@ -52,9 +49,6 @@ struct LevelFileData {
 std::optional<LevelFileData> ParseLevelFile(const engine::JsonValue& root, engine::DataProblems& problems,
                                             const std::string& fileName);
 
-// Fills a level template's root: the level set-up with the file's numbers, the targets and the hurdles.
-void BuildLevel(const LevelFileData& level, engine::GameObject& root);
-
 // Reads `<template>.json` from `levelsDir` for every level the catalogue names and keeps each that loads for
 // the level scenes of this run; the others are reported by file name and left out.
 void LoadLevelFiles(const std::filesystem::path& levelsDir, const PrefabManagerSO& catalogue,
@@ -62,12 +56,5 @@ void LoadLevelFiles(const std::filesystem::path& levelsDir, const PrefabManagerS
 
 // The level files kept by the last LoadLevelFiles, by template name.
 const std::map<std::string, LevelFileData>& LoadedLevelFiles();
-
-// Registers every kept level as a template named like its file. A level that failed to load has none, so the
-// level controller refuses it and goes back to the menu.
-void RegisterLevelTemplates(engine::TemplateLibrary& library);
-
-// Gives every bottle model of the data a template the level set-up places in a placeholder's stead.
-void BuildBottleTemplates(GameData& data);
 
 }  // namespace game

@@ -15,7 +15,7 @@
 #include "game/core/GunNames.h"
 #include "game/core/PreferenceKeys.h"
 #include "game/core/TopCanvas.h"
-#include "game/panels/level/PanelHandshake.h"
+#include "game/level/PanelHandshake.h"
 #include "game/menu/MainMenuControl.h"
 #include "game/services/AnalyticsManager.h"
 #include "game/input/LookControl.h"

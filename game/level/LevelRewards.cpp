@@ -13,7 +13,7 @@
 #include "game/core/PreferenceKeys.h"
 #include "game/core/TopCanvas.h"
 #include "game/level/LevelManager.h"
-#include "game/panels/level/PanelHandshake.h"
+#include "game/level/PanelHandshake.h"
 #include "game/menu/MainMenuAutonomous.h"
 #include "game/player/PlayerController.h"
 #include "game/services/AdsController.h"

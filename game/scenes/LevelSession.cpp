@@ -13,6 +13,7 @@
 #include "game/art/SoundLibrary.h"
 #include "game/catalogue/GameData.h"
 #include "game/catalogue/LevelFile.h"
+#include "game/shooting/LevelTemplates.h"
 #include "game/level/LevelManager.h"
 #include "game/match/GunsBase.h"
 #include "game/panels/Hud.h"

@@ -10,6 +10,7 @@
 #include "engine/data/DataProblems.h"
 #include "game/catalogue/GameData.h"
 #include "game/catalogue/LevelFile.h"
+#include "game/shooting/TargetFactory.h"
 
 namespace game {
 namespace {

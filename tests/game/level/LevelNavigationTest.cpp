@@ -9,7 +9,7 @@
 #include "engine/prefs/Preferences.h"
 #include "engine/ui/Text.h"
 #include "game/core/PreferenceKeys.h"
-#include "game/panels/level/PanelHandshake.h"
+#include "game/level/PanelHandshake.h"
 #include "game/menu/MainMenuAutonomous.h"
 #include "game/menu/MainMenuControl.h"
 #include "game/services/RemoteServerAds.h"

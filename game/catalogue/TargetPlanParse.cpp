@@ -4,7 +4,7 @@
 #include "engine/data/DataEntry.h"
 #include "engine/data/DataProblems.h"
 #include "engine/data/JsonValue.h"
-#include "game/shooting/TargetFactory.h"
+#include "game/catalogue/TargetPlan.h"
 
 namespace game {
 namespace {

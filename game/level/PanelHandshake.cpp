@@ -1,4 +1,4 @@
-#include "game/panels/level/PanelHandshake.h"
+#include "game/level/PanelHandshake.h"
 
 #include "engine/core/GameObject.h"
 #include "game/level/LevelManager.h"
