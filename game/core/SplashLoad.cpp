@@ -7,7 +7,7 @@
 #include "game/core/PreferenceKeys.h"
 #include "game/core/TopCanvas.h"
 #include "game/core/Version.h"
-#include "game/menu/MainMenuAutonomous.h"
+#include "game/core/MainMenuStatics.h"
 
 namespace game {
 
@@ -28,7 +28,7 @@ engine::Routine SplashLoad::StartRoutine() {
         root->SetAmmoMultiplier();
         root->ShowLoadingPanel(true);
         if (engine::Preferences::Get().GetInt(PreferenceKeys::pk_TutorialComplete) != 1) {
-            MainMenuAutonomous::TutorialRound = true;
+            MainMenuAutonomousStatics::TutorialRound = true;
             root->playtimeAutoPop = true;
         }
     }

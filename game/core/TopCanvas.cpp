@@ -16,7 +16,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/core/PreferenceKeys.h"
-#include "game/menu/MainMenuAutonomous.h"
+#include "game/core/MainMenuStatics.h"
 
 namespace game {
 
@@ -178,7 +178,7 @@ void TopCanvas::SetSFXVolume() {
 void TopCanvas::DestroyGO(engine::GameObject* object) { engine::Destroy(object); }
 
 bool TopCanvas::IsTutorialRunning() const {
-    return MainMenuAutonomous::TutorialRound.Get() || MainMenuAutonomous::TutorialRoundBuyGun.Get();
+    return MainMenuAutonomousStatics::TutorialRound.Get() || MainMenuAutonomousStatics::TutorialRoundBuyGun.Get();
 }
 
 }  // namespace game

@@ -10,8 +10,6 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "engine/ui/Sprite.h"
-#include "game/catalogue/GameData.h"
-#include "game/catalogue/PrefabManagerSO.h"
 #include "game/core/GameMode.h"
 
 namespace engine {
@@ -80,8 +78,6 @@ public:
     bool isPlayTimeRewardAvailable = false;
     bool isDisplayingOffer = false;
     std::string userName = "Guest";
-    // The catalogue of modes, levels and panel templates loaded at start-up.
-    PrefabManagerSO* prefabManagerDataSO = &GameData::Current().catalogue;
 
     void ShowLoadingPanel(bool show);
     void UpdateSlider();
@@ -95,24 +91,6 @@ public:
     void SetSFXVolume();
     void DestroyGO(engine::GameObject* object);
     bool IsTutorialRunning() const;
-
-    int getTotalLevelCount() const { return prefabManagerDataSO->getTotalLevelCount(); }
-    int getTotalLevelCountFloating() const { return prefabManagerDataSO->getTotalLevelCountFloating(); }
-    int getTotalLevelCountInfinite() const { return prefabManagerDataSO->getTotalLevelCountInfinite(); }
-    const std::vector<ModeDictionary>& GetModeDictionaries() const {
-        return prefabManagerDataSO->GetModeDictionaries();
-    }
-    std::map<int, int> GetBottleDictionary() const { return prefabManagerDataSO->GetBottleDictionary(); }
-    std::string_view getModeLevelsPrefsKey(GameMode mode) const { return PrefabManagerSO::getModeLevelsPrefsKey(mode); }
-    void CheckIfAllLevelsUnlocked() const { prefabManagerDataSO->CheckIfAllLevelsUnlocked(); }
-
-    // Platform hooks the phone build had and this one does not need.
-    void GPGActivate() {}
-    void CreatNotificationChannel() {}
-    void DismissAllDisplayedNotifications() {}
-    void SendNotification(const std::string&, const std::string&, int, const std::string&, const std::string&) {}
-    void ShowHalloweenNoticePanel() {}
-    void TurnOffGameSFX() {}
 
 protected:
     void Start() override;

@@ -6,12 +6,13 @@
 #include "engine/prefs/Preferences.h"
 #include "engine/services/IntentsService.h"
 #include "engine/services/Services.h"
+#include "game/catalogue/GameData.h"
 #include "game/catalogue/PrefabManagerSO.h"
 #include "game/core/PreferenceKeys.h"
 #include "game/core/TopCanvas.h"
 #include "game/level/LevelManager.h"
 #include "game/level/PanelHandshake.h"
-#include "game/menu/MainMenuAutonomous.h"
+#include "game/core/MainMenuStatics.h"
 #include "game/player/PlayerController.h"
 #include "game/services/AdsController.h"
 #include "game/services/AnalyticsManager.h"
@@ -163,7 +164,7 @@ engine::Routine LevelManager::CompletePanelUI() {
         RunEndScore(true);
     }
     ResetDefaultUIStateEvent->Raise(groupInteractable, false);
-    if (LevelNumber() == 1 && MainMenuAutonomous::TutorialRound) {
+    if (LevelNumber() == 1 && MainMenuAutonomousStatics::TutorialRound) {
         co_await engine::WaitWhile{[] { return isSubscribingEvents.Get(); }};
         ResetDefaultUIStateEvent->Raise(groupInteractable, true);
     }

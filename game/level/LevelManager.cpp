@@ -1,3 +1,4 @@
+#include "game/catalogue/GameData.h"
 #include "game/level/LevelManager.h"
 
 #include <algorithm>
@@ -16,7 +17,7 @@
 #include "game/core/PreferenceKeys.h"
 #include "game/core/TopCanvas.h"
 #include "game/level/PanelHandshake.h"
-#include "game/menu/MainMenuControl.h"
+#include "game/core/MainMenuStatics.h"
 #include "game/services/AnalyticsManager.h"
 #include "game/input/LookControl.h"
 #include "game/player/PlayerController.h"
@@ -194,9 +195,9 @@ void LevelManager::SetUpLevel() {
 }
 
 void LevelManager::Start() {
-    MainMenuControl::toGunSelection = false;
-    MainMenuControl::toLevelSelection = false;
-    MainMenuControl::toModeSelection = false;
+    MainMenuControlStatics::toGunSelection = false;
+    MainMenuControlStatics::toLevelSelection = false;
+    MainMenuControlStatics::toModeSelection = false;
     rewardBasicCounter = 0.0f;
     totalRewardCounter = 0.0f;
     bonusScoreCounter = 0.0f;

@@ -13,8 +13,7 @@
 #include "game/core/PreferenceKeys.h"
 #include "game/core/TopCanvas.h"
 #include "game/level/LevelManager.h"
-#include "game/menu/MainMenuAutonomous.h"
-#include "game/menu/MainMenuControl.h"
+#include "game/core/MainMenuStatics.h"
 #include "game/player/PlayerController.h"
 #include "game/services/AdsController.h"
 #include "game/services/AnalyticsManager.h"
@@ -158,26 +157,26 @@ void LevelManager::ReStartGamePlay() { Restart(); }
 
 void LevelManager::Home() {
     engine::Time::SetTimeScale(1.0f);
-    MainMenuControl::islevelselect = true;
+    MainMenuControlStatics::islevelselect = true;
     if (TopCanvas* root = TopCanvas::Instance->Get()) {
         root->playtimeAutoPop = false;
     }
     const GameMode mode = TopCanvas::gameMode;
     if (mode == GameMode::M) {
         if (isMultiPlayerMatches) {
-            MainMenuControl::toModeSelection = true;
-            MainMenuControl::toMultiPlayerMatches = true;
+            MainMenuControlStatics::toModeSelection = true;
+            MainMenuControlStatics::toMultiPlayerMatches = true;
         } else if (isInventory) {
-            MainMenuControl::toGunSelection = true;
+            MainMenuControlStatics::toGunSelection = true;
         } else {
-            MainMenuControl::toModeSelection = true;
+            MainMenuControlStatics::toModeSelection = true;
         }
-    } else if (!MainMenuAutonomous::TutorialRound && mode != GameMode::B) {
-        MainMenuControl::toLevelSelection = true;
+    } else if (!MainMenuAutonomousStatics::TutorialRound && mode != GameMode::B) {
+        MainMenuControlStatics::toLevelSelection = true;
     }
     RunCompleteTutorial();
     ShowLoadingPanel();
-    if (!(IsPaused && (MainMenuAutonomous::TutorialRound || pauseCounter > 2))) {
+    if (!(IsPaused && (MainMenuAutonomousStatics::TutorialRound || pauseCounter > 2))) {
         StartCoroutine(LoadSceneNow(2.0f, GetBuildIndex(GameMap::MainMenu)));
     }
     engine::Log::Info(std::string(ToString(mode)) + " -----------");
@@ -194,12 +193,12 @@ void LevelManager::GoToMultiPlayerMatches() {
 }
 
 void LevelManager::WeaponUnlockTryButton() {
-    MainMenuControl::toGunSelection = true;
+    MainMenuControlStatics::toGunSelection = true;
     LeaveForMenuPanel();
 }
 
 void LevelManager::ModeUnlockTryButton() {
-    MainMenuControl::toModeSelection = true;
+    MainMenuControlStatics::toModeSelection = true;
     LeaveForMenuPanel();
 }
 
@@ -274,14 +273,14 @@ engine::Routine LevelManager::IECheckInGameInAppOffers() {
 }
 
 void LevelManager::RunCompleteTutorial() {
-    if (TopCanvas::LevelIndex == 1 && MainMenuAutonomous::TutorialRound) {
+    if (TopCanvas::LevelIndex == 1 && MainMenuAutonomousStatics::TutorialRound) {
         SkipTutorialButton();
     }
 }
 
 void LevelManager::SkipTutorialButton() {
     engine::Preferences::Get().SetInt(pk::pk_TutorialComplete, 1);
-    MainMenuAutonomous::TutorialRound = false;
+    MainMenuAutonomousStatics::TutorialRound = false;
     StartCoroutine(ResetDefaultUIState());
 }
 

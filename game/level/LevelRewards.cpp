@@ -14,7 +14,7 @@
 #include "game/core/TopCanvas.h"
 #include "game/level/LevelManager.h"
 #include "game/level/PanelHandshake.h"
-#include "game/menu/MainMenuAutonomous.h"
+#include "game/core/MainMenuStatics.h"
 #include "game/player/PlayerController.h"
 #include "game/services/AdsController.h"
 #include "game/shooting/GunMechanics.h"
@@ -67,15 +67,15 @@ void LevelManager::Notify() {
         const GunSpecs* specs = GameData::Current().FindGun(static_cast<GunNames>(gun));
         if (IsGunOwned(prefs, static_cast<GunNames>(gun)) || specs == nullptr || coins < specs->BuyRequirement) {
             OpenNewGunNotif = false;
-            MainMenuAutonomous::GunToUnlock = -1;
+            MainMenuAutonomousStatics::GunToUnlock = -1;
             continue;
         }
-        MainMenuAutonomous::GunToUnlock = gun;
+        MainMenuAutonomousStatics::GunToUnlock = gun;
         if (gunToUnlockPrecedence < gun) {
             OpenNewGunNotif = true;
             gunToUnlockPrecedence = gun;
         }
-        if (OpenNewGunNotif && !MainMenuAutonomous::TutorialRound) {
+        if (OpenNewGunNotif && !MainMenuAutonomousStatics::TutorialRound) {
             const auto picture = static_cast<std::size_t>(gun - 1);
             StartCoroutine(ShowWeaponUnlockedPanel(picture < GunSprites.size() ? GunSprites[picture] : engine::Sprite{}));
         }

@@ -16,7 +16,7 @@
 #include "game/core/PreferenceKeys.h"
 #include "game/core/TopCanvas.h"
 #include "game/level/LevelManager.h"
-#include "game/menu/MainMenuAutonomous.h"
+#include "game/core/MainMenuStatics.h"
 #include "game/panels/level/InGameOfferAvailability.h"
 #include "game/panels/level/RollingNumber.h"
 #include "game/shooting/LevelControl.h"
@@ -344,9 +344,9 @@ void LevelManagerReferences::CompleteUIEvent(std::string) {
 
 engine::Routine LevelManagerReferences::TutorialDoneButton() {
     co_await engine::EndOfFrame{};
-    if (TopCanvas::LevelIndex == 1 && MainMenuAutonomous::TutorialRound) {
+    if (TopCanvas::LevelIndex == 1 && MainMenuAutonomousStatics::TutorialRound) {
         SetActive(TutorialDoneBtnPanel, true);
-        MainMenuAutonomous::AutoPopupWOF = true;
+        MainMenuAutonomousStatics::AutoPopupWOF = true;
     }
 }
 

@@ -87,21 +87,6 @@ TEST_F(UnlockAllLevelsTest, WithoutThePurchaseProgressIsLeftAlone) {
     }
 }
 
-TEST_F(UnlockAllLevelsTest, SessionRootAnswersFromTheCatalogueItHolds) {
-    TopCanvas* root = engine::GameObject::Create("TopCanvas")->AddComponent<TopCanvas>();
-    root->prefabManagerDataSO = &catalogue;
-    catalogue.modeDictionaries = Levels({0, 3});
-    EXPECT_EQ(root->getTotalLevelCount(), 2);
-    EXPECT_EQ(root->getTotalLevelCountFloating(), 2);
-    EXPECT_EQ(root->getTotalLevelCountInfinite(), 3);
-    EXPECT_EQ(&root->GetModeDictionaries(), &catalogue.modeDictionaries);
-    EXPECT_EQ(root->GetBottleDictionary(), (std::map<int, int>{{2, 3}}));
-    EXPECT_EQ(root->getModeLevelsPrefsKey(GameMode::M), "modeClassicLevelsUnlocked");
-    prefs().SetInt(keys::pk_UnlockLevels, 1);
-    root->CheckIfAllLevelsUnlocked();
-    EXPECT_EQ(prefs().GetInt(keys::pk_modeRushLevelsUnlocked), 2);
-}
-
 TEST(PrefabManagerSOResolveTest, RegisteredNamesFillPanelFieldsAndLevelsOthersStayEmpty) {
     testsupport::SceneHarness harness;
     engine::TemplateLibrary library;

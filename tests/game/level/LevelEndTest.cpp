@@ -16,7 +16,7 @@
 #include "game/core/GunNames.h"
 #include "game/core/PlayerProgress.h"
 #include "game/core/PreferenceKeys.h"
-#include "game/menu/MainMenuAutonomous.h"
+#include "game/core/MainMenuStatics.h"
 #include "game/services/AdsController.h"
 
 namespace game {
@@ -219,23 +219,23 @@ TEST(LevelEnd, NotifyNamesTheFirstAffordableGunAndAnnouncesEachOnlyOnce) {
     auto& prefs = engine::Preferences::Get();
     prefs.SetInt(pk::pk_GameScore, 2500);
     scene.manager->Notify();
-    EXPECT_EQ(MainMenuAutonomous::GunToUnlock, 1);
+    EXPECT_EQ(MainMenuAutonomousStatics::GunToUnlock, 1);
     EXPECT_TRUE(scene.manager->OpenNewGunNotif);
     EXPECT_EQ(LevelManager::gunToUnlockPrecedence, 1);
 
     MarkGunOwned(prefs, GunNames::Revolver);
     scene.manager->Notify();
-    EXPECT_EQ(MainMenuAutonomous::GunToUnlock, 2);
+    EXPECT_EQ(MainMenuAutonomousStatics::GunToUnlock, 2);
     EXPECT_EQ(LevelManager::gunToUnlockPrecedence, 2);
 
     // Gun 2 again: still named for the menu, no longer announced.
     scene.manager->Notify();
-    EXPECT_EQ(MainMenuAutonomous::GunToUnlock, 2);
+    EXPECT_EQ(MainMenuAutonomousStatics::GunToUnlock, 2);
     EXPECT_FALSE(scene.manager->OpenNewGunNotif);
 
     prefs.SetInt(pk::pk_GameScore, 10);
     scene.manager->Notify();
-    EXPECT_EQ(MainMenuAutonomous::GunToUnlock, -1);
+    EXPECT_EQ(MainMenuAutonomousStatics::GunToUnlock, -1);
 }
 
 TEST(LevelEnd, AchievementsRewardEveryFifthClassicLevelWhenSignedIn) {

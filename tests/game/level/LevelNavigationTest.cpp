@@ -10,8 +10,7 @@
 #include "engine/ui/Text.h"
 #include "game/core/PreferenceKeys.h"
 #include "game/level/PanelHandshake.h"
-#include "game/menu/MainMenuAutonomous.h"
-#include "game/menu/MainMenuControl.h"
+#include "game/core/MainMenuStatics.h"
 #include "game/services/RemoteServerAds.h"
 
 namespace game {
@@ -124,7 +123,7 @@ TEST(LevelNavigation, HomeTellsTheMenuWhichPanelToReopen) {
         SCOPED_TRACE(std::string(ToString(c.mode)) + " way " + std::to_string(static_cast<int>(c.way)));
         LevelScene scene(c.mode);
         RegisterEmptyScenes(scene);
-        MainMenuAutonomous::TutorialRound = c.tutorial;
+        MainMenuAutonomousStatics::TutorialRound = c.tutorial;
         TopCanvas::LevelIndex = 4;
         switch (c.way) {
             case Way::Home:
@@ -137,11 +136,11 @@ TEST(LevelNavigation, HomeTellsTheMenuWhichPanelToReopen) {
                 scene.manager->GoToMultiPlayerMatches();
                 break;
         }
-        EXPECT_TRUE(MainMenuControl::islevelselect);
-        EXPECT_EQ(MainMenuControl::toLevelSelection, c.level);
-        EXPECT_EQ(MainMenuControl::toModeSelection, c.modeSel);
-        EXPECT_EQ(MainMenuControl::toGunSelection, c.gun);
-        EXPECT_EQ(MainMenuControl::toMultiPlayerMatches, c.matches);
+        EXPECT_TRUE(MainMenuControlStatics::islevelselect);
+        EXPECT_EQ(MainMenuControlStatics::toLevelSelection, c.level);
+        EXPECT_EQ(MainMenuControlStatics::toModeSelection, c.modeSel);
+        EXPECT_EQ(MainMenuControlStatics::toGunSelection, c.gun);
+        EXPECT_EQ(MainMenuControlStatics::toMultiPlayerMatches, c.matches);
         EXPECT_EQ(WaitForLoad(scene, scene.harness.Now()).scene, 1);
     }
 }

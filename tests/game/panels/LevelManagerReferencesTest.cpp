@@ -10,7 +10,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/core/PreferenceKeys.h"
-#include "game/menu/MainMenuAutonomous.h"
+#include "game/core/MainMenuStatics.h"
 #include "game/shooting/LevelControl.h"
 
 namespace game {
@@ -138,7 +138,7 @@ TEST(LevelManagerReferences, AfterASceneChangeTheEventsReachNoPanelOfTheOldScene
 }
 
 TEST(LevelManagerReferences, HandlersReachedByAPanelOfAnotherKindDoNothing) {
-    PanelScene scene(GameMode::C, [] { MainMenuAutonomous::TutorialRound = true; });
+    PanelScene scene(GameMode::C, [] { MainMenuAutonomousStatics::TutorialRound = true; });
     LevelManagerReferences* refs = PanelScene::References(scene.Place("LevelComplete_UIP"));
     refs->gPanel = GamePanels::LevelPause;
     refs->EndScoreEvent(480.0f, 280.0f, 760.0f, 1520, false);
@@ -151,7 +151,7 @@ TEST(LevelManagerReferences, HandlersReachedByAPanelOfAnotherKindDoNothing) {
     EXPECT_TRUE(refs->btn2XReward->ActiveSelf());
     EXPECT_FALSE(refs->TutorialDoneBtnPanel->ActiveSelf());
     EXPECT_FALSE(refs->NotificationPanel->ActiveSelf());
-    EXPECT_FALSE(MainMenuAutonomous::AutoPopupWOF);
+    EXPECT_FALSE(MainMenuAutonomousStatics::AutoPopupWOF);
 
     // The same calls on a complete panel do what they are for.
     refs->gPanel = GamePanels::LevelComplete;
@@ -164,7 +164,7 @@ TEST(LevelManagerReferences, HandlersReachedByAPanelOfAnotherKindDoNothing) {
     EXPECT_FALSE(refs->btn2XReward->ActiveSelf());
     EXPECT_TRUE(refs->TutorialDoneBtnPanel->ActiveSelf());
     EXPECT_TRUE(refs->NotificationPanel->ActiveSelf());
-    EXPECT_TRUE(MainMenuAutonomous::AutoPopupWOF);
+    EXPECT_TRUE(MainMenuAutonomousStatics::AutoPopupWOF);
 }
 
 TEST(LevelManagerReferences, InAMatchTheFailAndCompletePanelsHearNoEvents) {

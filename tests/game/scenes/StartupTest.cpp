@@ -7,7 +7,7 @@
 #include "game/core/PreferenceKeys.h"
 #include "game/core/TopCanvas.h"
 #include "game/core/Version.h"
-#include "game/menu/MainMenuAutonomous.h"
+#include "game/core/MainMenuStatics.h"
 #include "game/scenes/GameScenes.h"
 
 namespace game {
@@ -46,7 +46,7 @@ TEST_F(StartupTest, StartUpShowsTheVersionThenTheLoadingPanelThenTheMenu) {
     EXPECT_EQ(prefs.GetFloat(keys::pk_BGMVolume), 1.0f);
     EXPECT_EQ(prefs.GetFloat(keys::pk_SoundVolume), 1.0f);
     EXPECT_EQ(prefs.GetInt(keys::pk_TutorialComplete), 1);
-    EXPECT_FALSE(MainMenuAutonomous::TutorialRound.Get()) << "the root writes the flag before the start-up reads it";
+    EXPECT_FALSE(MainMenuAutonomousStatics::TutorialRound.Get()) << "the root writes the flag before the start-up reads it";
 }
 
 TEST_F(StartupTest, ScenesOpenedWithoutTheStartUpSendThePlayerBack) {
