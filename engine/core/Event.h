@@ -59,7 +59,11 @@ public:
     }
     void operator()(Args... args) { Raise(args...); }
 
-    bool HasHandlers() const { return !handlers_.empty(); }
+    // Handlers whose receiver is gone do not count: they will never run.
+    bool HasHandlers() const {
+        return std::any_of(handlers_.begin(), handlers_.end(),
+                           [](const Handler& handler) { return !handler.tracksLife || !handler.life.expired(); });
+    }
     int HandlerCount() const { return static_cast<int>(handlers_.size()); }
     void Clear() { handlers_.clear(); }
 

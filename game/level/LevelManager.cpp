@@ -1,4 +1,3 @@
-#include "game/catalogue/GameData.h"
 #include "game/level/LevelManager.h"
 
 #include <algorithm>
@@ -13,11 +12,13 @@
 #include "engine/core/Transform.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/ui/Text.h"
+#include "game/catalogue/GameData.h"
 #include "game/core/GunNames.h"
 #include "game/core/PreferenceKeys.h"
 #include "game/core/TopCanvas.h"
 #include "game/level/PanelHandshake.h"
 #include "game/core/MainMenuStatics.h"
+#include "game/services/AdsController.h"
 #include "game/services/AnalyticsManager.h"
 #include "game/input/LookControl.h"
 #include "game/player/PlayerController.h"
@@ -58,6 +59,9 @@ void LevelManager::Awake() {
         AudioDefaultLevelEnd = AudioLevelEnd->Clip();
     }
     Instance = engine::Ref<LevelManager>(this);
+    AdsController::DoubleRewardEvent->Add(this, &LevelManager::DoubleRewarded);
+    AdsController::LevelSkipEvent->Add(this, &LevelManager::LevelSkipDone);
+    AdsController::ExtraRewardEvent->Add(this, &LevelManager::ExtraVideoReward);
     if (xAmmoIcon != nullptr) {
         xAmmoIcon->SetActive(TopCanvas::ammoMultiplier > 1);
     }
@@ -226,6 +230,9 @@ void LevelManager::Update() {
 }
 
 void LevelManager::OnDestroy() {
+    AdsController::DoubleRewardEvent->Remove(this, &LevelManager::DoubleRewarded);
+    AdsController::LevelSkipEvent->Remove(this, &LevelManager::LevelSkipDone);
+    AdsController::ExtraRewardEvent->Remove(this, &LevelManager::ExtraVideoReward);
     if (Instance->Get() == this) {
         Instance = engine::Ref<LevelManager>();
     }

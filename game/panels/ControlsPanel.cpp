@@ -9,7 +9,7 @@
 #include "game/core/PreferenceKeys.h"
 #include "game/level/LevelManager.h"
 #include "game/match/GunsBase.h"
-#include "game/panels/UiKit.h"
+#include "game/core/UiKit.h"
 #include "game/input/ButtonState.h"
 #include "game/player/PlayerController.h"
 #include "game/shooting/GunMechanics.h"

@@ -9,7 +9,7 @@
 #include "game/panels/HudAnimations.h"
 #include "game/panels/LevelPanelSlots.h"
 #include "game/panels/MatchHud.h"
-#include "game/panels/UiKit.h"
+#include "game/core/UiKit.h"
 #include "game/shooting/ShootingKit.h"
 
 namespace game {

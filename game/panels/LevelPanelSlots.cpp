@@ -6,7 +6,7 @@
 #include "engine/core/Runtime.h"
 #include "game/catalogue/UIPanelInstantiation.h"
 #include "game/level/LevelManager.h"
-#include "game/panels/UiKit.h"
+#include "game/core/UiKit.h"
 
 namespace game {
 

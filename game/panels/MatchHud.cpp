@@ -5,7 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
 #include "game/level/LevelManager.h"
-#include "game/panels/UiKit.h"
+#include "game/core/UiKit.h"
 
 namespace game {
 

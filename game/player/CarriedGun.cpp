@@ -2,7 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "game/art/GunModels.h"
-#include "game/scenes/PlayerBuilder.h"
+#include "game/core/Layers.h"
 #include "game/shooting/GunMechanics.h"
 
 namespace game {

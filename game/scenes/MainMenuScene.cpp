@@ -16,7 +16,7 @@
 #include "game/core/GameMode.h"
 #include "game/core/PreferenceKeys.h"
 #include "game/core/TopCanvas.h"
-#include "game/panels/UiKit.h"
+#include "game/core/UiKit.h"
 #include "game/scenes/RequireStartedGame.h"
 
 namespace game {

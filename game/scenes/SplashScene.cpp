@@ -10,7 +10,7 @@
 #include "game/art/SoundLibrary.h"
 #include "game/core/SplashLoad.h"
 #include "game/core/TopCanvas.h"
-#include "game/panels/UiKit.h"
+#include "game/core/UiKit.h"
 #include "game/scenes/StartBackdrop.h"
 #include "game/services/AdsController.h"
 #include "game/services/AnalyticsManager.h"

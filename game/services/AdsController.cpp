@@ -13,8 +13,7 @@
 #include "game/core/EnumNames.h"
 #include "game/core/PreferenceKeys.h"
 #include "game/core/RewardTypes.h"
-#include "game/level/LevelManager.h"
-#include "game/panels/UiKit.h"
+#include "game/core/UiKit.h"
 
 namespace game {
 namespace {
@@ -205,17 +204,20 @@ void AdsController::PayOptionReward() {
         Log::Info("Rewarded video option " + std::to_string(Option) + " pays nothing.");
         return;
     }
-    LevelManager* level = LevelManager::Instance->Get();
-    if (level == nullptr) {
-        Log::Warning("No level to pay rewarded video option " + std::to_string(Option) + " to: nothing is paid.");
-        return;
-    }
+    // Only a live level scene takes a level's reward; a video closed anywhere else pays nothing.
+    auto payLevel = [this](auto& reward, auto... args) {
+        if (!reward.HasHandlers()) {
+            Log::Warning("No level to pay rewarded video option " + std::to_string(Option) + " to: nothing is paid.");
+            return;
+        }
+        reward.Raise(args...);
+    };
     if (Option == 1) {
-        level->DoubleRewarded();
+        payLevel(DoubleRewardEvent.Get());
     } else if (purpose == RewardedVideo::SkipLevel) {
-        level->LevelSkipDone();
+        payLevel(LevelSkipEvent.Get());
     } else {
-        level->ExtraVideoReward(purpose);
+        payLevel(ExtraRewardEvent.Get(), purpose);
     }
 }
 

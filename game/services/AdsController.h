@@ -3,10 +3,12 @@
 #include <string>
 
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "engine/core/ProcessStatics.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "engine/services/AdsService.h"
+#include "game/core/RewardTypes.h"
 
 namespace engine {
 class GameObject;
@@ -24,6 +26,12 @@ public:
     static inline engine::ProcessStatic<engine::Ref<AdsController>> Instance{};
     // A level's own video purposes travel in Option as kLevelVideoBase plus their RewardedVideo value.
     static constexpr int kLevelVideoBase = 100;
+    // What a closed video pays the live level: its doubled coins, the skip to the next level, or the extra a
+    // fail panel offered. The ad controller outlives every scene, so it announces these and the level scene
+    // takes them; with no level listening nothing is paid.
+    static inline engine::ProcessStatic<engine::Event<>> DoubleRewardEvent{};
+    static inline engine::ProcessStatic<engine::Event<>> LevelSkipEvent{};
+    static inline engine::ProcessStatic<engine::Event<RewardedVideo>> ExtraRewardEvent{};
 
     // The live controller; the first call of a run creates it, kept alive across scene loads.
     static AdsController& Get();

@@ -5,7 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
-#include "game/scenes/PlayerBuilder.h"
+#include "game/core/Layers.h"
 #include "game/shooting/FlyingPiece.h"
 
 namespace game {

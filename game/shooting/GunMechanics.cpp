@@ -24,7 +24,7 @@
 #include "game/input/ButtonState.h"
 #include "game/input/FixedTouchField.h"
 #include "game/input/LookControl.h"
-#include "game/scenes/PlayerBuilder.h"
+#include "game/core/Layers.h"
 #include "game/player/PlayerController.h"
 #include "game/shooting/EffectBurst.h"
 #include "game/shooting/ExtraTarget.h"

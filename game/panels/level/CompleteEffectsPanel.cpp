@@ -6,7 +6,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/panels/level/LevelManagerCaller.h"
-#include "game/panels/UiKit.h"
+#include "game/core/UiKit.h"
 #include "game/panels/level/ConfettiBurst.h"
 
 namespace game {

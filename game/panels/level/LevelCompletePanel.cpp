@@ -11,7 +11,7 @@
 #include "engine/ui/Text.h"
 #include "game/panels/level/LevelManagerCaller.h"
 #include "game/panels/level/LevelManagerReferences.h"
-#include "game/panels/UiKit.h"
+#include "game/core/UiKit.h"
 #include "game/panels/level/HideOnClick.h"
 #include "game/panels/level/LevelResultsPanel.h"
 #include "game/panels/level/PanelKit.h"

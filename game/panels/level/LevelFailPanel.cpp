@@ -10,7 +10,7 @@
 #include "engine/ui/Text.h"
 #include "game/panels/level/LevelManagerCaller.h"
 #include "game/panels/level/LevelManagerReferences.h"
-#include "game/panels/UiKit.h"
+#include "game/core/UiKit.h"
 #include "game/panels/level/ButtonFeel.h"
 #include "game/panels/level/InGameOfferButton.h"
 #include "game/panels/level/PanelKit.h"

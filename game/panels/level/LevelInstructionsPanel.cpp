@@ -11,7 +11,7 @@
 #include "game/level/LevelManager.h"
 #include "game/panels/level/LevelManagerCaller.h"
 #include "game/panels/level/LevelManagerReferences.h"
-#include "game/panels/UiKit.h"
+#include "game/core/UiKit.h"
 #include "game/panels/level/PanelKit.h"
 #include "game/panels/level/StackLayout.h"
 

@@ -4,7 +4,7 @@
 #include "engine/ui/Button.h"
 #include "game/panels/level/LevelManagerCaller.h"
 #include "game/panels/level/LevelManagerReferences.h"
-#include "game/panels/UiKit.h"
+#include "game/core/UiKit.h"
 #include "game/panels/level/PanelKit.h"
 #include "game/panels/level/StackLayout.h"
 

@@ -13,7 +13,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/panels/level/LevelManagerCaller.h"
 #include "game/panels/level/LevelManagerReferences.h"
-#include "game/panels/UiKit.h"
+#include "game/core/UiKit.h"
 #include "game/panels/level/BottleShowcase.h"
 #include "game/panels/level/PanelKit.h"
 #include "game/panels/level/Spinner.h"

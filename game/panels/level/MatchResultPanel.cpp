@@ -7,7 +7,7 @@
 #include "engine/ui/Text.h"
 #include "game/panels/level/LevelManagerCaller.h"
 #include "game/match/MultiPlayerMatchScore.h"
-#include "game/panels/UiKit.h"
+#include "game/core/UiKit.h"
 #include "game/panels/level/MatchBoard.h"
 #include "game/panels/level/PanelKit.h"
 #include "game/panels/level/StackLayout.h"

@@ -9,7 +9,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/panels/level/LevelManagerCaller.h"
-#include "game/panels/UiKit.h"
+#include "game/core/UiKit.h"
 #include "game/panels/level/ButtonFeel.h"
 #include "game/panels/level/PanelPopIn.h"
 

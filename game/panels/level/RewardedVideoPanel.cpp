@@ -5,7 +5,7 @@
 #include "engine/ui/Image.h"
 #include "game/panels/level/LevelManagerCaller.h"
 #include "game/panels/level/LevelManagerReferences.h"
-#include "game/panels/UiKit.h"
+#include "game/core/UiKit.h"
 #include "game/panels/level/PanelKit.h"
 #include "game/panels/level/RewardedVideoButton.h"
 

@@ -5,7 +5,6 @@
 #include "engine/prefs/Preferences.h"
 #include "game/catalogue/PrefabManagerSO.h"
 #include "game/core/PreferenceKeys.h"
-#include "game/core/TopCanvas.h"
 
 namespace game {
 namespace {

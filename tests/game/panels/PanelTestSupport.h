@@ -9,7 +9,7 @@
 #include "engine/core/Template.h"
 #include "game/art/IconPainter.h"
 #include "game/panels/level/LevelManagerReferences.h"
-#include "game/panels/UiKit.h"
+#include "game/core/UiKit.h"
 #include "game/panels/level/LevelPanels.h"
 
 namespace game::testing {

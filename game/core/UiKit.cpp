@@ -1,4 +1,4 @@
-#include "game/panels/UiKit.h"
+#include "game/core/UiKit.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
