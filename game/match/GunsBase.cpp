@@ -59,6 +59,8 @@ GunsBase::GunsBase() {
 
 void GunsBase::Awake() {
     Instance = engine::Ref<GunsBase>(this);
+    GunMechanics::MatchShotEvent->Add(this, &GunsBase::MultiPlayerModeStart);
+    LevelControl::MatchTimeUpEvent->Add(this, &GunsBase::MultiPlayerModeStart);
     GunMechanics::isAiTurn = false;
     GunMechanics::isAiTarget = false;
     if (PlayerController* player = Player()) {
@@ -67,6 +69,8 @@ void GunsBase::Awake() {
 }
 
 void GunsBase::OnDestroy() {
+    GunMechanics::MatchShotEvent->Remove(this, &GunsBase::MultiPlayerModeStart);
+    LevelControl::MatchTimeUpEvent->Remove(this, &GunsBase::MultiPlayerModeStart);
     if (Instance->Get() == this) {
         Instance = engine::Ref<GunsBase>();
     }

@@ -7,6 +7,7 @@
 #include "engine/prefs/Preferences.h"
 #include "game/core/PreferenceKeys.h"
 #include "game/player/CarriedGun.h"
+#include "game/shooting/GunMechanics.h"
 #include "game/input/LookControl.h"
 
 namespace game {
@@ -52,6 +53,7 @@ void PlayerController::activateGun(int index) {
         const auto slot = static_cast<std::size_t>(i);
         if (i == index && playerGuns[slot] == nullptr && gunHolder != nullptr) {
             playerGuns[slot] = BuildCarriedGun(static_cast<GunNames>(i), gunHolder, &gunMechanics[slot]);
+            gunMechanics[slot]->rig = this;
         }
         if (engine::GameObject* gun = playerGuns[slot]) {
             gun->SetActive(i == index);

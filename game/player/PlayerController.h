@@ -6,6 +6,7 @@
 #include "engine/core/ProcessStatics.h"
 #include "engine/core/Ref.h"
 #include "game/core/GunNames.h"
+#include "game/shooting/PlayerRig.h"
 
 namespace engine {
 class Camera;
@@ -14,13 +15,11 @@ class GameObject;
 
 namespace game {
 
-class FixedTouchField;
 class GunMechanics;
-class LookControl;
 
 // The first-person player of a level: its stand, its four cameras, the ten guns it carries (only the one in
 // hand active) and which of them the player owns.
-class PlayerController : public engine::Component {
+class PlayerController : public engine::Component, public PlayerRig {
 public:
     static constexpr int kGunCount = static_cast<int>(LastValue<GunNames>) + 1;
 
@@ -36,12 +35,7 @@ public:
     int playerGunForMultiPlayer = 0;
     int AiGunIndex = 0;
 
-    engine::Camera* mainCam = nullptr;
-    engine::Camera* SkyboxCam = nullptr;
-    engine::Camera* GunCamera = nullptr;
     engine::Camera* SpiderCamera = nullptr;
-    LookControl* lookControl = nullptr;
-    FixedTouchField* touchField = nullptr;
     // The parent of every carried gun: hiding it hides the gun in hand.
     engine::GameObject* gunHolder = nullptr;
 

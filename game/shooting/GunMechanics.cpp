@@ -20,15 +20,14 @@
 #include "game/core/PreferenceKeys.h"
 #include "game/core/TopCanvas.h"
 #include "game/level/LevelManager.h"
-#include "game/match/GunsBase.h"
 #include "game/input/ButtonState.h"
 #include "game/input/FixedTouchField.h"
 #include "game/input/LookControl.h"
 #include "game/core/Layers.h"
-#include "game/player/PlayerController.h"
 #include "game/shooting/EffectBurst.h"
 #include "game/shooting/ExtraTarget.h"
 #include "game/shooting/GunHandling.h"
+#include "game/shooting/PlayerRig.h"
 #include "game/shooting/LevelControl.h"
 #include "game/shooting/FlyingPiece.h"
 #include "game/shooting/ShootingKit.h"
@@ -135,8 +134,8 @@ void GunMechanics::CheckAccessoryLevels() {
 }
 
 engine::Camera* GunMechanics::MainCamera() const {
-    if (PlayerController* player = PlayerController::Instance.Get().Get(); player != nullptr && player->mainCam) {
-        return player->mainCam;
+    if (rig != nullptr && rig->mainCam != nullptr) {
+        return rig->mainCam;
     }
     return engine::Camera::Main();
 }
@@ -159,8 +158,8 @@ void GunMechanics::EaseFieldOfView() {
         }
     };
     ease(MainCamera());
-    if (PlayerController* player = PlayerController::Instance.Get().Get()) {
-        ease(player->SkyboxCam);
+    if (rig != nullptr) {
+        ease(rig->SkyboxCam);
     }
 }
 
@@ -288,9 +287,7 @@ void GunMechanics::Fire_subRoutine() {
     LevelManager::MultipleTargetHit = 0;
     // In a match every shot ends a turn.
     if (level != nullptr && level->isMultiPlayerModeSelect) {
-        if (GunsBase* match = GunsBase::Instance->Get()) {
-            match->MultiPlayerModeStart();
-        }
+        MatchShotEvent->Raise();
     }
 }
 
@@ -410,8 +407,8 @@ void GunMechanics::StartReloading() {
         kit.reloadSource->PlayOneShot(ReloadClip);
     }
     // The look finger is let go rather than held, so the view cannot jump to wherever a pointer happens to be.
-    if (PlayerController* player = PlayerController::Instance.Get().Get(); player != nullptr && player->touchField) {
-        player->touchField->Release();
+    if (rig != nullptr && rig->touchField != nullptr) {
+        rig->touchField->Release();
     }
     for (const engine::Ref<ButtonState>& button : FireButtons.Get()) {
         if (ButtonState* held = button.Get()) {
@@ -443,8 +440,8 @@ void GunMechanics::Scope(bool scoped) {
     if (crosshairAnimator != nullptr) {
         crosshairAnimator->SetBool("isScoped", scoped);
     }
-    if (PlayerController* player = PlayerController::Instance.Get().Get(); player != nullptr && player->lookControl) {
-        LookControl& look = *player->lookControl;
+    if (rig != nullptr && rig->lookControl != nullptr) {
+        LookControl& look = *rig->lookControl;
         // The unscoped values are kept rather than multiplied back, so any number of scope cycles ends exactly
         // where it began.
         if (scoped) {

@@ -5,6 +5,7 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "engine/core/ProcessStatics.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector2.h"
@@ -24,6 +25,7 @@ class GameObject;
 namespace game {
 
 class ButtonState;
+struct PlayerRig;
 
 // The gun in the player's hand while a level runs: it fires through the crosshair, lets bullets on through glass,
 // reloads after a spent magazine, scopes in and out and tints the crosshair by what it is on.
@@ -42,8 +44,12 @@ public:
     static inline engine::ProcessStatic<bool> isAiTarget{false};
     // The level's fire buttons, let go when a reload starts so holding fire does not carry through it.
     static inline engine::ProcessStatic<std::vector<engine::Ref<ButtonState>>> FireButtons{};
+    // A shot in a match has been scored: it ends the shooter's turn, which the match takes from here.
+    static inline engine::ProcessStatic<engine::Event<>> MatchShotEvent{};
 
     GunNames gun = GunNames::Pistol;
+    // The player carrying this gun; a gun nobody carries fires from the main camera.
+    const PlayerRig* rig = nullptr;
     float Damage = 10.0f;
     float Range = 100.0f;
     int MagazineBullets = 6;

@@ -18,7 +18,6 @@
 #include "game/core/PreferenceKeys.h"
 #include "game/core/TopCanvas.h"
 #include "game/level/LevelManager.h"
-#include "game/match/GunsBase.h"
 #include "game/shooting/TargetBehaviorBonusProps.h"
 #include "game/shooting/TargetBehaviorDerivedBottle.h"
 #include "game/shooting/TargetBehaviorDerivedHostage.h"
@@ -203,9 +202,7 @@ void LevelControl::UpdateCall() {
             if (manager != nullptr) {
                 // In a match the clock running out only ends the turn.
                 if (manager->isMultiPlayerModeSelect) {
-                    if (GunsBase* match = GunsBase::Instance->Get()) {
-                        match->MultiPlayerModeStart();
-                    }
+                    MatchTimeUpEvent->Raise();
                 } else {
                     manager->CheckOnTimeOver();
                 }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "engine/core/ProcessStatics.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector3.h"
@@ -26,6 +27,8 @@ struct DifferentPositions {
 class LevelControl : public engine::Component {
 public:
     static inline engine::ProcessStatic<engine::Ref<LevelControl>> Instance{};
+    // The countdown of a match turn ran out: it ends the turn, which the match takes from here.
+    static inline engine::ProcessStatic<engine::Event<>> MatchTimeUpEvent{};
     // Counted targets put down so far; also the index of the next paper target.
     static inline engine::ProcessStatic<int> currentTargetsCount{0};
     static inline engine::ProcessStatic<int> listAllTargetsCount{0};

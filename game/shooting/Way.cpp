@@ -6,13 +6,16 @@
 #include "engine/core/Transform.h"
 #include "engine/math/Quaternion.h"
 #include "engine/render/Camera.h"
-#include "game/player/PlayerController.h"
+#include "game/shooting/GunMechanics.h"
+#include "game/shooting/PlayerRig.h"
 
 namespace game {
 namespace {
 
 void FacePlayer(engine::Transform& transform) {
-    const PlayerController* player = PlayerController::Instance.Get().Get();
+    // The gun in hand is the player's, so its rig says where the player is.
+    const GunMechanics* gun = GunMechanics::Instance->Get();
+    const PlayerRig* player = gun != nullptr ? gun->rig : nullptr;
     if (player == nullptr || player->GunCamera == nullptr) {
         return;
     }

@@ -5,7 +5,7 @@
 #include "ShootingFixture.h"
 #include "engine/physics/Physics.h"
 #include "game/input/LookControl.h"
-#include "game/player/PlayerController.h"
+#include "game/shooting/PlayerRig.h"
 #include "game/shooting/LevelControl.h"
 #include "game/shooting/TargetFactory.h"
 
@@ -128,11 +128,13 @@ TEST(GunMechanics, ScopeRestoresSensitivityAndKeepsWeaponChangeOffThroughReload)
     ShootingScene scene;
     engine::GameObject* player = engine::GameObject::Create("Player");
     auto* look = player->AddComponent<LookControl>();
-    player->AddComponent<PlayerController>()->lookControl = look;
+    PlayerRig rig;
+    rig.lookControl = look;
     look->XSensitivity = 0.13f;
     look->YSensitivity = 0.07f;
     scene.harness.Frame();
     GunMechanics& gun = *scene.gun;
+    gun.rig = &rig;
     gun.ReloadTime = 0.5f;
 
     gun.Scope();
