@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# Keeps the layers apart: the engine never includes game code, and the
+# Keeps the layers apart: the engine never includes game code, the
 # third-party libraries stay inside engine implementation files so the game
-# (and every engine header it includes) builds against our own types only.
+# (and every engine header it includes) builds against our own types only,
+# and the folders of game/ include one another in one order only, the one
+# CONTRIBUTING.md gives in its tables.
 set -u
 root=${1:-.}
 cd "$root" || exit 2
@@ -19,4 +21,40 @@ report() {
 report "engine files that include game code:" "$(grep -rnE '#include *"game/' engine || true)"
 report "engine headers that include third-party headers:" "$(grep -rnE "$thirdparty" engine --include='*.h' || true)"
 report "game files that include third-party headers:" "$(grep -rnE "$thirdparty" game app || true)"
+
+# The order of game/'s folders is the first table under "The order of game/",
+# low to high; its exceptions are the second table: file, included header.
+section=$(awk '/^## The order of game\//{on=1; next} /^## /{on=0} on' CONTRIBUTING.md)
+order=$(echo "$section" | awk -F'|' '/^\| `[a-z]+` \|/{gsub(/[ `]/, "", $2); print $2}')
+exceptions=$(echo "$section" | awk -F'|' '/^\| `game\/[^`]*` \| `game\//{gsub(/[ `]/, "", $2); gsub(/[ `]/, "", $3); print $2 " " $3}')
+if [ -z "$order" ]; then
+  report "CONTRIBUTING.md has no table of game/'s folders" "(looked under '## The order of game/')"
+fi
+# One pass over every include of a game/ header: from-file, header.
+wrong=$(grep -rnoE '#include *"game/[^"]*"' game --include='*.h' --include='*.cpp' |
+  sed -E 's/^([^:]*):[0-9]+:#include *"([^"]*)"$/\1 \2/' |
+  awk -v order="$order" -v exceptions="$exceptions" '
+    BEGIN {
+      n = split(order, folders, "\n")
+      for (i = 1; i <= n; i++) rank[folders[i]] = i
+      m = split(exceptions, lines, "\n")
+      for (i = 1; i <= m; i++) allowed[lines[i]] = 1
+    }
+    {
+      split($1, a, "/"); split($2, b, "/")
+      from = a[2]; to = b[2]
+      if (from == to) next
+      if (!(from in rank) || !(to in rank))
+        print $1 " includes " $2 ": a folder CONTRIBUTING.md does not list"
+      else if (rank[to] > rank[from] && !(($1 " " $2) in allowed))
+        print $1 " includes " $2 ": " to " sits above " from
+    }')
+report "game files that include a folder above their own (CONTRIBUTING.md, 'The order of game/'):" "$wrong"
+
+unused=""
+while read -r file header; do
+  [ -n "$file" ] || continue
+  grep -qE "#include *\"$header\"" "$file" 2>/dev/null || unused+="$file $header"$'\n'
+done <<<"$exceptions"
+report "exceptions CONTRIBUTING.md lists that no longer occur (remove them):" "${unused%$'\n'}"
 exit $status
