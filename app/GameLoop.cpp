@@ -128,7 +128,7 @@ int RunGame(const Options& options) {
         game::AutoplayBot::Launch(*mode, options.autoplayLevel, options.autoplayCount);
     }
     if (options.headless) {
-        runtime.Boot(0);
+        runtime.Boot(game::GetBuildIndex(game::GameMap::Splash));
         return RunHeadless(runtime, options);
     }
     std::unique_ptr<engine::Window> window = engine::Window::Create({});
@@ -137,10 +137,10 @@ int RunGame(const Options& options) {
             return 1;
         }
         engine::Log::Warning("No window could be opened; the game runs headless");
-        runtime.Boot(0);
+        runtime.Boot(game::GetBuildIndex(game::GameMap::Splash));
         return RunHeadless(runtime, options);
     }
-    runtime.Boot(0);
+    runtime.Boot(game::GetBuildIndex(game::GameMap::Splash));
     WindowedLoop loop(runtime, options, *window);
     return loop.Run();
 }

@@ -47,7 +47,7 @@ LevelManager::LevelManager() {
 
 void LevelManager::Awake() {
     if (!TopCanvas::hasGameStarted) {
-        engine::LoadScene(0);
+        engine::LoadScene(GetBuildIndex(GameMap::Splash));
         return;
     }
     engine::Time::SetTimeScale(1.0f);
@@ -156,14 +156,14 @@ void LevelManager::SetUpLevel() {
     if (!levels[index].modeLevel) {
         engine::Log::Error("The file of " + which + " (" + levels[index].modeLevelName +
                            ") did not load; back to the main menu");
-        engine::LoadScene(1);
+        engine::LoadScene(GetBuildIndex(GameMap::MainMenu));
         return;
     }
     currentLevelGO = levels[index].modeLevel.Instantiate(nullptr);
     LevelControl* control = LevelControl::Instance->Get();
     if (control == nullptr) {
         engine::Log::Error("Level template " + levels[index].modeLevelName + " has no level set-up; back to the menu");
-        engine::LoadScene(1);
+        engine::LoadScene(GetBuildIndex(GameMap::MainMenu));
         return;
     }
     ShowSpiderCam = control->ShowSpiderCam;

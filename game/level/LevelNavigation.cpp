@@ -27,7 +27,7 @@ namespace pk = PreferenceKeys;
 namespace {
 
 constexpr int kLastLevelOnFirstMap = 9;
-constexpr int kFirstMapScene = 2;
+constexpr int kFirstMapScene = GetBuildIndex(GameMap::SY);
 
 void SetActive(engine::GameObject* object, bool active) {
     if (object != nullptr) {

@@ -3,6 +3,7 @@
 
 #include "SceneHarness.h"
 #include "engine/data/DataProblems.h"
+#include "game/core/GameMode.h"
 #include "game/catalogue/GameData.h"
 #include "game/autoplay/AutoplayBot.h"
 #include "game/scenes/GameScenes.h"
@@ -16,7 +17,7 @@ TEST(AutoplayLevelTest, TheBotWinsClassicLevelOneWithThreeStarsFromStartUp) {
     GameData::Current() = GameData::Load(SHARPSHOT_DATA_DIR, problems);
     SetUpGame(harness.Runtime().Scenes());
     AutoplayBot* bot = AutoplayBot::Launch(GameMode::C, 1, 1);
-    harness.Boot(0);
+    harness.Boot(GetBuildIndex(GameMap::Splash));
     ASSERT_TRUE(harness.RunUntil([] { return AutoplayBot::Finished.Get(); }, 120.0));
     ASSERT_EQ(bot->results.size(), 1u);
     EXPECT_THAT(bot->results[0], ::testing::StartsWith("RESULT mode=C level=1 outcome=won stars=3 score="));
@@ -55,7 +56,7 @@ TEST(AutoplayLevelTest, TheBotWinsEveryShippedLevelWithThreeStars) {
         GameData::Current() = GameData::Load(SHARPSHOT_DATA_DIR, problems);
         SetUpGame(harness.Runtime().Scenes());
         AutoplayBot* bot = AutoplayBot::Launch(run.mode, 1, run.levels);
-        harness.Boot(0);
+        harness.Boot(GetBuildIndex(GameMap::Splash));
         // A match takes its turns, and a draw is shot off on top.
         const double patience = run.mode == GameMode::M ? 600.0 : 60.0 * run.levels + 30.0;
         ASSERT_TRUE(harness.RunUntil([] { return AutoplayBot::Finished.Get(); }, patience));

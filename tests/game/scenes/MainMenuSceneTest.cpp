@@ -9,6 +9,7 @@
 #include "engine/prefs/Preferences.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "game/core/GameMode.h"
 #include "game/catalogue/GameData.h"
 #include "game/catalogue/PrefabManagerSO.h"
 #include "game/core/PreferenceKeys.h"
@@ -32,7 +33,7 @@ TEST(MainMenuSceneTest, EachModesButtonStartsItsFirstLevelOnThatLevelsMap) {
         GameData::Current() = GameData::Load(SHARPSHOT_DATA_DIR, problems);
         SetUpGame(harness.Runtime().Scenes());
         engine::Preferences::Get().SetInt(PreferenceKeys::pk_GameScore, 890);
-        harness.Boot(0);
+        harness.Boot(GetBuildIndex(GameMap::Splash));
         ASSERT_TRUE(harness.RunUntil([&] { return harness.Runtime().Scenes().ActiveSceneIndex() == 1; }, 10.0));
         harness.Frame();
         EXPECT_EQ(harness.Find("Coins")->GetComponent<engine::Text>()->GetText(), "<sprite name=coin> 890");

@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/ui/Text.h"
+#include "game/core/GameMode.h"
 #include "game/core/PreferenceKeys.h"
 #include "game/core/TopCanvas.h"
 #include "game/core/Version.h"
@@ -23,7 +24,7 @@ protected:
 };
 
 TEST_F(StartupTest, StartUpShowsTheVersionThenTheLoadingPanelThenTheMenu) {
-    harness.Boot(0);
+    harness.Boot(GetBuildIndex(GameMap::Splash));
     harness.Frame();
     EXPECT_TRUE(TopCanvas::hasGameStarted.Get());
     EXPECT_EQ(harness.Find("Version")->GetComponent<engine::Text>()->GetText(), "VERSION. " + ApplicationVersion());
@@ -60,12 +61,12 @@ TEST_F(StartupTest, ScenesOpenedWithoutTheStartUpSendThePlayerBack) {
 }
 
 TEST_F(StartupTest, AFullResetWritesTheDefaultsAgainOnTheNextStart) {
-    harness.Boot(0);
+    harness.Boot(GetBuildIndex(GameMap::Splash));
     harness.RunFor(8.0);
     auto& prefs = engine::Preferences::Get();
     prefs.SetInt(std::string(keys::pk_GameScore), 500);
     prefs.DeleteAll();
-    engine::LoadScene(0);
+    engine::LoadScene(GetBuildIndex(GameMap::Splash));
     harness.Frames(2);
     EXPECT_FALSE(prefs.HasKey(keys::pk_GameScore));
     EXPECT_EQ(prefs.GetFloat(keys::pk_BGMVolume), 1.0f);

@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/services/RecordingAnalyticsService.h"
 #include "engine/services/Services.h"
+#include "game/core/GameMode.h"
 #include "game/scenes/GameScenes.h"
 #include "game/services/AdsController.h"
 #include "game/services/AnalyticsManager.h"
@@ -38,7 +39,7 @@ protected:
 };
 
 TEST_F(ServicesStartupTest, TheStartUpCreatesOneAdControllerAndOneAnalyticsManagerForTheWholeRun) {
-    harness.Boot(0);
+    harness.Boot(GetBuildIndex(GameMap::Splash));
     harness.Frame();
     AdsController* ads = AdsController::Instance->Get();
     AnalyticsManager* manager = AnalyticsManager::Instance->Get();
@@ -47,7 +48,7 @@ TEST_F(ServicesStartupTest, TheStartUpCreatesOneAdControllerAndOneAnalyticsManag
     EXPECT_EQ(analytics->Names(), std::vector<std::string>{"T1_Splash"});
 
     ASSERT_TRUE(harness.RunUntil([&] { return harness.Runtime().Scenes().ActiveSceneIndex() == 1; }, 10.0));
-    engine::LoadScene(0);
+    engine::LoadScene(GetBuildIndex(GameMap::Splash));
     harness.Frames(2);
     EXPECT_EQ(AdsController::Instance->Get(), ads);
     EXPECT_EQ(AnalyticsManager::Instance->Get(), manager);
@@ -68,7 +69,7 @@ TEST_F(ServicesStartupTest, TheStartUpCreatesOneAdControllerAndOneAnalyticsManag
 }
 
 TEST_F(ServicesStartupTest, AManagerCreatedOutsideTheStartUpSendsEventsByTheirExactNames) {
-    harness.Boot(1);
+    harness.Boot(GetBuildIndex(GameMap::MainMenu));
     AnalyticsManager::Send("Level_Start12");
     AnalyticsManager::Get().LogEvent("Level_Comp12", {{"stars", 3}});
     harness.Frames(2);
