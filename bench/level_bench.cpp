@@ -19,6 +19,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/data/DataProblems.h"
 #include "engine/prefs/Preferences.h"
+#include "game/core/InstanceOf.h"
 #include "game/catalogue/GameData.h"
 #include "game/core/EnumNames.h"
 #include "game/autoplay/AutoplayBot.h"
@@ -40,7 +41,7 @@ game::GameData LoadShippedData() {
 }
 
 bool Playing() {
-    const game::LevelControl* level = game::LevelControl::Instance.Get().Get();
+    const game::LevelControl* level = game::InstanceOf<game::LevelControl>();
     return level != nullptr && level->isPlayingGame;
 }
 

@@ -24,6 +24,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/ui/CanvasRenderer.h"
 #include "engine/ui/UiDrawList.h"
+#include "game/core/InstanceOf.h"
 #include "game/catalogue/GameData.h"
 #include "game/core/EnumNames.h"
 #include "game/autoplay/AutoplayBot.h"
@@ -40,7 +41,7 @@ using bench::Display;
 using bench::SharedDisplay;
 
 bool Playing() {
-    const game::LevelControl* level = game::LevelControl::Instance.Get().Get();
+    const game::LevelControl* level = game::InstanceOf<game::LevelControl>();
     return level != nullptr && level->isPlayingGame;
 }
 

@@ -14,6 +14,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Matrix4.h"
+#include "game/core/InstanceOf.h"
 #include "game/catalogue/GameData.h"
 #include "game/core/EnumNames.h"
 #include "game/core/TopCanvas.h"
@@ -103,7 +104,7 @@ void AutoplayBot::Update() {
             }
             break;
         case Phase::Loading:
-            if (!finishedLevel_ && LevelManager::Instance.Get() && LevelControl::Instance.Get()) {
+            if (!finishedLevel_ && InstanceOf<LevelManager>() != nullptr && InstanceOf<LevelControl>() != nullptr) {
                 phase_ = Phase::Playing;
                 playing_ = false;
             }
@@ -137,20 +138,20 @@ void AutoplayBot::StartLevel() {
     TopCanvas::gameMode = mode;
     TopCanvas::LevelIndex = level;
     // A match needs a rival of some strength, which the menu would have asked for.
-    TopCanvas* root = TopCanvas::Instance.Get().Get();
+    TopCanvas* root = InstanceOf<TopCanvas>();
     if (mode == GameMode::M && root != nullptr &&
         !(root->isEasymMatch || root->isMediumMatch || root->isHardMatch || root->isExpertMatch)) {
         root->isMediumMatch = true;
     }
     TopCanvas::gameMap = levels[static_cast<std::size_t>(level - 1)].mapIndex;
     phase_ = Phase::Loading;
-    finishedLevel_ = LevelManager::Instance.Get();
+    finishedLevel_ = engine::Ref<LevelManager>(InstanceOf<LevelManager>());
     engine::LoadScene(GetBuildIndex(TopCanvas::gameMap));
 }
 
 void AutoplayBot::Play() {
-    LevelManager* manager = LevelManager::Instance.Get().Get();
-    LevelControl* control = LevelControl::Instance.Get().Get();
+    LevelManager* manager = InstanceOf<LevelManager>();
+    LevelControl* control = InstanceOf<LevelControl>();
     if (manager == nullptr || control == nullptr) {
         return;
     }
@@ -191,7 +192,7 @@ ControlsPanel* AutoplayBot::Controls() {
 const std::vector<AutoplayBot::TargetParts>& AutoplayBot::Targets() {
     // Targets live in the level's own tree; the map around it holds only scenery.
     rootsNow_.clear();
-    if (const LevelControl* level = LevelControl::Instance.Get().Get()) {
+    if (const LevelControl* level = InstanceOf<LevelControl>()) {
         rootsNow_.push_back(&level->Owner());
     } else {
         for (const auto& root : engine::Runtime::Current()->Roots()) {
@@ -276,7 +277,7 @@ engine::Collider* AutoplayBot::ChooseTarget(const engine::Vector3& eye, bool onS
 }
 
 void AutoplayBot::AimAndFire() {
-    PlayerController* player = PlayerController::Instance.Get().Get();
+    PlayerController* player = InstanceOf<PlayerController>();
     ControlsPanel* controls = Controls();
     const engine::Camera* camera = engine::Camera::Main();
     if (player == nullptr || player->lookControl == nullptr || camera == nullptr) {
@@ -318,7 +319,7 @@ void AutoplayBot::AimAndFire() {
 }
 
 void AutoplayBot::AwaitResult() {
-    LevelManager* manager = LevelManager::Instance.Get().Get();
+    LevelManager* manager = InstanceOf<LevelManager>();
     if (!won_ || manager == nullptr) {
         Report(false, 0);
         return;
@@ -331,7 +332,7 @@ void AutoplayBot::AwaitResult() {
 }
 
 void AutoplayBot::Report(bool won, int coins) {
-    const LevelManager* manager = LevelManager::Instance.Get().Get();
+    const LevelManager* manager = InstanceOf<LevelManager>();
     const int stars = won && manager != nullptr ? manager->StarsEarned() : 0;
     const double seconds = playing_ ? playEnd_ - playStart_ : 0.0;
     char line[256];
@@ -353,7 +354,7 @@ void AutoplayBot::Report(bool won, int coins) {
 }
 
 void AutoplayBot::GoOn(bool won) {
-    LevelManager* manager = LevelManager::Instance.Get().Get();
+    LevelManager* manager = InstanceOf<LevelManager>();
     const GameMode current = TopCanvas::gameMode;
     const bool hasNext = current == GameMode::C || current == GameMode::R || current == GameMode::F ||
                          current == GameMode::I;

@@ -3,6 +3,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/ui/Text.h"
+#include "game/core/InstanceOf.h"
 #include "game/core/GameMode.h"
 #include "game/core/PreferenceKeys.h"
 #include "game/core/TopCanvas.h"
@@ -24,7 +25,7 @@ void SplashLoad::Start() { StartCoroutine(StartRoutine()); }
 engine::Routine SplashLoad::StartRoutine() {
     // Real time: the start-up must not stretch if something slowed the game.
     co_await engine::WaitForSecondsRealtime{4.5f};
-    if (TopCanvas* root = TopCanvas::Instance.Get().Get()) {
+    if (TopCanvas* root = InstanceOf<TopCanvas>()) {
         root->SetAmmoMultiplier();
         root->ShowLoadingPanel(true);
         if (engine::Preferences::Get().GetInt(PreferenceKeys::pk_TutorialComplete) != 1) {

@@ -6,6 +6,7 @@
 #include "engine/prefs/Preferences.h"
 #include "engine/services/IntentsService.h"
 #include "engine/services/Services.h"
+#include "game/core/InstanceOf.h"
 #include "game/catalogue/PrefabManagerSO.h"
 #include "game/catalogue/GameData.h"
 #include "game/core/PreferenceKeys.h"
@@ -32,7 +33,7 @@ void SetActive(engine::GameObject* object, bool active) {
 }
 
 void EnableLevelControl(bool enabled) {
-    if (LevelControl* control = LevelControl::Instance->Get()) {
+    if (LevelControl* control = InstanceOf<LevelControl>()) {
         control->SetEnabled(enabled);
     }
 }
@@ -67,7 +68,7 @@ void LevelManager::RunCompleteRoutine(const std::string& debug) {
     }
     ended_ = true;
     ReleasePlayerInput();
-    if (LevelControl* control = LevelControl::Instance->Get()) {
+    if (LevelControl* control = InstanceOf<LevelControl>()) {
         control->isPlayingGame = false;
     }
     LevelControl::isLevelComplete = true;
@@ -227,7 +228,7 @@ void LevelManager::RunFailedRoutine(const std::string& analyticString, const std
     ended_ = true;
     failureCode_ = analyticString;
     LevelControl::isLevelFailed = true;
-    if (LevelControl* control = LevelControl::Instance->Get()) {
+    if (LevelControl* control = InstanceOf<LevelControl>()) {
         control->isPlayingGame = false;
     }
     SetActive(GamePlay, false);

@@ -12,6 +12,7 @@
 #include "engine/core/Transform.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/ui/Text.h"
+#include "game/core/InstanceOf.h"
 #include "game/catalogue/GameData.h"
 #include "game/core/GunNames.h"
 #include "game/core/PreferenceKeys.h"
@@ -51,7 +52,7 @@ void LevelManager::Awake() {
         return;
     }
     engine::Time::SetTimeScale(1.0f);
-    if (TopCanvas* root = TopCanvas::Instance->Get()) {
+    if (TopCanvas* root = InstanceOf<TopCanvas>()) {
         root->SetMusicVolume(GameMusic);
         root->SetSFXVolume();
     }
@@ -160,14 +161,14 @@ void LevelManager::SetUpLevel() {
         return;
     }
     currentLevelGO = levels[index].modeLevel.Instantiate(nullptr);
-    LevelControl* control = LevelControl::Instance->Get();
+    LevelControl* control = InstanceOf<LevelControl>();
     if (control == nullptr) {
         engine::Log::Error("Level template " + levels[index].modeLevelName + " has no level set-up; back to the menu");
         engine::LoadScene(GetBuildIndex(GameMap::MainMenu));
         return;
     }
     ShowSpiderCam = control->ShowSpiderCam;
-    FPSController = PlayerController::Instance->Get();
+    FPSController = InstanceOf<PlayerController>();
     if (FPSController != nullptr) {
         FPSController->GetTransform().SetPosition(control->playerPosition);
         FPSController->GetTransform().SetLocalEulerAngles({0.0f, control->playerYaw, 0.0f});
@@ -239,7 +240,7 @@ void LevelManager::OnDestroy() {
 }
 
 float LevelManager::SecondsSinceLastShot() const {
-    const LevelControl* control = LevelControl::Instance->Get();
+    const LevelControl* control = InstanceOf<LevelControl>();
     if (control == nullptr || !control->isPlayingGame) {
         return 0.0f;
     }
@@ -266,7 +267,7 @@ void LevelManager::CloseInstructions() {
     if (ModeInstructions != nullptr) {
         ModeInstructions->SetActive(false);
     }
-    if (LevelControl* control = LevelControl::Instance->Get()) {
+    if (LevelControl* control = InstanceOf<LevelControl>()) {
         control->isPlayingGame = true;
     }
     if (GameMusic != nullptr) {
@@ -274,7 +275,7 @@ void LevelManager::CloseInstructions() {
     }
     lastShotGameTime_ = engine::Time::GameTime();
     Resume(true);
-    if (TopCanvas* root = TopCanvas::Instance->Get()) {
+    if (TopCanvas* root = InstanceOf<TopCanvas>()) {
         root->SetSFXVolume();
     }
 }

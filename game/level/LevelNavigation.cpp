@@ -9,6 +9,7 @@
 #include "engine/core/Transform.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/ui/Text.h"
+#include "game/core/InstanceOf.h"
 #include "game/catalogue/GameData.h"
 #include "game/core/PreferenceKeys.h"
 #include "game/core/TopCanvas.h"
@@ -36,7 +37,7 @@ void SetActive(engine::GameObject* object, bool active) {
 }
 
 void ShowLoadingPanel() {
-    if (TopCanvas* root = TopCanvas::Instance->Get()) {
+    if (TopCanvas* root = InstanceOf<TopCanvas>()) {
         root->ShowLoadingPanel(true);
     }
 }
@@ -53,7 +54,7 @@ int LevelScene(int level) { return OnFirstMap(level) ? kFirstMapScene : GetBuild
 float LevelSceneDelay(int level) { return level <= kLastLevelOnFirstMap ? 1.5f : 2.0f; }
 
 void WakeTargets() {
-    LevelControl* control = LevelControl::Instance->Get();
+    LevelControl* control = InstanceOf<LevelControl>();
     if (control == nullptr) {
         return;
     }
@@ -96,7 +97,7 @@ void LevelManager::Resume(bool internalCall) {
     IsPaused = false;
     engine::Time::SetTimeScale(1.0f);
     LevelControl::TimerStart = true;
-    if (TopCanvas* root = TopCanvas::Instance->Get()) {
+    if (TopCanvas* root = InstanceOf<TopCanvas>()) {
         root->SetSFXVolume();
     }
     DisplayPlayerInEnvironment(true, "Resume");
@@ -133,7 +134,7 @@ void LevelManager::ReMatchMultiPlayer() {
     if (MatchDrawMP != 0) {
         return;
     }
-    const TopCanvas* root = TopCanvas::Instance->Get();
+    const TopCanvas* root = InstanceOf<TopCanvas>();
     if (root == nullptr) {
         return;
     }
@@ -158,7 +159,7 @@ void LevelManager::ReStartGamePlay() { Restart(); }
 void LevelManager::Home() {
     engine::Time::SetTimeScale(1.0f);
     MainMenuControlStatics::islevelselect = true;
-    if (TopCanvas* root = TopCanvas::Instance->Get()) {
+    if (TopCanvas* root = InstanceOf<TopCanvas>()) {
         root->playtimeAutoPop = false;
     }
     const GameMode mode = TopCanvas::gameMode;
@@ -253,7 +254,7 @@ void LevelManager::ShowTipsOnLoading() {
         return;
     }
     tipIndex = std::clamp(tipIndex.Get(), 0, static_cast<int>(loadingTips.size()) - 1);
-    const TopCanvas* root = TopCanvas::Instance->Get();
+    const TopCanvas* root = InstanceOf<TopCanvas>();
     if (root != nullptr && root->loadingTips != nullptr) {
         root->loadingTips->SetText(loadingTips[static_cast<std::size_t>(tipIndex.Get())]);
     }

@@ -6,6 +6,7 @@
 #include "engine/prefs/Preferences.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "game/core/InstanceOf.h"
 #include "game/catalogue/GameData.h"
 #include "game/catalogue/PrefabManagerSO.h"
 #include "game/core/GunNames.h"
@@ -124,7 +125,7 @@ void LevelManager::ExtraVideoReward(RewardedVideo rewardedVideo) {
     if (gun != nullptr) {
         gun->Reload();
     }
-    LevelControl* control = LevelControl::Instance->Get();
+    LevelControl* control = InstanceOf<LevelControl>();
     switch (rewardedVideo) {
         case RewardedVideo::ExtraAmmo:
             // Three shots of the gun in hand: the multiplier pass below divides by the gun's bullet factor.
@@ -190,7 +191,7 @@ void LevelManager::LevelSkipDone() {
         prefs.SetInt(key, TopCanvas::LevelIndex);
     }
     SetNextLevel(false);
-    if (TopCanvas* root = TopCanvas::Instance->Get()) {
+    if (TopCanvas* root = InstanceOf<TopCanvas>()) {
         root->ShowLoadingPanel(true);
     }
 }

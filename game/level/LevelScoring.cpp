@@ -7,6 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "game/core/InstanceOf.h"
 #include "game/core/TopCanvas.h"
 #include "game/level/LevelManager.h"
 #include "game/shooting/GunMechanics.h"
@@ -44,7 +45,7 @@ void SetText(engine::Text* text, const std::string& value) {
 void LevelManager::TargetIsHit(const std::string& tag, bool overrideSpiderCam) {
     isShowBulletHit = false;
     showNextTarget = false;
-    LevelControl* control = LevelControl::Instance->Get();
+    LevelControl* control = InstanceOf<LevelControl>();
 
     bool matched = false;
     for (const TagPoints& entry : kTagPoints) {
@@ -120,7 +121,7 @@ void LevelManager::TargetIsHit(const std::string& tag, bool overrideSpiderCam) {
 }
 
 void LevelManager::ScoreInit() {
-    LevelControl* control = LevelControl::Instance->Get();
+    LevelControl* control = InstanceOf<LevelControl>();
     oneStarScore = control != nullptr ? control->par_score : 0;
     twoStarScore = oneStarScore + oneStarScore / 2;
     threeStarScore = control != nullptr ? control->maxTargetScoreTotal : 0;
@@ -144,7 +145,7 @@ void LevelManager::ignoreTargetCount(bool ignore) {
     if (ignore) {
         ignoredTargetCounter += 1;
     }
-    LevelControl* control = LevelControl::Instance->Get();
+    LevelControl* control = InstanceOf<LevelControl>();
     const int all = control != nullptr ? static_cast<int>(control->listAllGameTargets.size()) : 0;
     IgnoreTargetCount = all == ignoredTargetCounter;
     if (control != nullptr) {
@@ -153,7 +154,7 @@ void LevelManager::ignoreTargetCount(bool ignore) {
 }
 
 void LevelManager::CheckInGameScore() {
-    LevelControl* control = LevelControl::Instance->Get();
+    LevelControl* control = InstanceOf<LevelControl>();
     if (control == nullptr || !control->isPlayingGame) {
         return;
     }
@@ -190,7 +191,7 @@ void LevelManager::CheckInGameScore() {
 
 void LevelManager::BulletsLeftDone() {
     lastShotGameTime_ = engine::Time::GameTime();
-    if (LevelControl* control = LevelControl::Instance->Get()) {
+    if (LevelControl* control = InstanceOf<LevelControl>()) {
         control->isBottleHighLight = false;
     }
     const GameMode mode = TopCanvas::gameMode;
@@ -213,14 +214,14 @@ void LevelManager::BulletsLeftDone() {
 }
 
 void LevelManager::ShowGameNumericsInHUD(int score) {
-    const LevelControl* level = LevelControl::Instance->Get();
+    const LevelControl* level = InstanceOf<LevelControl>();
     if (TargetsLeftAnim != nullptr && (level == nullptr || !level->InfinityTargets)) {
         TargetsLeftAnim->SetTrigger("UpdateScore");
     }
     if (score > 0 && AudioScoreUpdate != nullptr) {
         AudioScoreUpdate->PlayDelayed(0.1f);
     }
-    if (LevelControl* control = LevelControl::Instance->Get()) {
+    if (LevelControl* control = InstanceOf<LevelControl>()) {
         control->SetAllTargetsCount(false);
     }
     FirstResultShow(score);

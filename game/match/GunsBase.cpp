@@ -9,6 +9,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Text.h"
+#include "game/core/InstanceOf.h"
 #include "game/core/TopCanvas.h"
 #include "game/level/LevelManager.h"
 #include "game/input/LookControl.h"
@@ -20,9 +21,9 @@ namespace game {
 
 namespace {
 
-LevelManager* Manager() { return LevelManager::Instance->Get(); }
-LevelControl* Control() { return LevelControl::Instance->Get(); }
-PlayerController* Player() { return PlayerController::Instance->Get(); }
+LevelManager* Manager() { return InstanceOf<LevelManager>(); }
+LevelControl* Control() { return InstanceOf<LevelControl>(); }
+PlayerController* Player() { return InstanceOf<PlayerController>(); }
 
 void SetActive(engine::GameObject* object, bool active) {
     if (object != nullptr) {
@@ -223,7 +224,7 @@ void GunsBase::MultiPlayerExpertlevel() {
         }
         return;
     }
-    const TopCanvas* root = TopCanvas::Instance->Get();
+    const TopCanvas* root = InstanceOf<TopCanvas>();
     if (root == nullptr) {
         return;
     }

@@ -7,6 +7,7 @@
 #include "engine/core/Time.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/ui/Text.h"
+#include "game/core/InstanceOf.h"
 #include "game/core/PreferenceKeys.h"
 #include "game/core/TopCanvas.h"
 #include "game/level/LevelManager.h"
@@ -17,7 +18,7 @@ namespace game {
 namespace pk = PreferenceKeys;
 
 int MultiPlayerMatchScore::Prize() {
-    const TopCanvas* root = TopCanvas::Instance->Get();
+    const TopCanvas* root = InstanceOf<TopCanvas>();
     if (root == nullptr) {
         return 0;
     }
@@ -65,7 +66,7 @@ void MultiPlayerMatchScore::Update() {
     if (RevengeBtn != nullptr) {
         RevengeBtn->SetActive(false);
     }
-    if (LevelManager* level = LevelManager::Instance->Get(); level != nullptr && level->NotEnoughCoins != nullptr) {
+    if (LevelManager* level = InstanceOf<LevelManager>(); level != nullptr && level->NotEnoughCoins != nullptr) {
         level->NotEnoughCoins->SetActive(false);
     }
     if (NewMatchBtn != nullptr) {

@@ -6,6 +6,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Toggle.h"
+#include "game/core/InstanceOf.h"
 #include "game/core/PreferenceKeys.h"
 #include "game/level/LevelManager.h"
 #include "game/match/GunsBase.h"
@@ -39,7 +40,7 @@ bool ControlsPanel::FireHeld() const {
            (fireRightState != nullptr && fireRightState->buttonPressed);
 }
 
-PlayerController* ControlsPanel::Player() const { return PlayerController::Instance.Get().Get(); }
+PlayerController* ControlsPanel::Player() const { return InstanceOf<PlayerController>(); }
 
 void ControlsPanel::PressScope() {
     if (PlayerController* player = Player(); player != nullptr && player->CurrentGun() != nullptr) {
@@ -56,20 +57,20 @@ void ControlsPanel::PressWeaponChange() {
     engine::Preferences::Get().SetInt(PreferenceKeys::pk_WeaponChangeTutorialShown, 1);
     player->WeaponChange();
     // The heavy gun carries six times the bullets; changing to or from it rescales what is left.
-    if (LevelManager* level = LevelManager::Instance.Get().Get()) {
+    if (LevelManager* level = InstanceOf<LevelManager>()) {
         level->CheckAmmoMultiplier();
     }
 }
 
 void ControlsPanel::AutoShootChanged(bool on) {
-    if (LevelManager* level = LevelManager::Instance.Get().Get()) {
+    if (LevelManager* level = InstanceOf<LevelManager>()) {
         level->AutoShootToggleBtn(on);
     }
 }
 
 void ControlsPanel::PressPause() {
-    LevelManager* level = LevelManager::Instance.Get().Get();
-    const LevelControl* control = LevelControl::Instance.Get().Get();
+    LevelManager* level = InstanceOf<LevelManager>();
+    const LevelControl* control = InstanceOf<LevelControl>();
     if (level != nullptr && control != nullptr && control->isPlayingGame && !level->IsPaused &&
         !level->isShowBulletHit) {
         level->Pause(false);
@@ -77,7 +78,7 @@ void ControlsPanel::PressPause() {
 }
 
 void ControlsPanel::Update() {
-    LevelManager* level = LevelManager::Instance.Get().Get();
+    LevelManager* level = InstanceOf<LevelManager>();
     // On the keyboard, P and Escape pause, and Escape (the back key) leaves the pause panel again; a pause the
     // game made itself, behind an offer, is left to that offer.
     const bool pausePanelUp = level != nullptr && level->PausePanel != nullptr && level->PausePanel->ActiveSelf();
@@ -93,7 +94,7 @@ void ControlsPanel::Update() {
     }
     // The controls belong to the in-play interface: they hide with it while the camera follows a bullet or the
     // level is paused, and nothing fires or scopes meanwhile.
-    const GunsBase* match = GunsBase::Instance.Get().Get();
+    const GunsBase* match = InstanceOf<GunsBase>();
     const bool shown = (level == nullptr || level->GamePlay == nullptr || level->GamePlay->ActiveInHierarchy()) &&
                        (match == nullptr || !match->ControlsHidden());
     if (group != nullptr && group->ActiveSelf() != shown) {

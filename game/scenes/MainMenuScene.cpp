@@ -11,6 +11,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/core/InstanceOf.h"
 #include "game/art/SoundLibrary.h"
 #include "game/catalogue/GameData.h"
 #include "game/core/GameMode.h"
@@ -40,7 +41,7 @@ public:
 
 protected:
     void Start() override {
-        if (TopCanvas* root = TopCanvas::Instance.Get().Get()) {
+        if (TopCanvas* root = InstanceOf<TopCanvas>()) {
             root->SetMusicVolume(music);
             root->SetSFXVolume();
         }
@@ -74,7 +75,7 @@ public:
         }
         clicks->PlayOneShot(SoundLibrary::Get(SoundId::ButtonForward));
         // A match needs a rival of some strength; the match panel will let the player choose it.
-        TopCanvas* root = TopCanvas::Instance.Get().Get();
+        TopCanvas* root = InstanceOf<TopCanvas>();
         if (mode == GameMode::M && root != nullptr && root->MatchDifficulty() < 0) {
             root->isMediumMatch = true;
         }

@@ -15,6 +15,7 @@
 #include "engine/prefs/Preferences.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Image.h"
+#include "game/core/InstanceOf.h"
 #include "game/art/SoundLibrary.h"
 #include "game/catalogue/GameData.h"
 #include "game/core/PreferenceKeys.h"
@@ -86,9 +87,9 @@ void GunMechanics::Awake() {
 }
 
 void GunMechanics::OnEnable() {
-    if (ShootingKit::Instance.Get()) {
-        if (engine::Image* crosshair = ShootingKit::Instance.Get()->crosshair.Get()) {
-            crosshair->SetColor(ShootingKit::Instance.Get()->defaultAimColor);
+    if (const ShootingKit* kit = InstanceOf<ShootingKit>()) {
+        if (engine::Image* crosshair = kit->crosshair.Get()) {
+            crosshair->SetColor(kit->defaultAimColor);
         }
     }
 }
@@ -175,8 +176,8 @@ void GunMechanics::TrackAim() {
         const engine::GameObject& object = hit.collider->Owner();
         if (object.GetComponentInParent<TargetBehaviorBase>() != nullptr) {
             CheckWhatIsBeingAimed(object.Tag());
-            const LevelControl* control = LevelControl::Instance.Get().Get();
-            const LevelManager* level = LevelManager::Instance.Get().Get();
+            const LevelControl* control = InstanceOf<LevelControl>();
+            const LevelManager* level = InstanceOf<LevelManager>();
             // Auto-shoot only ever fires at bottles: a paper target or a hostage always waits for the player.
             if (control != nullptr && control->isPlayingGame && level != nullptr && level->isAutoShootOn &&
                 object.GetComponentInParent<TargetBehaviorDerivedBottle>() != nullptr) {
@@ -189,7 +190,7 @@ void GunMechanics::TrackAim() {
 }
 
 void GunMechanics::CheckWhatIsBeingAimed(const std::string& tag) {
-    ShootingKit* kit = ShootingKit::Instance.Get().Get();
+    ShootingKit* kit = InstanceOf<ShootingKit>();
     if (kit == nullptr) {
         return;
     }
@@ -217,7 +218,7 @@ void GunMechanics::CheckWhatIsBeingAimed(const std::string& tag) {
 }
 
 bool GunMechanics::CanFire() const {
-    const LevelManager* level = LevelManager::Instance.Get().Get();
+    const LevelManager* level = InstanceOf<LevelManager>();
     const bool paused = level != nullptr && level->isGamePause;
     return timer >= fireRate && !isReloading && !paused && LevelManager::BulletsCount.Get() > 0;
 }
@@ -227,12 +228,12 @@ void GunMechanics::Fire_baseRoutine() {
         return;
     }
     Fire_subRoutine();
-    if (LevelManager* level = LevelManager::Instance.Get().Get()) {
+    if (LevelManager* level = InstanceOf<LevelManager>()) {
         level->BulletsLeftDone();
     }
     FireEffects();
     timer = 0.0f;
-    if (LevelControl* control = LevelControl::Instance.Get().Get()) {
+    if (LevelControl* control = InstanceOf<LevelControl>()) {
         control->isBottleHighLight = false;
     }
     roundsFiredPerClip += 1;
@@ -260,7 +261,7 @@ void GunMechanics::Fire_subRoutine() {
     hits.clear();
     if (camera != nullptr) {
         const engine::Vector3 origin = camera->GetTransform().Position();
-        const LevelControl* control = LevelControl::Instance.Get().Get();
+        const LevelControl* control = InstanceOf<LevelControl>();
         if (isAiTarget && control != nullptr) {
             const engine::Vector3 toAim = control->AiAimPosition - origin;
             const float length = toAim.Length();
@@ -280,7 +281,7 @@ void GunMechanics::Fire_subRoutine() {
             break;
         }
     }
-    LevelManager* level = LevelManager::Instance.Get().Get();
+    LevelManager* level = InstanceOf<LevelManager>();
     if (level != nullptr) {
         level->ShowGameNumericsInHUD(LevelManager::MultipleTargetHit.Get());
     }

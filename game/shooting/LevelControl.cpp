@@ -14,6 +14,7 @@
 #include "engine/core/Transform.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/ui/Text.h"
+#include "game/core/InstanceOf.h"
 #include "game/catalogue/GameData.h"
 #include "game/core/PreferenceKeys.h"
 #include "game/core/TopCanvas.h"
@@ -32,7 +33,7 @@ namespace {
 constexpr int kSpecialBottles = 4;
 constexpr const char* kGlowMarkerName = "GlowPointer";
 
-LevelManager* Manager() { return LevelManager::Instance->Get(); }
+LevelManager* Manager() { return InstanceOf<LevelManager>(); }
 
 template <class T>
 T* TargetOf(const engine::Ref<engine::GameObject>& object) {

@@ -3,6 +3,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
+#include "game/core/InstanceOf.h"
 #include "game/level/LevelManager.h"
 #include "game/shooting/LevelControl.h"
 
@@ -20,7 +21,7 @@ void TargetBehaviorBase::Die(const std::string& tag) {
     if (isTargetHealth) {
         LevelControl::currentTargetsCount.Get() += 1;
     }
-    if (LevelManager* level = LevelManager::Instance.Get().Get()) {
+    if (LevelManager* level = InstanceOf<LevelManager>()) {
         // An uncounted target is one the bullet-follow camera may still chase, whatever the level's count says.
         level->TargetIsHit(tag, !isTargetHealth);
         level->tutorialGroupID += 1;

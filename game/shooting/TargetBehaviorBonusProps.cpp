@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
+#include "game/core/InstanceOf.h"
 #include "game/shooting/LevelControl.h"
 #include "game/shooting/ShatterBurst.h"
 
@@ -21,7 +22,7 @@ void TargetBehaviorBonusProps::Die(const std::string& tag) {
             burst->color = bonus->color;
         }
     }
-    if (LevelControl* level = LevelControl::Instance.Get().Get()) {
+    if (LevelControl* level = InstanceOf<LevelControl>()) {
         level->RemoveGameTarget(&Owner());
     }
     TargetBehaviorBase::Die(tag);

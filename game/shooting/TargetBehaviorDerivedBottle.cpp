@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
+#include "game/core/InstanceOf.h"
 #include "game/shooting/LevelControl.h"
 
 namespace game {
@@ -17,7 +18,7 @@ void TargetBehaviorDerivedBottle::Die(const std::string& tag) {
         engine::GameObject* shards = breakableBottle.Instantiate(nullptr);
         shards->GetTransform().SetPosition(GetTransform().Position());
     }
-    if (LevelControl* level = LevelControl::Instance.Get().Get()) {
+    if (LevelControl* level = InstanceOf<LevelControl>()) {
         level->RemoveGameTarget(&Owner());
     }
     engine::Log::Info("death " + Owner().Name());

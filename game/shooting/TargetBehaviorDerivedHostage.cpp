@@ -1,6 +1,7 @@
 #include "game/shooting/TargetBehaviorDerivedHostage.h"
 
 #include "engine/anim/Animator.h"
+#include "game/core/InstanceOf.h"
 #include "game/level/LevelManager.h"
 
 namespace game {
@@ -18,7 +19,7 @@ void TargetBehaviorDerivedHostage::Die(const std::string& tag) {
         bodyAnimator->SetBool("show", false);
     }
     Invoke("HideNow", 1.0f);
-    if (LevelManager* level = LevelManager::Instance.Get().Get()) {
+    if (LevelManager* level = InstanceOf<LevelManager>()) {
         level->TargetIsHit(tag, false);
     }
 }

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/anim/Animator.h"
+#include "game/core/InstanceOf.h"
 #include "game/level/LevelManager.h"
 
 namespace game {
@@ -39,7 +40,7 @@ void TargetBehaviorDerivedTarget::Die(const std::string& tag) {
 }
 
 void TargetBehaviorDerivedTarget::GetHitData(const engine::Collider* collider) {
-    LevelManager* level = LevelManager::Instance.Get().Get();
+    LevelManager* level = InstanceOf<LevelManager>();
     if (level == nullptr) {
         return;
     }

@@ -6,6 +6,7 @@
 #include "engine/core/Transform.h"
 #include "engine/math/Quaternion.h"
 #include "engine/render/Camera.h"
+#include "game/core/InstanceOf.h"
 #include "game/shooting/GunMechanics.h"
 #include "game/shooting/PlayerRig.h"
 
@@ -14,7 +15,7 @@ namespace {
 
 void FacePlayer(engine::Transform& transform) {
     // The gun in hand is the player's, so its rig says where the player is.
-    const GunMechanics* gun = GunMechanics::Instance->Get();
+    const GunMechanics* gun = InstanceOf<GunMechanics>();
     const PlayerRig* player = gun != nullptr ? gun->rig : nullptr;
     if (player == nullptr || player->GunCamera == nullptr) {
         return;

@@ -8,6 +8,7 @@
 #include "engine/prefs/Preferences.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/Image.h"
+#include "game/core/InstanceOf.h"
 #include "game/catalogue/GameData.h"
 #include "game/catalogue/PrefabManagerSO.h"
 #include "game/core/PreferenceKeys.h"
@@ -61,7 +62,7 @@ void LevelManagerReferences::PrepareResults() {
     SetActive(UnlockedBottleContainer, false);
     ShowResultsPanels(GameData::Current().catalogue.GetBottleDictionary(),
                       std::string(PrefabManagerSO::getModeLevelsPrefsKey(TopCanvas::gameMode)));
-    const LevelManager* manager = LevelManager::Instance->Get();
+    const LevelManager* manager = InstanceOf<LevelManager>();
     ShowBadgePlacement(manager != nullptr ? manager->badgeCounter : 0);
 }
 
@@ -73,7 +74,7 @@ void LevelManagerReferences::ShowBadgePlacement(int counter) {
 
 engine::Routine LevelManagerReferences::Badge(int counter) {
     co_await engine::EndOfFrame{};
-    const LevelManager* manager = LevelManager::Instance->Get();
+    const LevelManager* manager = InstanceOf<LevelManager>();
     if (badgePlacement == nullptr || manager == nullptr) {
         co_return;
     }

@@ -8,6 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/core/InstanceOf.h"
 #include "game/level/LevelManager.h"
 #include "game/panels/level/LevelManagerCaller.h"
 #include "game/panels/level/LevelManagerReferences.h"
@@ -73,7 +74,7 @@ void BuildLevelInstructionsPanel(engine::GameObject& root) {
     panel::AddLabel(*card, "Mission", "YOUR MISSION", {0.0f, 320.0f}, {600.0f, 44.0f}, 30.0f, panel::kMuted);
     engine::Text* title = panel::AddTitle(*card, "", {0.0f, 250.0f}, 900.0f, 84.0f);
     refs->OnStart.push_back([title] {
-        const LevelManager* manager = LevelManager::Instance->Get();
+        const LevelManager* manager = InstanceOf<LevelManager>();
         if (manager != nullptr && manager->LevelText != nullptr) {
             panel::SetTitleText(*title, manager->LevelText->GetText());
         }

@@ -2,13 +2,14 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
+#include "game/core/InstanceOf.h"
 #include "game/level/LevelManager.h"
 
 namespace game {
 
 namespace {
 
-LevelManager* Live() { return LevelManager::Instance->Get(); }
+LevelManager* Live() { return InstanceOf<LevelManager>(); }
 
 void PlayOn(engine::AudioSource* LevelManager::*source) {
     LevelManager* manager = Live();

@@ -13,6 +13,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/core/InstanceOf.h"
 #include "game/core/PreferenceKeys.h"
 #include "game/core/TopCanvas.h"
 #include "game/level/LevelManager.h"
@@ -27,7 +28,7 @@ namespace pk = PreferenceKeys;
 
 namespace {
 
-LevelManager* Manager() { return LevelManager::Instance->Get(); }
+LevelManager* Manager() { return InstanceOf<LevelManager>(); }
 
 bool IsMatch() { return TopCanvas::gameMode.Get() == GameMode::M; }
 
@@ -282,7 +283,7 @@ engine::Routine LevelManagerReferences::InstructionNumbers() {
         InstructionsDataRect->SetOffsetMin({0.0f, 0.0f});
         InstructionsDataRect->SetOffsetMax({0.0f, 0.0f});
     }
-    const LevelControl* control = LevelControl::Instance->Get();
+    const LevelControl* control = InstanceOf<LevelControl>();
     if (control != nullptr && control->InfinityTargets) {
         RunActions(OnInfiniteTargetMode);
     }

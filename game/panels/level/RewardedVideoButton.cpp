@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
+#include "game/core/InstanceOf.h"
 #include "game/level/LevelManager.h"
 #include "game/services/AdsController.h"
 
@@ -27,7 +28,7 @@ RewardedVideo RewardedVideoButton::CurrentPurpose() const {
     if (!forFailure) {
         return purpose;
     }
-    const LevelManager* manager = LevelManager::Instance->Get();
+    const LevelManager* manager = InstanceOf<LevelManager>();
     return manager != nullptr ? ContinuePurpose(manager->tempFailureMsgs.failureType) : RewardedVideo::none;
 }
 

@@ -8,6 +8,7 @@
 #include "engine/prefs/Preferences.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
+#include "game/core/InstanceOf.h"
 #include "game/core/PreferenceKeys.h"
 #include "game/core/TopCanvas.h"
 
@@ -41,7 +42,7 @@ protected:
 TEST_F(TopCanvasTest, FirstFrameStoresDefaultsOnlyWhenAbsent) {
     prefs().SetFloat(keys::pk_SoundVolume, 0.3f);
     harness.Frame();
-    EXPECT_EQ(TopCanvas::Instance.Get().Get(), root);
+    EXPECT_EQ(InstanceOf<TopCanvas>(), root);
     EXPECT_EQ(prefs().GetInt(keys::pk_TutorialComplete), 1);
     EXPECT_EQ(prefs().GetFloat(keys::pk_BGMVolume), 1.0f);
     EXPECT_EQ(prefs().GetFloat(keys::pk_SoundVolume), 0.3f);
@@ -57,7 +58,7 @@ TEST_F(TopCanvasTest, ALaterCopyRemovesItselfButStillWritesTheFlags) {
     engine::Ref<GameObject> copyRef = copy;
     harness.Frame();
     EXPECT_FALSE(copyRef);
-    EXPECT_EQ(TopCanvas::Instance.Get().Get(), root);
+    EXPECT_EQ(InstanceOf<TopCanvas>(), root);
     EXPECT_EQ(prefs().GetInt(keys::pk_TutorialComplete), 1) << "the copy writes the flag before it goes";
     EXPECT_EQ(prefs().GetFloat(keys::pk_BGMVolume), 1.0f);
 }

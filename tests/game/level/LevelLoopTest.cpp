@@ -11,6 +11,7 @@
 #include "engine/services/Services.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "game/core/InstanceOf.h"
 #include "game/catalogue/GameData.h"
 #include "game/catalogue/PrefabManagerSO.h"
 #include "game/core/PreferenceKeys.h"
@@ -76,7 +77,7 @@ protected:
         harness.Frame();
     }
 
-    LevelManager& Level() { return *LevelManager::Instance->Get(); }
+    LevelManager& Level() { return *InstanceOf<LevelManager>(); }
 
     testsupport::SceneHarness harness;
     std::shared_ptr<engine::ScriptedAdsService> ads;
@@ -85,7 +86,7 @@ protected:
 TEST_F(LevelLoop, PausedLostContinuedAfterAVideoWonPaidAndOnToTheNextLevel) {
     LevelManager& level = Level();
     Press(level.ModeInstructions, "BtnPlay");
-    ASSERT_TRUE(LevelControl::Instance->Get()->isPlayingGame);
+    ASSERT_TRUE(InstanceOf<LevelControl>()->isPlayingGame);
 
     Press(level.Owner().Parent(), "BtnPause");
     EXPECT_TRUE(level.IsPaused);
@@ -94,7 +95,7 @@ TEST_F(LevelLoop, PausedLostContinuedAfterAVideoWonPaidAndOnToTheNextLevel) {
     EXPECT_TRUE(LevelControl::TimerStart);
 
     // Lost on purpose: every bullet into the sky.
-    PlayerController* player = PlayerController::Instance->Get();
+    PlayerController* player = InstanceOf<PlayerController>();
     player->lookControl->AddLook({0.0f, -100000.0f});
     ASSERT_TRUE(harness.RunUntil(
         [&] {
@@ -111,7 +112,7 @@ TEST_F(LevelLoop, PausedLostContinuedAfterAVideoWonPaidAndOnToTheNextLevel) {
     EXPECT_EQ(LevelManager::BulletsCount, 3);
     EXPECT_FALSE(level.FailPanel->ActiveSelf());
 
-    for (const auto& bottle : LevelControl::Instance->Get()->listAllBottles) {
+    for (const auto& bottle : InstanceOf<LevelControl>()->listAllBottles) {
         bottle->GetComponent<TargetBehaviorBase>()->TakeDamage(100.0f, "BottleNeck");
         level.BulletsLeftDone();
         harness.Frame();
@@ -124,12 +125,12 @@ TEST_F(LevelLoop, PausedLostContinuedAfterAVideoWonPaidAndOnToTheNextLevel) {
     Press(level.CompletePanel, "BtnNextLevel");
     ASSERT_TRUE(harness.RunUntil(
         [] {
-            const LevelManager* next = LevelManager::Instance->Get();
-            return next != nullptr && TopCanvas::LevelIndex == 2 && LevelControl::Instance->Get() != nullptr &&
+            const LevelManager* next = InstanceOf<LevelManager>();
+            return next != nullptr && TopCanvas::LevelIndex == 2 && InstanceOf<LevelControl>() != nullptr &&
                    !LevelControl::isLevelComplete;
         },
         10.0));
-    EXPECT_TRUE(LevelManager::Instance->Get()->ModeInstructions->ActiveSelf());
+    EXPECT_TRUE(InstanceOf<LevelManager>()->ModeInstructions->ActiveSelf());
 }
 
 TEST_F(LevelLoop, ASecondLossInTheSameLevelShowsItsOwnReason) {

@@ -6,6 +6,7 @@
 #include "engine/data/DataProblems.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Text.h"
+#include "game/core/InstanceOf.h"
 #include "game/catalogue/GameData.h"
 #include "game/catalogue/PrefabManagerSO.h"
 #include "game/core/TopCanvas.h"
@@ -30,8 +31,8 @@ TEST(LevelScene, TheFirstClassicLevelIsPlacedOnItsMapAndWonWithThreeStarsByBreak
     harness.Boot(PrefabManagerSO::GetBuildIndex(GameData::Current().catalogue.modeDictionaries[0].mapIndex));
     harness.Frame();
 
-    LevelManager* manager = LevelManager::Instance->Get();
-    LevelControl* control = LevelControl::Instance->Get();
+    LevelManager* manager = InstanceOf<LevelManager>();
+    LevelControl* control = InstanceOf<LevelControl>();
     ASSERT_NE(manager, nullptr);
     ASSERT_NE(control, nullptr);
     EXPECT_EQ(LevelControl::listAllTargetsCount, 5);

@@ -6,6 +6,7 @@
 #include "SceneHarness.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Template.h"
+#include "game/core/InstanceOf.h"
 #include "game/catalogue/GameData.h"
 #include "game/core/GameMode.h"
 #include "game/core/TopCanvas.h"
@@ -42,7 +43,7 @@ public:
             list->assign(1, level);
         }
         manager = engine::GameObject::Create("LevelManager")->AddComponent<LevelManager>();
-        control = LevelControl::Instance->Get();
+        control = InstanceOf<LevelControl>();
         harness.Frame();
     }
 

@@ -20,6 +20,7 @@
 #include "engine/render/Screenshot.h"
 #include "engine/ui/CanvasRenderer.h"
 #include "engine/ui/UiDrawList.h"
+#include "game/core/InstanceOf.h"
 #include "game/catalogue/GameData.h"
 #include "game/catalogue/PrefabManagerSO.h"
 #include "game/core/PreferenceKeys.h"
@@ -135,7 +136,7 @@ TEST_F(LevelPanelsRenderTest, EachPanelCoversTheMiddleOfTheScreenWithItsCard) {
         ASSERT_FALSE(levels.empty());
         harness.Boot(PrefabManagerSO::GetBuildIndex(levels.front().mapIndex));
         harness.Frame();
-        LevelManager* manager = LevelManager::Instance->Get();
+        LevelManager* manager = InstanceOf<LevelManager>();
         ASSERT_NE(manager, nullptr);
         c.show(*manager, harness);
         const Bitmap with = Render(harness);

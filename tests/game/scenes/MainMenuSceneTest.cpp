@@ -9,6 +9,7 @@
 #include "engine/prefs/Preferences.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "game/core/InstanceOf.h"
 #include "game/core/GameMode.h"
 #include "game/catalogue/GameData.h"
 #include "game/catalogue/PrefabManagerSO.h"
@@ -46,7 +47,7 @@ TEST(MainMenuSceneTest, EachModesButtonStartsItsFirstLevelOnThatLevelsMap) {
         EXPECT_EQ(TopCanvas::gameMode.Get(), c.mode);
         EXPECT_EQ(TopCanvas::LevelIndex.Get(), level);
         if (c.mode == GameMode::M) {
-            EXPECT_EQ(TopCanvas::Instance->Get()->MatchDifficulty(), 1) << "a match is played against a medium rival";
+            EXPECT_EQ(InstanceOf<TopCanvas>()->MatchDifficulty(), 1) << "a match is played against a medium rival";
         }
     }
 }

@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/ui/Text.h"
+#include "game/core/InstanceOf.h"
 #include "game/core/GameMode.h"
 #include "game/core/PreferenceKeys.h"
 #include "game/core/TopCanvas.h"
@@ -30,7 +31,7 @@ TEST_F(StartupTest, StartUpShowsTheVersionThenTheLoadingPanelThenTheMenu) {
     EXPECT_EQ(harness.Find("Version")->GetComponent<engine::Text>()->GetText(), "VERSION. " + ApplicationVersion());
 
     harness.RunFor(4.4);
-    engine::GameObject* panel = TopCanvas::Instance.Get()->LoadingPanel;
+    engine::GameObject* panel = InstanceOf<TopCanvas>()->LoadingPanel;
     EXPECT_FALSE(panel->ActiveSelf());
     harness.RunFor(0.2);
     EXPECT_TRUE(panel->ActiveSelf());
@@ -38,7 +39,7 @@ TEST_F(StartupTest, StartUpShowsTheVersionThenTheLoadingPanelThenTheMenu) {
     ASSERT_TRUE(harness.RunUntil([&] { return harness.Runtime().Scenes().ActiveSceneIndex() == 1; }, 5.0));
     EXPECT_EQ(log.Lines().front(), "Scene 0 (Splash) loaded at 0.00s");
     EXPECT_TRUE(log.Contains("Scene 1 (MainMenu) loaded at 7.50s"));
-    ASSERT_TRUE(TopCanvas::Instance.Get()) << "the session root lives on in the menu";
+    ASSERT_TRUE(InstanceOf<TopCanvas>() != nullptr) << "the session root lives on in the menu";
     EXPECT_TRUE(panel->ActiveSelf()) << "the loading panel covers the scene change";
     harness.RunFor(4.0);
     EXPECT_FALSE(panel->ActiveSelf());

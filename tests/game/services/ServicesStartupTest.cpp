@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/services/RecordingAnalyticsService.h"
 #include "engine/services/Services.h"
+#include "game/core/InstanceOf.h"
 #include "game/core/GameMode.h"
 #include "game/scenes/GameScenes.h"
 #include "game/services/AdsController.h"
@@ -41,8 +42,8 @@ protected:
 TEST_F(ServicesStartupTest, TheStartUpCreatesOneAdControllerAndOneAnalyticsManagerForTheWholeRun) {
     harness.Boot(GetBuildIndex(GameMap::Splash));
     harness.Frame();
-    AdsController* ads = AdsController::Instance->Get();
-    AnalyticsManager* manager = AnalyticsManager::Instance->Get();
+    AdsController* ads = InstanceOf<AdsController>();
+    AnalyticsManager* manager = InstanceOf<AnalyticsManager>();
     ASSERT_NE(ads, nullptr);
     ASSERT_NE(manager, nullptr);
     EXPECT_EQ(analytics->Names(), std::vector<std::string>{"T1_Splash"});
@@ -50,8 +51,8 @@ TEST_F(ServicesStartupTest, TheStartUpCreatesOneAdControllerAndOneAnalyticsManag
     ASSERT_TRUE(harness.RunUntil([&] { return harness.Runtime().Scenes().ActiveSceneIndex() == 1; }, 10.0));
     engine::LoadScene(GetBuildIndex(GameMap::Splash));
     harness.Frames(2);
-    EXPECT_EQ(AdsController::Instance->Get(), ads);
-    EXPECT_EQ(AnalyticsManager::Instance->Get(), manager);
+    EXPECT_EQ(InstanceOf<AdsController>(), ads);
+    EXPECT_EQ(InstanceOf<AnalyticsManager>(), manager);
     EXPECT_EQ(CountOf<AdsController>(harness.Runtime()), 1);
     EXPECT_EQ(CountOf<AnalyticsManager>(harness.Runtime()), 1);
     EXPECT_EQ(analytics->Names(), std::vector<std::string>{"T1_Splash"}) << "one start-up event a run";
