@@ -345,11 +345,18 @@ PhysicsWorld* PhysicsWorld::Instance() {
     runtime->DontDestroyOnLoad(holder);
     auto* world = holder->AddComponent<PhysicsWorld>();
     Registered() = {runtime, world};
+    world->stageRuntime_ = runtime;
+    runtime->SetPhysicsStage(world, [world] { world->Step(); });
     return world;
 }
 
 PhysicsWorld::PhysicsWorld() : impl_(std::make_unique<Impl>()) {}
-PhysicsWorld::~PhysicsWorld() = default;
+
+PhysicsWorld::~PhysicsWorld() {
+    if (stageRuntime_ != nullptr) {
+        stageRuntime_->ClearPhysicsStage(this);
+    }
+}
 
 void PhysicsWorld::Enter(Collider& collider) {
     Rigidbody* body = collider.AttachedRigidbody();
@@ -445,7 +452,10 @@ void PhysicsWorld::SyncIfStale() {
 Vector3 PhysicsWorld::Gravity() const { return FromBullet(impl_->world.getGravity()); }
 void PhysicsWorld::SetGravity(const Vector3& gravity) { impl_->world.setGravity(ToBullet(gravity)); }
 
-void PhysicsWorld::LateUpdate() {
+void PhysicsWorld::Step() {
+    if (IsDestroying() || Owner().IsDestroying() || !IsActiveAndEnabled()) {
+        return;
+    }
     // Always, even after this frame's queries: an object moved since then
     // would otherwise be put back where its body was.
     SyncTransforms();
