@@ -17,6 +17,25 @@ report() {
 }
 
 report "engine files that include game code:" "$(grep -rnE '#include *"game/' engine || true)"
-report "engine headers that include third-party headers:" "$(grep -rnE "$thirdparty" engine --include='*.h' || true)"
+# A folder's private header (the insides of a class split over several
+# implementation files) may include a third-party header, as long as only
+# implementation files of that same folder include it.
+public_thirdparty_headers() {
+  grep -rnE "$thirdparty" engine --include='*.h' | while IFS= read -r hit; do
+    header=${hit%%:*}
+    includers=$(grep -rlF "#include \"$header\"" engine game app tests bench 2>/dev/null)
+    private=$([ -n "$includers" ] && echo yes || echo no)
+    for includer in $includers; do
+      if [ "$(dirname "$includer")" != "$(dirname "$header")" ] || [ "${includer%.cpp}" = "$includer" ]; then
+        private=no
+      fi
+    done
+    if [ "$private" = no ]; then
+      echo "$hit${includers:+ (included by $(echo $includers))}"
+    fi
+  done
+}
+
+report "engine headers that include third-party headers:" "$(public_thirdparty_headers)"
 report "game files that include third-party headers:" "$(grep -rnE "$thirdparty" game app || true)"
 exit $status
