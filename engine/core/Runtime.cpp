@@ -50,6 +50,7 @@ void Runtime::Tick(double unscaledDelta) {
     RunUpdatePass(&Component::Update, &Component::hasUpdate_);
     scheduler_.RunDue(timing_.gameTime);
     routines_.RunFramePass(timing_);
+    RunPhysicsStage();
     RunUpdatePass(&Component::LateUpdate, &Component::hasLateUpdate_);
     if (render_) {
         render_();
@@ -153,6 +154,32 @@ void Runtime::RunUpdatePass(void (Component::*hook)(), bool Component::*implemen
             continue;
         }
         SafeCall(*component, hook, hook == &Component::Update ? "Update" : "LateUpdate");
+    }
+}
+
+void Runtime::SetPhysicsStage(const void* owner, std::function<void()> step) {
+    physicsOwner_ = owner;
+    physicsStep_ = std::move(step);
+}
+
+void Runtime::ClearPhysicsStage(const void* owner) {
+    if (owner == physicsOwner_) {
+        physicsOwner_ = nullptr;
+        physicsStep_ = nullptr;
+    }
+}
+
+void Runtime::RunPhysicsStage() {
+    if (!physicsStep_) {
+        return;
+    }
+    // Like a failing component, a failing step is reported and the frame goes on.
+    try {
+        physicsStep_();
+    } catch (const std::exception& error) {
+        Log::Error(std::string("Physics step failed: ") + error.what());
+    } catch (...) {
+        Log::Error("Physics step failed");
     }
 }
 

@@ -22,9 +22,17 @@ namespace engine {
 // main-thread queue. One runtime is current at a time; the game loop and the
 // test harness each create their own.
 //
-// A frame runs: queued main-thread work, Start of newly active components,
-// Update, due delayed calls, routines, LateUpdate, the render hook,
-// end-of-frame routines, then destruction and any scene load asked for.
+// A frame runs, in this order:
+//   1. queued main-thread work;
+//   2. Start of newly active components;
+//   3. Update, then the delayed calls that are due, then routines: the game's
+//      own work for the frame, whose forces and moves the physics step takes in;
+//   4. the physics stage: the world steps by the frame's scaled time in fixed
+//      steps, moves objects after their bodies and reports new contacts;
+//   5. LateUpdate, which sees this frame's physics whatever the creation order;
+//   6. the render hook;
+//   7. end-of-frame routines;
+//   8. destruction, then any scene load asked for.
 class Runtime {
 public:
     Runtime();
@@ -44,6 +52,10 @@ public:
     Scheduler& Invokes() { return scheduler_; }
     RoutineRunner& Routines() { return routines_; }
     void SetRenderHook(std::function<void()> render) { render_ = std::move(render); }
+    // The physics stage's step (the physics world registers it when it is made). `owner` tells one registration
+    // from the next: a world on its way out clears only its own step, never that of a world made after it.
+    void SetPhysicsStage(const void* owner, std::function<void()> step);
+    void ClearPhysicsStage(const void* owner);
 
     // Loads the first scene at once, before the first frame.
     void Boot(int firstScene = 0);
@@ -83,6 +95,7 @@ private:
     void RunStartPass();
     // Calls `hook` on every started, active component whose class has one of its own (`implemented`).
     void RunUpdatePass(void (Component::*hook)(), bool Component::*implemented);
+    void RunPhysicsStage();
     void ProcessDestroys();
     void TearDown(GameObject& object);
     void TearDown(Component& component);
@@ -98,6 +111,8 @@ private:
     Scheduler scheduler_;
     RoutineRunner routines_;
     std::function<void()> render_;
+    const void* physicsOwner_ = nullptr;
+    std::function<void()> physicsStep_;
 
     std::vector<std::unique_ptr<GameObject>> roots_;
     std::vector<Component*> components_;

@@ -10,13 +10,15 @@ namespace engine {
 
 class Collider;
 class Rigidbody;
+class Runtime;
 
 // The collision and dynamics world of one runtime. It lives on a hidden
 // object that survives scene loads, made the first time a collider, body or
-// query needs it. Each frame it steps the simulation by the scaled frame
-// time in fixed steps of 1/60 s (so slow motion slows bodies and a time
-// scale of zero freezes them), moves objects after their bodies and tells
-// both sides of every contact that has just begun.
+// query needs it. In the runtime's physics stage, after Update and before
+// LateUpdate, it steps the simulation by the scaled frame time in fixed
+// steps of 1/60 s (so slow motion slows bodies and a time scale of zero
+// freezes them), moves objects after their bodies and tells both sides of
+// every contact that has just begun.
 class PhysicsWorld final : public Component {
 public:
     static constexpr float kFixedStep = 1.0f / 60.0f;
@@ -47,11 +49,11 @@ public:
     Vector3 Gravity() const;
     void SetGravity(const Vector3& gravity);
 
-protected:
-    void LateUpdate() override;
-
 private:
     struct Impl;
+
+    // The runtime's physics stage.
+    void Step();
 
     // Enters a collider as a body, a rider on a body, or a fixed collider.
     void Enter(Collider& collider);
@@ -64,6 +66,8 @@ private:
     void ReportNewContacts();
 
     std::unique_ptr<Impl> impl_;
+    // The runtime whose physics stage runs Step, until this world goes.
+    Runtime* stageRuntime_ = nullptr;
     // The body being switched off, which the colliders under it must no longer see.
     const Rigidbody* leaving_ = nullptr;
     bool queriesHitTriggers_ = true;

@@ -13,6 +13,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
+#include "engine/draw/UiDrawList.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
@@ -21,7 +22,6 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/UiCover.h"
 #include "engine/render/ViewFrustum.h"
-#include "engine/ui/UiDrawList.h"
 
 namespace engine {
 namespace {

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <unordered_map>
 
-#include "engine/render/Bitmap.h"
+#include "engine/draw/Bitmap.h"
 
 namespace engine {
 

@@ -4,8 +4,8 @@
 #include <optional>
 #include <unordered_map>
 
+#include "engine/draw/Bitmap.h"
 #include "engine/render/AtlasPacker.h"
-#include "engine/render/Bitmap.h"
 
 namespace engine {
 

@@ -3,10 +3,10 @@
 #include <optional>
 #include <vector>
 
+#include "engine/draw/UiDrawList.h"
 #include "engine/render/GlProgram.h"
 #include "engine/render/GlTextureCache.h"
 #include "engine/render/GlUiAtlas.h"
-#include "engine/ui/UiDrawList.h"
 
 namespace engine {
 

@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <optional>
 
-#include "engine/render/Bitmap.h"
+#include "engine/draw/Bitmap.h"
 
 namespace engine {
 

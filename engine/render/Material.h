@@ -2,8 +2,8 @@
 
 #include <memory>
 
+#include "engine/draw/Bitmap.h"
 #include "engine/math/Color.h"
-#include "engine/render/Bitmap.h"
 
 namespace engine {
 

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "engine/ui/UiDrawList.h"
+#include "engine/draw/UiDrawList.h"
 
 namespace engine {
 

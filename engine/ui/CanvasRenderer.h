@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/ui/UiDrawList.h"
+#include "engine/draw/UiDrawList.h"
 
 namespace engine {
 

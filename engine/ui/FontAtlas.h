@@ -5,7 +5,7 @@
 #include <memory>
 #include <unordered_map>
 
-#include "engine/render/Bitmap.h"
+#include "engine/draw/Bitmap.h"
 #include "engine/ui/FontFace.h"
 #include "engine/ui/Sprite.h"
 

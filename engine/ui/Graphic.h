@@ -2,11 +2,11 @@
 
 #include <span>
 
+#include "engine/draw/UiDrawList.h"
 #include "engine/math/Color.h"
 #include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
 #include "engine/ui/UiComponent.h"
-#include "engine/ui/UiDrawList.h"
 
 namespace engine {
 

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/render/Bitmap.h"
+#include "engine/draw/Bitmap.h"
 
 namespace engine {
 

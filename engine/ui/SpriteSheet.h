@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/render/Bitmap.h"
+#include "engine/draw/Bitmap.h"
 #include "engine/ui/Sprite.h"
 
 namespace engine {

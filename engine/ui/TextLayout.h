@@ -3,9 +3,9 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/draw/Bitmap.h"
 #include "engine/math/Color.h"
 #include "engine/math/Rect.h"
-#include "engine/render/Bitmap.h"
 #include "engine/ui/Sprite.h"
 
 namespace engine {

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "engine/draw/UiDrawList.h"
 #include "engine/math/Color.h"
 #include "engine/math/Rect.h"
 #include "engine/ui/Sprite.h"
-#include "engine/ui/UiDrawList.h"
 
 namespace engine {
 

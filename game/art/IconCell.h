@@ -1,7 +1,7 @@
 #pragma once
 
+#include "engine/draw/Bitmap.h"
 #include "engine/math/Color.h"
-#include "engine/render/Bitmap.h"
 #include "game/art/IconShapes.h"
 
 namespace game {

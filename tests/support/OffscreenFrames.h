@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
+#include "engine/draw/Bitmap.h"
 #include "engine/platform/Window.h"
-#include "engine/render/Bitmap.h"
 #include "engine/render/Renderer.h"
 
 namespace engine {

@@ -2,11 +2,11 @@
 
 #include <memory>
 
+#include "ScriptedAdsService.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/core/ProcessStatics.h"
 #include "engine/prefs/Preferences.h"
-#include "engine/services/ScriptedAdsService.h"
 #include "engine/services/Services.h"
 
 namespace testsupport {

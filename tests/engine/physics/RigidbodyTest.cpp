@@ -34,6 +34,18 @@ public:
     }
 };
 
+// Where its object stands as Update and as LateUpdate see it, frame by frame.
+class HeightWatcher : public engine::Component {
+public:
+    const Rigidbody* body = nullptr;
+    std::vector<float> inUpdate;
+    std::vector<float> inLateUpdate;
+
+protected:
+    void Update() override { inUpdate.push_back(body->GetTransform().Position().y); }
+    void LateUpdate() override { inLateUpdate.push_back(body->GetTransform().Position().y); }
+};
+
 class RigidbodyTest : public ::testing::Test {
 protected:
     float Height(const Rigidbody* body) const { return body->GetTransform().Position().y; }
@@ -48,6 +60,38 @@ TEST_F(RigidbodyTest, FallsUnderGravity) {
     const auto elapsed = static_cast<float>(Time::GameTime() - start);
     EXPECT_NEAR(Height(ball), 100.0f - 0.5f * kGravity * elapsed * elapsed, 0.15f);
     EXPECT_NEAR(ball->Velocity().y, -kGravity * elapsed, 0.2f);
+}
+
+// The step runs between Update and LateUpdate, so a component made before the physics world sees the same frame
+// as one made after it.
+TEST(PhysicsStageTest, UpdateSeesThePreviousStepAndLateUpdateThisFramesStep) {
+    for (const bool watcherFirst : {true, false}) {
+        SCOPED_TRACE(watcherFirst ? "watcher made before the world" : "watcher made after the world");
+        physicstest::PhysicsScene scene;
+        HeightWatcher* watcher = nullptr;
+        if (watcherFirst) {
+            watcher = GameObject::Create("watcher")->AddComponent<HeightWatcher>();
+        }
+        Rigidbody* ball = scene.Ball("ball", {0, 100, 0});
+        if (!watcherFirst) {
+            watcher = GameObject::Create("watcher")->AddComponent<HeightWatcher>();
+        }
+        watcher->body = ball;
+
+        for (int frame = 0; frame < 5; ++frame) {
+            // Two whole fixed steps a frame, so that every frame moves the ball.
+            scene.harness.Frame(2.0 / 60.0);
+        }
+
+        ASSERT_EQ(watcher->inUpdate.size(), 5u);
+        ASSERT_EQ(watcher->inLateUpdate.size(), 5u);
+        for (std::size_t frame = 0; frame < 5; ++frame) {
+            EXPECT_LT(watcher->inLateUpdate[frame], watcher->inUpdate[frame]) << "frame " << frame;
+            if (frame > 0) {
+                EXPECT_EQ(watcher->inUpdate[frame], watcher->inLateUpdate[frame - 1]) << "frame " << frame;
+            }
+        }
+    }
 }
 
 TEST_F(RigidbodyTest, CollidersUnderABodyRideAlongWithoutHoldingItBack) {

@@ -8,6 +8,7 @@
 #include "SceneHarness.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/draw/UiDrawList.h"
 #include "engine/platform/Screen.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Camera.h"
@@ -19,7 +20,6 @@
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screenshot.h"
-#include "engine/ui/UiDrawList.h"
 
 namespace {
 

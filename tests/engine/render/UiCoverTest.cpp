@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/render/Bitmap.h"
+#include "engine/draw/Bitmap.h"
 #include "engine/render/UiCover.h"
 
 namespace {

@@ -2,11 +2,11 @@
 
 #include <memory>
 
+#include "RecordingAnalyticsService.h"
+#include "ScriptedAdsService.h"
 #include "engine/core/Log.h"
 #include "engine/core/ProcessStatics.h"
 #include "engine/services/AnalyticsService.h"
-#include "engine/services/RecordingAnalyticsService.h"
-#include "engine/services/ScriptedAdsService.h"
 #include "engine/services/Services.h"
 #include "engine/services/SimulatedAdsService.h"
 

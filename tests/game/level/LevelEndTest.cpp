@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "LevelTestSupport.h"
+#include "RecordingIntentsService.h"
+#include "ScriptedAdsService.h"
 #include "engine/core/Log.h"
 #include "engine/prefs/Preferences.h"
-#include "engine/services/RecordingIntentsService.h"
-#include "engine/services/ScriptedAdsService.h"
 #include "engine/services/Services.h"
 #include "game/catalogue/GunSpecs.h"
 #include "game/core/EnumNames.h"

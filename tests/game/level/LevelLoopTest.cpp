@@ -4,10 +4,10 @@
 #include <string>
 
 #include "SceneHarness.h"
+#include "ScriptedAdsService.h"
 #include "engine/core/GameObject.h"
 #include "engine/data/DataProblems.h"
 #include "engine/prefs/Preferences.h"
-#include "engine/services/ScriptedAdsService.h"
 #include "engine/services/Services.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"

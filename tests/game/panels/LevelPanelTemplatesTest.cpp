@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "PanelTestSupport.h"
+#include "ScriptedAdsService.h"
 #include "engine/core/Log.h"
-#include "engine/services/ScriptedAdsService.h"
 #include "engine/services/Services.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"

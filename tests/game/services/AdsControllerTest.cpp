@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "SceneHarness.h"
+#include "ScriptedAdsService.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/prefs/Preferences.h"
-#include "engine/services/ScriptedAdsService.h"
 #include "engine/services/Services.h"
 #include "game/core/PreferenceKeys.h"
 #include "game/core/RewardTypes.h"

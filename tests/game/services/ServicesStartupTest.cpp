@@ -3,10 +3,10 @@
 #include <memory>
 #include <stdexcept>
 
+#include "RecordingAnalyticsService.h"
 #include "SceneHarness.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/services/RecordingAnalyticsService.h"
 #include "engine/services/Services.h"
 #include "game/core/InstanceOf.h"
 #include "game/core/GameMode.h"

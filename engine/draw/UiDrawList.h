@@ -2,9 +2,9 @@
 
 #include <vector>
 
+#include "engine/draw/Bitmap.h"
 #include "engine/math/Color.h"
 #include "engine/math/Rect.h"
-#include "engine/render/Bitmap.h"
 
 namespace engine {
 

@@ -1,4 +1,4 @@
-#include "engine/services/ScriptedAdsService.h"
+#include "ScriptedAdsService.h"
 
 namespace engine {
 
