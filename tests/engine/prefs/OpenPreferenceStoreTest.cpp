@@ -10,13 +10,14 @@
 #include "engine/core/Log.h"
 #include "engine/prefs/OpenPreferenceStore.h"
 #include "PrefsTestSupport.h"
+#include "TempDir.h"
 
 namespace engine {
 namespace {
 
 using testing::ReadBytes;
-using testing::TempDir;
 using testing::WriteBytes;
+using testsupport::TempDir;
 
 // Writes a genuine store with enough rows to span many pages and returns its bytes.
 std::string GenuineStoreBytes(const std::filesystem::path& file) {
