@@ -7,6 +7,7 @@
 #include <string>
 
 #include "SharpshotRun.h"
+#include "TempDir.h"
 #include "engine/render/ImageFile.h"
 
 namespace {
@@ -16,17 +17,8 @@ using e2e::Sharpshot;
 
 class CommandLine : public ::testing::Test {
 protected:
-    CommandLine() {
-        folder = std::filesystem::temp_directory_path() /
-                 ("sharpshot-e2e-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        std::filesystem::remove_all(folder);
-        std::filesystem::create_directories(folder);
-        prefs = (folder / "prefs.db").string();
-    }
-    ~CommandLine() override { std::filesystem::remove_all(folder); }
-
-    std::filesystem::path folder;
-    std::string prefs;
+    testsupport::TempDir folder;
+    const std::string prefs = (folder / "prefs.db").string();
 };
 
 TEST_F(CommandLine, HeadlessStartUpReachesTheMenuAndStoresTheDefaults) {
@@ -86,7 +78,7 @@ TEST_F(CommandLine, ADamagedSaveFileIsKeptAsideAndTheGameStartsFresh) {
     EXPECT_EQ(game.exitCode, 0);
     EXPECT_NE(game.output.find("damaged"), std::string::npos) << game.output;
     bool keptAside = false;
-    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    for (const auto& entry : std::filesystem::directory_iterator(folder.Path())) {
         keptAside |= entry.path().filename().string().starts_with("prefs.db.corrupt-");
     }
     EXPECT_TRUE(keptAside);

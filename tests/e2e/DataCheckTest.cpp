@@ -6,6 +6,7 @@
 #include <string>
 
 #include "SharpshotRun.h"
+#include "TempDir.h"
 
 namespace {
 
@@ -21,15 +22,12 @@ TEST(DataCheck, ShippedDataIsClean) {
 }
 
 TEST(DataCheck, EveryProblemOfAnotherFolderIsPrintedAndFailsTheCheck) {
-    const fs::path folder = fs::temp_directory_path() / "sharpshot-e2e-data-check";
-    fs::remove_all(folder);
-    fs::create_directories(folder);
-    fs::copy(SHARPSHOT_DATA_DIR, folder);
+    testsupport::TempDir folder;
+    fs::copy(SHARPSHOT_DATA_DIR, folder.Path());
     std::ofstream(folder / "guns.json") << R"({"guns": [)";
     fs::remove(folder / "texts.json");
 
-    const Outcome check = Sharpshot("--check-data --data " + folder.string());
-    fs::remove_all(folder);
+    const Outcome check = Sharpshot("--check-data --data " + folder.Path().string());
     EXPECT_EQ(check.exitCode, 1) << check.output;
     EXPECT_NE(check.output.find("guns.json: not valid JSON: "), std::string::npos) << check.output;
     EXPECT_NE(check.output.find("texts.json: cannot read"), std::string::npos) << check.output;
@@ -37,15 +35,13 @@ TEST(DataCheck, EveryProblemOfAnotherFolderIsPrintedAndFailsTheCheck) {
 }
 
 TEST(DataCheck, TheGameStillStartsOnBrokenDataAndLogsWhatItLeftOut) {
-    const fs::path folder = fs::temp_directory_path() / "sharpshot-e2e-data-start";
-    fs::remove_all(folder);
+    testsupport::TempDir folder;
     fs::create_directories(folder / "data");
     fs::copy(SHARPSHOT_DATA_DIR, folder / "data");
     std::ofstream(folder / "data" / "levels.json") << R"({"classic": [{"template": 1}], "bonus": 7})";
 
     const Outcome game = Sharpshot("--headless --seconds 1 --data " + (folder / "data").string() + " --prefs " +
                                    (folder / "prefs.db").string());
-    fs::remove_all(folder);
     EXPECT_EQ(game.exitCode, 0) << game.output;
     EXPECT_NE(
         game.output.find("warning: levels.json: classic entry 1: field \"template\": expected text, found number"),

@@ -21,10 +21,37 @@ log="$work/game.log"
 SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy "$binary" --seconds 40 --prefs "$work/prefs.db" > "$log" 2>&1 &
 game=$!
 
+# Waits up to $3 tenths of a second (default 30 s) for $2 lines matching $1 in the log.
 wait_for() {
-  for _ in $(seq 1 150); do
+  for _ in $(seq 1 "${3:-300}"); do
     if [ "$(grep -c "$1" "$log")" -ge "$2" ]; then return 0; fi
-    sleep 0.2
+    sleep 0.1
+  done
+  return 1
+}
+
+# Nothing in the log says when the menu's loading cover has gone or when the
+# level's panel has popped in, so a click is repeated, a second apart, until
+# what it does shows in the log; a click that comes too early lands on the
+# cover or beside the panel and does nothing.
+click_until() {
+  for _ in $(seq 1 20); do
+    xdotool mousemove --window "$window" "$1" "$2" click 1
+    if wait_for "$3" 1 10; then return 0; fi
+  done
+  return 1
+}
+
+# P is ignored until PLAY has put the level in play, a frame or so after the
+# click, so it is pressed a few times after each click; a click that comes when
+# the level is already in play is only a shot.
+play_then_pause() {
+  for _ in $(seq 1 10); do
+    xdotool mousemove --window "$window" 640 553 click 1
+    for _ in $(seq 1 5); do
+      xdotool key --window "$window" p
+      if wait_for "gamePaused" 1 3; then return 0; fi
+    done
   done
   return 1
 }
@@ -33,23 +60,15 @@ status=0
 if ! wait_for "Scene 1 (MainMenu) loaded" 1; then
   echo "the main menu never loaded"; status=1
 else
-  sleep 1
-  window=$(xdotool search --name Sharpshot | head -n 1)
+  window=$(xdotool search --sync --name Sharpshot | head -n 1)
   # Level 1's button sits 675 reference units left of the centre and 110
   # below it: at 1280×720 (two thirds of the reference) that is pixel 190, 433.
-  xdotool mousemove --window "$window" 190 433 click 1
-  if ! wait_for "Scene 2 (SY) loaded" 1; then
+  if ! click_until 190 433 "Scene 2 (SY) loaded"; then
     echo "clicking level 1 on the menu did not start it"; status=1
-  else
-    # The instruction panel pops in; its PLAY button sits 290 units below the
-    # centre: pixel 640, 553. Once playing, P pauses the level.
-    sleep 2
-    xdotool mousemove --window "$window" 640 553 click 1
-    sleep 1
-    xdotool key --window "$window" p
-    if ! wait_for "gamePaused" 1; then
-      echo "PLAY on the instruction panel and then P did not pause a level in play"; status=1
-    fi
+  # The instruction panel pops in; its PLAY button sits 290 units below the
+  # centre: pixel 640, 553. Once playing, P pauses the level.
+  elif ! play_then_pause; then
+    echo "PLAY on the instruction panel and then P did not pause a level in play"; status=1
   fi
 fi
 kill "$game" 2> /dev/null

@@ -13,7 +13,6 @@
 namespace testsupport {
 
 bool OffscreenDisplay::Open(const std::string& title, int width, int height) {
-    setenv("SDL_VIDEODRIVER", "offscreen", 1);
     // A machine without GL says so in a line the test need not show.
     engine::LogCapture log;
     window_ = engine::Window::Create({.title = title, .width = width, .height = height, .vsync = false});

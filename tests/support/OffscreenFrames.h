@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "ScopedEnvironment.h"
 #include "engine/draw/Bitmap.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Renderer.h"
@@ -24,6 +25,8 @@ public:
     engine::Bitmap Frame(engine::Runtime& runtime, const engine::UiDrawList* ui);
 
 private:
+    // First, so the driver stays asked for until the window has gone.
+    ScopedEnvironment videoDriver_{"SDL_VIDEODRIVER", "offscreen"};
     std::unique_ptr<engine::Window> window_;
     std::unique_ptr<engine::Renderer> renderer_;
 };

@@ -1,23 +1,17 @@
 #include "engine/audio/SdlAudioDevice.h"
 
 #include <chrono>
-#include <cstdlib>
 #include <thread>
 
 #include <gtest/gtest.h>
 
+#include "ScopedEnvironment.h"
 #include "engine/core/Log.h"
 
 namespace {
 
-class DriverEnvironment {
-public:
-    explicit DriverEnvironment(const char* driver) { setenv("SDL_AUDIODRIVER", driver, 1); }
-    ~DriverEnvironment() { unsetenv("SDL_AUDIODRIVER"); }
-};
-
 TEST(SdlAudioDeviceTest, NamesTheDriverOnceItIsOpen) {
-    const DriverEnvironment environment("dummy");
+    const testsupport::ScopedEnvironment driver("SDL_AUDIODRIVER", "dummy");
     engine::LogCapture log;
     auto device = engine::SdlAudioDevice::Open();
     ASSERT_NE(device, nullptr);
@@ -34,7 +28,7 @@ TEST(SdlAudioDeviceTest, NamesTheDriverOnceItIsOpen) {
 }
 
 TEST(SdlAudioDeviceTest, FallsBackToTheDummyDriverAndSaysSoOnce) {
-    const DriverEnvironment environment("no-such-driver");
+    const testsupport::ScopedEnvironment driver("SDL_AUDIODRIVER", "no-such-driver");
     engine::LogCapture log;
     auto device = engine::SdlAudioDevice::Open();
     ASSERT_NE(device, nullptr);

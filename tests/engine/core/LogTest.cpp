@@ -5,12 +5,14 @@
 #include <filesystem>
 #include <fstream>
 
+#include "TempDir.h"
+
 namespace engine {
 namespace {
 
 TEST(Log, LinesReachCapturesAndTheFileUndecoratedExceptForSeverity) {
-    const auto path = std::filesystem::temp_directory_path() / "sharpshot-log-test" / "game.log";
-    std::filesystem::remove(path);
+    testsupport::TempDir dir;
+    const auto path = dir / "logs" / "game.log";
     Log::SetEcho(false);
     Log::SetFile(path);
     LogCapture capture;

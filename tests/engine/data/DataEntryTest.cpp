@@ -42,6 +42,7 @@ TEST(JsonValueTest, OnlyWholeNumbersThatFitAreInts) {
     DataProblems problems;
     const JsonValue root =
         JsonValue::Parse(R"([3, -4, 2.5, 3000000000, 18446744073709551615, "7"])", "t.json", problems);
+    ASSERT_EQ(root.Size(), 6u);
     EXPECT_EQ(root.At(0).AsInt(), 3);
     EXPECT_EQ(root.At(1).AsInt(), -4);
     for (std::size_t i = 2; i < root.Size(); ++i) {

@@ -12,9 +12,9 @@
 #include <random>
 #include <thread>
 
+#include "TempDir.h"
 #include "engine/core/Log.h"
 #include "engine/prefs/OpenPreferenceStore.h"
-#include "PrefsTestSupport.h"
 
 namespace engine {
 namespace {
@@ -89,7 +89,7 @@ void Write(PreferenceStore& store, int index, int round) {
 }
 
 TEST(PrefsCrashSafetyTest, KilledWriterLeavesEveryKeyAtItsOldOrNewValue) {
-    testing::TempDir dir;
+    testsupport::TempDir dir;
     const std::filesystem::path file = dir / "prefs.db";
     const unsigned seed = std::random_device{}();
     SCOPED_TRACE("seed " + std::to_string(seed));

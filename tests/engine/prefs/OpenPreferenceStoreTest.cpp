@@ -1,19 +1,23 @@
 #include <gtest/gtest.h>
 
+#include <linux/capability.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <fstream>
 
 #include "engine/core/Log.h"
 #include "engine/prefs/OpenPreferenceStore.h"
 #include "PrefsTestSupport.h"
+#include "TempDir.h"
 
 namespace engine {
 namespace {
 
 using testing::ReadBytes;
-using testing::TempDir;
 using testing::WriteBytes;
+using testsupport::TempDir;
 
 // Writes a genuine store with enough rows to span many pages and returns its bytes.
 std::string GenuineStoreBytes(const std::filesystem::path& file) {
@@ -164,16 +168,50 @@ INSTANTIATE_TEST_SUITE_P(
                       UnwritableCase{"PathIsAFolder", [](const TempDir& d) { return d / "folder" / "inside"; }}),
     [](const ::testing::TestParamInfo<UnwritableCase>& info) { return std::string(info.param.name); });
 
+// Root writes through any file mode because it holds the capabilities that override
+// them; the guard sets those aside on this thread, so a read-only folder refuses root
+// the way it refuses a player.
+class ModesBindRoot {
+public:
+    ModesBindRoot() {
+        if (syscall(SYS_capget, &header_, saved_) != 0) {
+            return;
+        }
+        __user_cap_data_struct lowered[_LINUX_CAPABILITY_U32S_3];
+        std::copy(std::begin(saved_), std::end(saved_), lowered);
+        lowered[0].effective &= ~(CAP_TO_MASK(CAP_DAC_OVERRIDE) | CAP_TO_MASK(CAP_DAC_READ_SEARCH));
+        lowered_ = syscall(SYS_capset, &header_, lowered) == 0;
+    }
+    ~ModesBindRoot() {
+        if (lowered_) {
+            syscall(SYS_capset, &header_, saved_);
+        }
+    }
+    ModesBindRoot(const ModesBindRoot&) = delete;
+    ModesBindRoot& operator=(const ModesBindRoot&) = delete;
+
+    bool Lowered() const { return lowered_; }
+
+private:
+    __user_cap_header_struct header_{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct saved_[_LINUX_CAPABILITY_U32S_3]{};
+    bool lowered_ = false;
+};
+
 TEST(OpenPreferenceStoreTest, ReadOnlyFolderFallsBackToMemory) {
-    if (geteuid() == 0) GTEST_SKIP() << "permissions do not bind root";
     TempDir dir;
-    std::filesystem::create_directory(dir / "locked");
+    const std::filesystem::path locked = dir / "locked";
+    std::filesystem::create_directory(locked);
     using std::filesystem::perms;
-    std::filesystem::permissions(dir / "locked", perms::owner_read | perms::owner_exec);
+    std::filesystem::permissions(locked, perms::owner_read | perms::owner_exec);
+    ModesBindRoot modesBind;
+    ASSERT_TRUE(modesBind.Lowered());
+    ASSERT_FALSE(std::ofstream(locked / "probe")) << "the folder must refuse writes for this test to mean anything";
+
     LogCapture log;
-    OpenedPreferenceStore opened = OpenPreferenceStore(dir / "locked" / "prefs.db");
+    OpenedPreferenceStore opened = OpenPreferenceStore(locked / "prefs.db");
     ExpectWorkingMemoryStore(opened, log);
-    std::filesystem::permissions(dir / "locked", std::filesystem::perms::owner_all);
+    std::filesystem::permissions(locked, perms::owner_all);
 }
 
 }  // namespace

@@ -5,9 +5,9 @@
 #include <functional>
 #include <memory>
 
+#include "TempDir.h"
 #include "engine/prefs/MemoryPreferenceStore.h"
 #include "engine/prefs/SqlitePreferenceStore.h"
-#include "PrefsTestSupport.h"
 
 namespace engine {
 namespace {
@@ -25,7 +25,7 @@ protected:
         store_ = GetParam().make(dir_ / "prefs.db");
         ASSERT_NE(store_, nullptr);
     }
-    testing::TempDir dir_;
+    testsupport::TempDir dir_;
     std::unique_ptr<PreferenceStore> store_;
 };
 

@@ -10,9 +10,9 @@
 #include <cmath>
 #include <limits>
 
+#include "TempDir.h"
 #include "engine/core/Log.h"
 #include "engine/prefs/SqlitePreferenceStore.h"
-#include "PrefsTestSupport.h"
 
 namespace engine {
 namespace {
@@ -25,7 +25,7 @@ std::unique_ptr<SqlitePreferenceStore> OpenStore(const std::filesystem::path& fi
 
 class SqlitePreferenceStoreTest : public ::testing::Test {
 protected:
-    testing::TempDir dir_;
+    testsupport::TempDir dir_;
     std::filesystem::path file_ = dir_ / "prefs.db";
 };
 

@@ -241,6 +241,7 @@ TEST(MeshBuilderTest, RoundShapesComeWithCoarserStandInsThatStrayNoFurtherThanTh
 
 TEST(MeshBuilderTest, PaintingKeepsTheStandInsInStepAndAppendingDropsThem) {
     Mesh ball = MeshBuilder::Sphere(1.0f);
+    ASSERT_FALSE(ball.lods.empty());
     ball.SetColor(Color::FromBytes(200, 0, 0));
     for (const engine::MeshLod& level : ball.lods) {
         EXPECT_EQ(level.mesh->colors, std::vector<Color>(level.mesh->positions.size(), Color::FromBytes(200, 0, 0)));

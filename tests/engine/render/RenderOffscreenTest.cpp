@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <set>
 
 #include "SceneHarness.h"
+#include "ScopedEnvironment.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/draw/UiDrawList.h"
@@ -82,7 +82,6 @@ GameObject* AddBox(const Vector3& position, const Vector3& size, Color color, in
 class RenderOffscreenTest : public ::testing::TestWithParam<bool> {
 protected:
     void SetUp() override {
-        setenv("SDL_VIDEODRIVER", "offscreen", 1);
         engine::LogCapture log;
         window_ = engine::Window::Create(
             {.title = "render test", .width = kWidth, .height = kHeight, .vsync = false, .gles = GetParam()});
@@ -95,6 +94,7 @@ protected:
         ASSERT_NE(renderer_, nullptr);
     }
 
+    testsupport::ScopedEnvironment videoDriver_{"SDL_VIDEODRIVER", "offscreen"};
     testsupport::SceneHarness harness_;
     std::unique_ptr<engine::Window> window_;
     std::unique_ptr<engine::Renderer> renderer_;
@@ -319,13 +319,12 @@ INSTANTIATE_TEST_SUITE_P(Contexts, RenderOffscreenTest, ::testing::Values(false,
 
 TEST(WindowTest, FailsWithOneLineWhenTheVideoDriverHasNoOpenGl) {
     testsupport::SceneHarness harness;
-    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    const testsupport::ScopedEnvironment videoDriver("SDL_VIDEODRIVER", "dummy");
     engine::LogCapture log;
     EXPECT_EQ(engine::Window::Create({}), nullptr);
     ASSERT_EQ(log.Lines().size(), 1u);
     EXPECT_TRUE(log.Contains("dummy")) << log.Lines().front();
     EXPECT_EQ(engine::CreateGlRenderer(), nullptr);
-    unsetenv("SDL_VIDEODRIVER");
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "../prefs/PrefsTestSupport.h"
+#include "TempDir.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/services/FileAnalyticsService.h"
@@ -28,7 +28,7 @@ protected:
     ~FileAnalyticsTest() override { Clock::Use(nullptr); }
 
     std::shared_ptr<FakeClock> clock = std::make_shared<FakeClock>(Clock::FromDateTime({2026, 3, 4, 5, 6, 7}));
-    testing::TempDir dir;
+    testsupport::TempDir dir;
     LogCapture log;
 };
 

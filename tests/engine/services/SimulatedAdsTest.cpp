@@ -192,11 +192,14 @@ TEST(SimulatedAdsLifetime, ALoadStillUnderWayWhenTheGameEndsReachesNobody) {
         testsupport::SceneHarness harness;
         ads.Load(AdFormat::Rewarded, journal.Listener());
     }
-    std::this_thread::sleep_for(std::chrono::milliseconds(150));
-    {
-        testsupport::SceneHarness next;
-        next.Frames(2);
-    }
+    testsupport::SceneHarness next;
+    // The timer finishes loads in the order they were asked for, so once this later
+    // one is back the first has finished too, while this next game was there to reach.
+    Journal later;
+    ads.Load(AdFormat::Interstitial, later.Listener());
+    ASSERT_TRUE(FramesUntil(next, [&] { return !later.calls.empty(); }));
+    next.Frames(2);
+    EXPECT_EQ(later.calls, std::vector<std::string>{"loaded"});
     EXPECT_TRUE(journal.calls.empty());
     EXPECT_FALSE(ads.IsLoaded(AdFormat::Rewarded));
 }

@@ -111,9 +111,14 @@ TEST_F(CatalogueHelpersTest, MemoryGenFreesTheHeldObjectThreeSecondsAfterLoadSta
 TEST_F(CatalogueHelpersTest, PlayAudioSourceSetsTheClipAndStartsAfterTheDelay) {
     auto* source = GameObject::Create("Speaker")->AddComponent<engine::AudioSource>();
     const engine::ClipHandle clip = std::make_shared<engine::AudioClip>("beep", 1, std::vector<float>(44100, 0.1f));
+    harness.Frame();
     PlayAudioSource(*source, clip, 0.5f);
     EXPECT_EQ(source->Clip(), clip);
     EXPECT_TRUE(source->IsPlaying());
+    harness.RunFor(0.4);
+    EXPECT_FLOAT_EQ(source->PlaybackTime(), 0.0f) << "still waiting out the delay";
+    harness.RunFor(0.2);
+    EXPECT_GT(source->PlaybackTime(), 0.0f);
 }
 
 }  // namespace

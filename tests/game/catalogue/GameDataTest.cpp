@@ -6,6 +6,7 @@
 #include <set>
 
 #include "SceneHarness.h"
+#include "TempDir.h"
 #include "engine/data/DataProblems.h"
 #include "game/catalogue/GameData.h"
 
@@ -66,9 +67,6 @@ TEST(ShippedDataTest, GunsRunFromAWeakCheapPistolToAStrongSlowSniperAndABigHmgMa
 class BrokenDataTest : public ::testing::Test {
 protected:
     BrokenDataTest() {
-        folder = fs::temp_directory_path() /
-                 ("sharpshot-data-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(folder);
         fs::create_directories(folder);
         // Entry by entry: the library's recursive copy refuses nested folders here.
         for (const auto& entry : fs::recursive_directory_iterator(kShipped)) {
@@ -80,7 +78,6 @@ protected:
             }
         }
     }
-    ~BrokenDataTest() override { fs::remove_all(folder); }
 
     std::string Read(const std::string& name) const {
         std::ifstream in(folder / name);
@@ -94,7 +91,8 @@ protected:
         Write(name, text.replace(at, from.size(), to));
     }
 
-    fs::path folder;
+    testsupport::TempDir temp;
+    const fs::path folder = temp / "data";
 };
 
 TEST_F(BrokenDataTest, EachFaultIsOneClearLineAndTheGoodEntriesStay) {

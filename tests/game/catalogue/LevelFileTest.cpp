@@ -6,6 +6,7 @@
 #include <string>
 
 #include "SceneHarness.h"
+#include "TempDir.h"
 #include "engine/core/Log.h"
 #include "engine/data/DataProblems.h"
 #include "game/catalogue/GameData.h"
@@ -81,20 +82,15 @@ TEST(LevelFile, EveryShippedLevelLoadsAndItsThreeStarsCanBeReached) {
 
 class BrokenLevelFile : public ::testing::Test {
 protected:
-    BrokenLevelFile() {
-        folder = fs::temp_directory_path() /
-                 ("sharpshot-levels-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(folder);
-        fs::copy(kShipped, folder, fs::copy_options::recursive);
-    }
-    ~BrokenLevelFile() override { fs::remove_all(folder); }
+    BrokenLevelFile() { fs::copy(kShipped, folder, fs::copy_options::recursive); }
 
     void Write(const std::string& name, const std::string& text) const {
         std::ofstream(folder / "levels" / name) << text;
     }
 
     testsupport::SceneHarness harness;
-    fs::path folder;
+    testsupport::TempDir temp;
+    const fs::path folder = temp / "data";
 };
 
 TEST_F(BrokenLevelFile, ATruncatedOrWrongFileIsNamedAndOnlyThatLevelIsLeftOut) {

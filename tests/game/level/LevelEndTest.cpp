@@ -126,6 +126,7 @@ TEST(LevelEnd, ReplayingAnEarlierLevelKeepsTheProgressStored) {
     Thresholds(*scene.manager);
     LevelManager::currentScoreCount = 300;
     scene.manager->RunCompleteRoutine();
+    ASSERT_TRUE(LevelControl::isLevelComplete) << "the win must have gone through for the progress to mean anything";
     EXPECT_EQ(engine::Preferences::Get().GetInt(pk::pk_modeClassicLevelsUnlocked), 5);
 }
 

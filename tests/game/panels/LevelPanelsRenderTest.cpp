@@ -52,7 +52,7 @@ void Win(LevelManager& manager, testsupport::SceneHarness& harness) {
     harness.RunFor(0.3);
     LevelManager::currentScoreCount = manager.threeStarScore;
     manager.RunCompleteRoutine("render");
-    harness.RunUntil([&] { return manager.ScoreAnim; }, 5.0);
+    ASSERT_TRUE(harness.RunUntil([&] { return manager.ScoreAnim; }, 5.0)) << "the complete panel never counted";
     harness.RunFor(2.5);
 }
 

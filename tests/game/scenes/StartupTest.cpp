@@ -63,7 +63,7 @@ TEST_F(StartupTest, ScenesOpenedWithoutTheStartUpSendThePlayerBack) {
 
 TEST_F(StartupTest, AFullResetWritesTheDefaultsAgainOnTheNextStart) {
     harness.Boot(GetBuildIndex(GameMap::Splash));
-    harness.RunFor(8.0);
+    ASSERT_TRUE(harness.RunUntil([&] { return harness.Runtime().Scenes().ActiveSceneIndex() == GetBuildIndex(GameMap::MainMenu); }, 10.0));
     auto& prefs = engine::Preferences::Get();
     prefs.SetInt(std::string(keys::pk_GameScore), 500);
     prefs.DeleteAll();

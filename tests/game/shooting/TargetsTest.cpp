@@ -45,6 +45,7 @@ TEST(PaperTarget, ShowNowCancelsTheHidePendingFromItsFall) {
 
     EXPECT_TRUE(Board(object)->ActiveSelf());
     EXPECT_FALSE(Paper(object)->isDead);
+    ASSERT_FALSE(Paper(object)->m_Colliders.empty());
     for (engine::Collider* ring : Paper(object)->m_Colliders) {
         EXPECT_TRUE(ring->Enabled());
     }
