@@ -148,7 +148,10 @@ TEST(LevelEnd, EachFailureCodeShowsItsRecordAndOnlyAMissedTargetEndsTheLevelForG
         SCOPED_TRACE(c.code);
         LevelScene scene(GameMode::C);
         for (int i = 0; i < 5; ++i) {
-            scene.manager->failureMsgsIcons.push_back({static_cast<FailureType>(i), {}, "reason " + std::to_string(i)});
+            FailureMsgsIcons icons;
+            icons.failureType = static_cast<FailureType>(i);
+            icons.failureReason = "reason " + std::to_string(i);
+            scene.manager->failureMsgsIcons.push_back(icons);
         }
         scene.manager->tempFailureMsgs = scene.manager->failureMsgsIcons[3];
         scene.Play();
