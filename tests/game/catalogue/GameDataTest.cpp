@@ -46,7 +46,7 @@ TEST(ShippedDataTest, LoadsWithoutProblemsAndHoldsEveryModeGunAndLevelList) {
     EXPECT_FALSE(data.texts.FailureText(FailureType::HostageKilled).empty());
 }
 
-TEST(ShippedDataTest, GunsRunFromAWeakCheapPistolToAStrongSlowSniperAndABigHmgMagazine) {
+TEST(ShippedDataTest, GunsRunFromAWeakCheapPistolToAStrongSlowSniperAndAFastHmgWithABigMagazine) {
     engine::DataProblems problems;
     const GameData data = GameData::Load(kShipped, problems);
     const GunSpecs* pistol = data.FindGun(GunNames::Pistol);
@@ -56,6 +56,9 @@ TEST(ShippedDataTest, GunsRunFromAWeakCheapPistolToAStrongSlowSniperAndABigHmgMa
     EXPECT_LT(pistol->BuyRequirement, sniper->BuyRequirement);
     EXPECT_LT(pistol->damage.Damage, sniper->damage.Damage);
     EXPECT_LT(sniper->magazine.MagazineBullets, pistol->magazine.MagazineBullets);
+    EXPECT_LT(hmg->handling.fireRate, pistol->handling.fireRate);
+    EXPECT_LT(pistol->handling.fireRate, sniper->handling.fireRate);
+    EXPECT_LT(pistol->handling.reloadTime, hmg->handling.reloadTime);
     for (const GunSpecs& gun : data.gunSpecs) {
         EXPECT_LE(gun.magazine.MagazineBullets, hmg->magazine.MagazineBullets) << gun.modelName;
         EXPECT_EQ(gun.damage.Damage, gun.damage.DamageLevel.front()) << gun.modelName;
@@ -120,6 +123,11 @@ TEST_F(BrokenDataTest, EachFaultIsOneClearLineAndTheGoodEntriesStay) {
          "guns.json: entry 2: field \"BuyRequirement\": expected -1 to 10000000, found -20"},
         {"guns.json", "[10, 11, 12, 13, 15]", "[10, 11, 12, 13]",
          "guns.json: entry 1: field \"damage.DamageLevel\": expected a list of 5 numbers, found array"},
+        {"guns.json", R"("fireRate": 0.35,)", R"("fireRate": -0.35,)",
+         "guns.json: entry 1: field \"fireRate\": expected 0.01 to 10, found -0.35"},
+        {"guns.json", R"("reloadTime": 1.6,)", "", "guns.json: entry 2: field \"reloadTime\": missing"},
+        {"guns.json", R"("fireRate": 0.25,)", R"("fireRate": "fast",)",
+         "guns.json: entry 3: field \"fireRate\": expected a number, found text"},
         {"modes.json", R"("mode": "F")", R"("mode": "Q")",
          "modes.json: entry 5: field \"mode\": expected one of C, R, B, M, F, I, found \"Q\""},
         {"bottles.json", R"("glass": "#2b58a8cc")", R"("glass": "blue")",
