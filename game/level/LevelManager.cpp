@@ -12,6 +12,7 @@
 #include "engine/core/Transform.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/ui/Text.h"
+#include "game/catalogue/GameData.h"
 #include "game/core/GunNames.h"
 #include "game/core/PreferenceKeys.h"
 #include "game/core/TopCanvas.h"
@@ -203,7 +204,7 @@ void LevelManager::Start() {
     CheckIfAllLevelsPurchased();
     CheckWeaponsSystem();
     if (!engine::Preferences::Get().HasKey(pk::pk_AutoShootCounter)) {
-        engine::Preferences::Get().SetInt(pk::pk_AutoShootCounter, pk::AutoShootCounterInitial);
+        engine::Preferences::Get().SetInt(pk::pk_AutoShootCounter, GameData::Current().rewards.autoShots);
     }
     waveIndex = 1;
     PlayerScoreMP = 0;

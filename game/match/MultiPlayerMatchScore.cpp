@@ -7,6 +7,7 @@
 #include "engine/core/Time.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/ui/Text.h"
+#include "game/catalogue/GameData.h"
 #include "game/core/PreferenceKeys.h"
 #include "game/core/TopCanvas.h"
 #include "game/level/LevelManager.h"
@@ -25,7 +26,8 @@ int MultiPlayerMatchScore::Prize() {
     if (difficulty < 0 || difficulty >= static_cast<int>(root->MultiPlayerMatchFee.size())) {
         return 0;
     }
-    return 2 * root->MultiPlayerMatchFee[static_cast<std::size_t>(difficulty)];
+    return GameData::Current().rewards.matchPotMultiplier *
+           root->MultiPlayerMatchFee[static_cast<std::size_t>(difficulty)];
 }
 
 void MultiPlayerMatchScore::OnEnable() {

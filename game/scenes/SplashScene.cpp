@@ -8,6 +8,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/art/SoundLibrary.h"
+#include "game/catalogue/GameData.h"
 #include "game/core/SplashLoad.h"
 #include "game/core/TopCanvas.h"
 #include "game/panels/UiKit.h"
@@ -75,8 +76,7 @@ void BuildSessionRoot() {
     topCanvas->loadingSlider = slider;
     topCanvas->loadingTips = tips;
     topCanvas->LoadingBGImg = background;
-    // Entry fees of a match against the rival: easy, medium, hard, expert. The winner takes twice the fee.
-    topCanvas->MultiPlayerMatchFee = {100, 250, 500, 1000};
+    topCanvas->MultiPlayerMatchFee = GameData::Current().rewards.matchFees;
 }
 
 void BuildStartScreen() {

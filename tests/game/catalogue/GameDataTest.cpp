@@ -44,6 +44,11 @@ TEST(ShippedDataTest, LoadsWithoutProblemsAndHoldsEveryModeGunAndLevelList) {
     EXPECT_GE(data.bottleModels.size(), 8u);
     EXPECT_GE(data.texts.loadingTips.size(), 12u);
     EXPECT_FALSE(data.texts.FailureText(FailureType::HostageKilled).empty());
+    // More stars pay more, on every level.
+    for (const int level : {1, 40}) {
+        EXPECT_LT(data.rewards.stars[0].Total(level), data.rewards.stars[1].Total(level));
+        EXPECT_LT(data.rewards.stars[1].Total(level), data.rewards.stars[2].Total(level));
+    }
 }
 
 TEST(ShippedDataTest, GunsRunFromAWeakCheapPistolToAStrongSlowSniperAndAFastHmgWithABigMagazine) {
@@ -133,6 +138,14 @@ TEST_F(BrokenDataTest, EachFaultIsOneClearLineAndTheGoodEntriesStay) {
         {"bottles.json", R"("glass": "#2b58a8cc")", R"("glass": "blue")",
          "bottles.json: entry 4: field \"glass\": expected a colour as #rrggbb or #rrggbbaa, found \"blue\""},
         {"texts.json", R"("TimesUp": "Time's up!",)", "", "texts.json: field \"failureTexts.TimesUp\": missing"},
+        {"rewards.json", R"({"base": 300, "perLevel": 15})", R"({"base": 300})",
+         "rewards.json: stars entry 3: field \"basic.perLevel\": missing"},
+        {"rewards.json", R"("coins": 500,)", R"("coins": "500",)",
+         "rewards.json: field \"videos.coins\": expected a whole number, found text"},
+        {"rewards.json", R"("potMultiplier": 2)", R"("potMultiplier": -2)",
+         "rewards.json: field \"match.potMultiplier\": expected 1 to 10, found -2"},
+        {"rewards.json", "[100, 250, 500, 1000]", "[100, 250, 500]",
+         "rewards.json: field \"match.fees\": expected a list of 4 whole numbers, found array"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.problem);

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "../ShippedRules.h"
 #include "SceneHarness.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -26,6 +27,7 @@ protected:
     AdsController& Start(engine::ScriptedAdsSettings settings = {}) {
         ads = std::make_shared<engine::ScriptedAdsService>(settings);
         engine::Services::UseAds(ads);
+        testing::UseShippedRules();
         AdsController& controller = AdsController::Get();
         harness.Frame();
         return controller;
