@@ -67,22 +67,4 @@ void LoadBottles(const engine::JsonValue& root, engine::DataProblems& problems, 
     }
 }
 
-void LoadTexts(const engine::JsonValue& root, engine::DataProblems& problems, GameData& data) {
-    engine::DataEntry file(root, "texts.json", problems);
-    const engine::JsonValue tips = file.List("loadingTips");
-    for (std::size_t i = 0; i < tips.Size(); ++i) {
-        const std::optional<std::string> tip = tips.At(i).AsString();
-        if (tip && !tip->empty()) {
-            data.texts.loadingTips.push_back(*tip);
-        } else {
-            problems.Add("texts.json: loadingTips item " + std::to_string(i + 1) + ": expected text, found " +
-                         tips.At(i).KindName());
-        }
-    }
-    engine::DataEntry failures = file.Object("failureTexts");
-    for (int type = 0; type < Count<FailureType>; ++type) {
-        data.texts.failureTexts[static_cast<std::size_t>(type)] = failures.Text(NameOf(static_cast<FailureType>(type)));
-    }
-}
-
 }  // namespace game

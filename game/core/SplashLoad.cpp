@@ -3,6 +3,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/ui/Text.h"
+#include "game/catalogue/GameTexts.h"
 #include "game/core/GameMode.h"
 #include "game/core/PreferenceKeys.h"
 #include "game/core/TopCanvas.h"
@@ -15,7 +16,7 @@ void SplashLoad::Awake() {
     TopCanvas::hasGameStarted = true;
     appVersion = ApplicationVersion();
     if (VersionText != nullptr) {
-        VersionText->SetText("VERSION. " + appVersion);
+        VersionText->SetText(Caption(TextId::SplashVersion, {appVersion}));
     }
 }
 

@@ -307,10 +307,10 @@ engine::Routine LevelManager::CloseGameEnding() {
 
 void LevelManager::CloseWatchRVPanel() { SetActive(WatchRewardedVideoPanel, false); }
 
-// Offline the mail could not be sent anyway, so the button then does nothing.
+// Offline the mail could not be sent anyway, so the button then does nothing; nor without an address to send it to.
 void LevelManager::OnGiveFeedback() {
     engine::IntentsService& intents = engine::Services::Intents();
-    if (intents.IsOnline()) {
+    if (intents.IsOnline() && !feedbackRecipient.empty()) {
         intents.Open(engine::MailAddress(feedbackRecipient, feedbackSubject, feedbackText));
     }
 }

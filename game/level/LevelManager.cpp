@@ -13,10 +13,12 @@
 #include "engine/prefs/Preferences.h"
 #include "engine/ui/Text.h"
 #include "game/catalogue/GameData.h"
+#include "game/catalogue/GameTexts.h"
 #include "game/core/GunNames.h"
 #include "game/core/PreferenceKeys.h"
 #include "game/core/TopCanvas.h"
 #include "game/level/PanelHandshake.h"
+#include "game/match/GunsBase.h"
 #include "game/menu/MainMenuControl.h"
 #include "game/services/AnalyticsManager.h"
 #include "game/player/LookControl.h"
@@ -93,10 +95,10 @@ void LevelManager::ShowMatchBoards(const engine::PreferenceStore& prefs) {
     const std::string player = prefs.GetString(pk::pk_playerName);
     const std::string rival = prefs.GetString(pk::pk_OpponentName);
     if (PlayerNameText != nullptr) {
-        PlayerNameText->SetText(player.empty() ? "YOU" : player);
+        PlayerNameText->SetText(player.empty() ? Caption(TextId::PlayerNameDefault) : player);
     }
     if (AIOpponentName != nullptr) {
-        AIOpponentName->SetText(rival.empty() ? "RIVAL" : rival);
+        AIOpponentName->SetText(rival.empty() ? Caption(TextId::RivalNameDefault) : rival);
     }
 }
 
@@ -130,12 +132,14 @@ void LevelManager::SetUpLevel() {
     if (mode == GameMode::M) {
         RoundNumberMP = 1;
         if (LevelText != nullptr) {
-            LevelText->SetText(MatchDrawMP == 1 ? "SHOOT-OFF" : "ROUND " + std::to_string(RoundNumberMP.Get()) + "/5");
+            LevelText->SetText(MatchDrawMP == 1 ? Caption(TextId::ShootOff)
+                                                : Caption(TextId::HudRound, {std::to_string(RoundNumberMP.Get()),
+                                                                             std::to_string(GunsBase::kRounds)}));
         }
         ShowMatchBoards(prefs);
     } else {
         if (LevelText != nullptr) {
-            LevelText->SetText("LEVEL " + std::to_string(TopCanvas::LevelIndex.Get()));
+            LevelText->SetText(Caption(TextId::HudLevel, {std::to_string(TopCanvas::LevelIndex.Get())}));
         }
         MatchDrawMP = 0;
     }
@@ -274,7 +278,7 @@ void LevelManager::CloseInstructions() {
 
 void LevelManager::WaveNumberOn() {
     if (WaveText != nullptr) {
-        WaveText->SetText("Wave " + std::to_string(waveIndex.Get()));
+        WaveText->SetText(Caption(TextId::HudWave, {std::to_string(waveIndex.Get())}));
     }
     if (WaveNotification != nullptr) {
         WaveNotification->SetActive(true);

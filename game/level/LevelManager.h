@@ -135,7 +135,7 @@ public:
     std::vector<engine::Sprite> GunSprites;
     std::vector<std::string> loadingTips;
     std::string groupInteractable = "interactable";
-    std::string feedbackSubject = "Feedback";
+    std::string feedbackSubject;
     std::string feedbackText;
     std::string feedbackRecipient;
 

@@ -9,6 +9,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Text.h"
+#include "game/catalogue/GameTexts.h"
 #include "game/core/TopCanvas.h"
 #include "game/level/LevelManager.h"
 #include "game/player/LookControl.h"
@@ -88,7 +89,7 @@ void GunsBase::MultiPlayerModeStart() {
             }
         }
         LevelControl::TimerStart = false;
-        SetTurnText("Rival's Turn");
+        SetTurnText(Caption(TextId::MatchRivalTurn));
         ShowRoundText();
         Invoke("TurnChangePanelON", 0.6f);
         InactivePlayerTurnChange();
@@ -103,7 +104,7 @@ void GunsBase::MultiPlayerModeStart() {
     LevelManager::PlayerScoreMP.Get() += 1;
     LevelControl::TimerStart = false;
     SetActive(manager->RivalTurnNotify, false);
-    SetTurnText("YOUR TURN");
+    SetTurnText(Caption(TextId::MatchYourTurn));
     ShowRoundText();
     if (!ShootOff()) {
         Invoke("TurnChangePanelON", 1.0f);
@@ -116,8 +117,10 @@ void GunsBase::MultiPlayerModeStart() {
 void GunsBase::ShowRoundText() {
     LevelManager* manager = Manager();
     if (manager != nullptr && manager->LevelText != nullptr) {
-        manager->LevelText->SetText(ShootOff() ? "SHOOT-OFF"
-                                               : "ROUND " + std::to_string(LevelManager::RoundNumberMP.Get()) + "/5");
+        manager->LevelText->SetText(ShootOff()
+                                        ? Caption(TextId::ShootOff)
+                                        : Caption(TextId::HudRound, {std::to_string(LevelManager::RoundNumberMP.Get()),
+                                                                     std::to_string(kRounds)}));
     }
 }
 

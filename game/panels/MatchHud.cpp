@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
+#include "game/catalogue/GameTexts.h"
 #include "game/level/LevelManager.h"
 #include "game/panels/UiKit.h"
 
@@ -65,14 +66,15 @@ void BuildMatchHud(engine::GameObject& gamePlay, engine::GameObject& hud, LevelM
     manager.TurnNotificationPanel =
         ui::AddPlaced(hud, "TurnNotificationPanel", {0.5f, 0.5f}, {0.0f, 120.0f}, {640.0f, 150.0f});
     ui::AddImage(*manager.TurnNotificationPanel, kBoard);
-    manager.TurnNotificationText = ui::AddText(*ui::AddStretched(*manager.TurnNotificationPanel, "Text"), "YOUR TURN",
-                                               64.0f, Color::White(), TextAnchor::MiddleCenter, true);
+    manager.TurnNotificationText =
+        ui::AddText(*ui::AddStretched(*manager.TurnNotificationPanel, "Text"), Caption(TextId::MatchYourTurn), 64.0f,
+                    Color::White(), TextAnchor::MiddleCenter, true);
     manager.TurnNotificationPanel->SetActive(false);
 
     manager.RivalTurnNotify = ui::AddPlaced(hud, "RivalTurnNotify", {0.5f, 0.0f}, {0.0f, 120.0f}, {700.0f, 80.0f});
     ui::AddImage(*manager.RivalTurnNotify, {0.45f, 0.1f, 0.08f, 0.85f});
-    ui::AddText(*ui::AddStretched(*manager.RivalTurnNotify, "Text"), "THE RIVAL IS AIMING...", 36.0f, Color::White(),
-                TextAnchor::MiddleCenter, true);
+    ui::AddText(*ui::AddStretched(*manager.RivalTurnNotify, "Text"), Caption(TextId::MatchRivalAiming), 36.0f,
+                Color::White(), TextAnchor::MiddleCenter, true);
     manager.RivalTurnNotify->SetActive(false);
 }
 

@@ -11,6 +11,7 @@
 #include "engine/services/Services.h"
 #include "engine/ui/Image.h"
 #include "game/catalogue/GameData.h"
+#include "game/catalogue/GameTexts.h"
 #include "game/core/EnumNames.h"
 #include "game/core/PreferenceKeys.h"
 #include "game/core/RewardTypes.h"
@@ -31,8 +32,8 @@ constexpr float kNoticeSeconds = 2.5f;
 engine::GameObject* BuildNoRewardsNotice(engine::GameObject& canvas) {
     engine::GameObject* notice = ui::AddPlaced(canvas, "NoRewards", {0.5f, 0.0f}, {0.0f, 220.0f}, {1000.0f, 120.0f});
     ui::AddImage(*notice, engine::Color::FromBytes(20, 24, 38, 230))->SetRaycastTarget(false);
-    ui::AddText(*ui::AddStretched(*notice, "Message", 20.0f), "No video is ready yet. Please try again in a moment.",
-                40.0f, engine::Color::FromBytes(236, 230, 214));
+    ui::AddText(*ui::AddStretched(*notice, "Message", 20.0f), Caption(TextId::NoVideoReady), 40.0f,
+                engine::Color::FromBytes(236, 230, 214));
     notice->SetActive(false);
     return notice;
 }

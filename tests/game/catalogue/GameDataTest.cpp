@@ -44,6 +44,9 @@ TEST(ShippedDataTest, LoadsWithoutProblemsAndHoldsEveryModeGunAndLevelList) {
     EXPECT_GE(data.bottleModels.size(), 8u);
     EXPECT_GE(data.texts.loadingTips.size(), 12u);
     EXPECT_FALSE(data.texts.FailureText(FailureType::HostageKilled).empty());
+    for (int id = 0; id < Count<TextId>; ++id) {
+        EXPECT_FALSE(data.texts.Caption(static_cast<TextId>(id)).empty()) << NameOf(static_cast<TextId>(id));
+    }
     // More stars pay more, on every level.
     for (const int level : {1, 40}) {
         EXPECT_LT(data.rewards.stars[0].Total(level), data.rewards.stars[1].Total(level));
@@ -138,6 +141,13 @@ TEST_F(BrokenDataTest, EachFaultIsOneClearLineAndTheGoodEntriesStay) {
         {"bottles.json", R"("glass": "#2b58a8cc")", R"("glass": "blue")",
          "bottles.json: entry 4: field \"glass\": expected a colour as #rrggbb or #rrggbbaa, found \"blue\""},
         {"texts.json", R"("TimesUp": "Time's up!",)", "", "texts.json: field \"failureTexts.TimesUp\": missing"},
+        {"texts.json", R"("CompleteNext": "NEXT",)", "", "texts.json: field \"captions.CompleteNext\": missing"},
+        {"texts.json", R"("HudRound": "ROUND {}/{}")", R"("HudRound": "ROUND {}/5")",
+         "texts.json: field \"captions.HudRound\": expected 2 \"{}\" for the figures the game fills in, found 1"},
+        {"texts.json", R"("title": "NEED MORE TIME?")", R"("title": 30)",
+         "texts.json: field \"failOffers.TimesUp.title\": expected text, found number"},
+        {"texts.json", R"("address": "feedback@sharpshot-game.com")", R"("address": "sharpshot-game.com")",
+         "texts.json: field \"feedback.address\": expected a mail address, found \"sharpshot-game.com\""},
         {"rewards.json", R"({"base": 300, "perLevel": 15})", R"({"base": 300})",
          "rewards.json: stars entry 3: field \"basic.perLevel\": missing"},
         {"rewards.json", R"("coins": 500,)", R"("coins": "500",)",

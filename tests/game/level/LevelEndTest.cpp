@@ -316,6 +316,7 @@ TEST(LevelEnd, FeedbackOpensAMailToTheMakersOnlyWhenOnline) {
         intents->online = online;
         engine::Services::UseIntents(intents);
         scene.manager->feedbackRecipient = "team@example.com";
+        scene.manager->feedbackSubject = "Feedback";
         scene.manager->OnGiveFeedback();
         ASSERT_EQ(intents->opened.size(), online ? 1u : 0u);
         if (online) {

@@ -23,7 +23,7 @@ class LevelScene {
 public:
     explicit LevelScene(GameMode mode, std::function<void(LevelControl&, engine::GameObject&)> fill = {},
                         const std::function<void()>& prepare = {}) {
-        UseShippedRules();
+        UseShippedRulesAndTexts();
         if (prepare) {
             prepare();
         }

@@ -17,7 +17,7 @@ namespace pk = PreferenceKeys;
 
 struct MatchEnd {
     MatchEnd(int player, int rival) {
-        testing::UseShippedRules();
+        testing::UseShippedRulesAndTexts();
         auto* root = engine::GameObject::Create("TopCanvas")->AddComponent<TopCanvas>();
         root->MultiPlayerMatchFee = {100, 250, 500, 1000};
         root->isHardMatch = true;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "../ShippedRules.h"
 #include "SceneHarness.h"
 #include "engine/core/Log.h"
 #include "engine/prefs/Preferences.h"
@@ -17,7 +18,10 @@ namespace keys = PreferenceKeys;
 
 class StartupTest : public ::testing::Test {
 protected:
-    StartupTest() { SetUpGame(harness.Runtime().Scenes()); }
+    StartupTest() {
+        testing::UseShippedRulesAndTexts();
+        SetUpGame(harness.Runtime().Scenes());
+    }
     testsupport::SceneHarness harness;
     engine::LogCapture log;
 };

@@ -27,7 +27,7 @@ protected:
     AdsController& Start(engine::ScriptedAdsSettings settings = {}) {
         ads = std::make_shared<engine::ScriptedAdsService>(settings);
         engine::Services::UseAds(ads);
-        testing::UseShippedRules();
+        testing::UseShippedRulesAndTexts();
         AdsController& controller = AdsController::Get();
         harness.Frame();
         return controller;
