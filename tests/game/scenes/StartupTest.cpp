@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "../ShippedRules.h"
+#include "../ShippedTuning.h"
 #include "SceneHarness.h"
 #include "engine/core/Log.h"
 #include "engine/prefs/Preferences.h"
@@ -19,7 +19,7 @@ namespace keys = PreferenceKeys;
 class StartupTest : public ::testing::Test {
 protected:
     StartupTest() {
-        testing::UseShippedRulesAndTexts();
+        testing::UseShippedTuning();
         SetUpGame(harness.Runtime().Scenes());
     }
     testsupport::SceneHarness harness;

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "../ShippedRules.h"
+#include "../ShippedTuning.h"
 #include "SceneHarness.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -27,7 +27,7 @@ protected:
     AdsController& Start(engine::ScriptedAdsSettings settings = {}) {
         ads = std::make_shared<engine::ScriptedAdsService>(settings);
         engine::Services::UseAds(ads);
-        testing::UseShippedRulesAndTexts();
+        testing::UseShippedTuning();
         AdsController& controller = AdsController::Get();
         harness.Frame();
         return controller;

@@ -9,14 +9,15 @@
 
 namespace game::testing {
 
-// The shipped rewards and texts as start-up puts them in place, for a test that pays coins or reads what a panel
-// says without loading the levels and guns too (a scene test sets those up itself).
-inline void UseShippedRulesAndTexts() {
+// The shipped rewards, texts and effects as start-up puts them in place, for a test that pays coins, reads what a
+// panel says or breaks things without loading the levels and guns too (a scene test sets those up itself).
+inline void UseShippedTuning() {
     const std::filesystem::path folder = SHARPSHOT_DATA_DIR;
     engine::DataProblems problems;
     GameData& data = GameData::Current();
     LoadRewards(engine::JsonValue::Load(folder / "rewards.json", "rewards.json", problems), problems, data);
     LoadTexts(engine::JsonValue::Load(folder / "texts.json", "texts.json", problems), problems, data);
+    LoadEffects(engine::JsonValue::Load(folder / "effects.json", "effects.json", problems), problems, data);
 }
 
 }  // namespace game::testing
