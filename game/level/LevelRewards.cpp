@@ -128,7 +128,7 @@ void LevelManager::ExtraVideoReward(RewardedVideo rewardedVideo) {
     const RewardRules& rules = GameData::Current().rewards;
     switch (rewardedVideo) {
         case RewardedVideo::ExtraAmmo:
-            // Three shots of the gun in hand: the multiplier pass below divides by the gun's bullet factor.
+            // The extra shots of the gun in hand: the multiplier pass below divides by the gun's bullet factor.
             BulletsCount = rules.extraShots * HMGAmmoMultiplier;
             break;
         case RewardedVideo::ExtraTime:
