@@ -1,9 +1,8 @@
-#include <array>
-#include <charconv>
 #include <set>
 #include <string>
 
 #include "engine/data/DataProblems.h"
+#include "game/catalogue/DataColor.h"
 #include "game/catalogue/DataLoaders.h"
 #include "game/catalogue/GameData.h"
 
@@ -13,22 +12,6 @@ namespace {
 // The store sells this many special bottles, always the last models of the list.
 constexpr std::size_t kSpecialBottles = 4;
 constexpr std::size_t kMinBottles = 8;
-
-// "#rrggbb" or "#rrggbbaa".
-std::optional<engine::Color> ParseHexColor(std::string_view text) {
-    if ((text.size() != 7 && text.size() != 9) || text[0] != '#') {
-        return std::nullopt;
-    }
-    std::array<std::uint8_t, 4> bytes{0, 0, 0, 255};
-    for (std::size_t i = 0; i * 2 + 1 < text.size(); ++i) {
-        const char* begin = text.data() + 1 + i * 2;
-        const auto [end, error] = std::from_chars(begin, begin + 2, bytes[i], 16);
-        if (error != std::errc() || end != begin + 2) {
-            return std::nullopt;
-        }
-    }
-    return engine::Color::FromBytes(bytes[0], bytes[1], bytes[2], bytes[3]);
-}
 
 }  // namespace
 
@@ -64,24 +47,6 @@ void LoadBottles(const engine::JsonValue& root, engine::DataProblems& problems, 
     if (list.IsArray() && list.Size() < kMinBottles) {
         problems.Add("bottles.json: expected at least " + std::to_string(kMinBottles) + " bottles, found " +
                      std::to_string(list.Size()));
-    }
-}
-
-void LoadTexts(const engine::JsonValue& root, engine::DataProblems& problems, GameData& data) {
-    engine::DataEntry file(root, "texts.json", problems);
-    const engine::JsonValue tips = file.List("loadingTips");
-    for (std::size_t i = 0; i < tips.Size(); ++i) {
-        const std::optional<std::string> tip = tips.At(i).AsString();
-        if (tip && !tip->empty()) {
-            data.texts.loadingTips.push_back(*tip);
-        } else {
-            problems.Add("texts.json: loadingTips item " + std::to_string(i + 1) + ": expected text, found " +
-                         tips.At(i).KindName());
-        }
-    }
-    engine::DataEntry failures = file.Object("failureTexts");
-    for (int type = 0; type < Count<FailureType>; ++type) {
-        data.texts.failureTexts[static_cast<std::size_t>(type)] = failures.Text(NameOf(static_cast<FailureType>(type)));
     }
 }
 

@@ -18,7 +18,8 @@ struct DataFile {
 
 constexpr DataFile kFiles[] = {
     {"modes.json", &LoadModes},     {"levels.json", &LoadLevels}, {"guns.json", &LoadGuns},
-    {"bottles.json", &LoadBottles}, {"texts.json", &LoadTexts},
+    {"bottles.json", &LoadBottles}, {"texts.json", &LoadTexts},   {"rewards.json", &LoadRewards},
+    {"effects.json", &LoadEffects},
 };
 
 engine::ProcessStatic<GameData> current{};

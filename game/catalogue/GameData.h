@@ -5,9 +5,11 @@
 #include <vector>
 
 #include "game/catalogue/BottleModel.h"
+#include "game/catalogue/EffectTuning.h"
 #include "game/catalogue/GameTexts.h"
 #include "game/catalogue/GunSpecs.h"
 #include "game/catalogue/PrefabManagerSO.h"
+#include "game/catalogue/RewardRules.h"
 
 namespace engine {
 class DataProblems;
@@ -16,16 +18,19 @@ class DataProblems;
 namespace game {
 
 // Everything the game reads from its data folder: the catalogue of modes and
-// levels, the guns, the bottle models and the texts.
+// levels, the guns, the bottle models, the texts, the coins the game pays and the look of its effects.
 struct GameData {
     PrefabManagerSO catalogue;
     // In GunNames order; a gun whose entry was bad is left out, so look guns up by name.
     std::vector<GunSpecs> gunSpecs;
     std::vector<BottleModel> bottleModels;
     GameTexts texts;
+    RewardRules rewards;
+    EffectTuning effects;
 
-    // Reads modes.json, levels.json, guns.json, bottles.json and texts.json from `dataDir`. Never throws: each
-    // problem is added to `problems` with its file, entry and field, bad entries are left out and good ones kept.
+    // Reads modes.json, levels.json, guns.json, bottles.json, texts.json, rewards.json and effects.json from
+    // `dataDir`. Never throws: each problem is added to `problems` with its file, entry and field, bad entries are
+    // left out and good ones kept.
     static GameData Load(const std::filesystem::path& dataDir, engine::DataProblems& problems);
 
     // The data of this run; empty until start-up loads it.

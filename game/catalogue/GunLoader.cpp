@@ -14,6 +14,9 @@ constexpr float kMaxDamage = 1000.0f;
 constexpr float kMaxRange = 1000.0f;
 constexpr int kMaxMagazine = 500;
 constexpr float kMaxPercent = 100.0f;
+// Seconds; a gun that could fire with no pause at all would empty its magazine in one frame.
+constexpr float kMinFireRate = 0.01f;
+constexpr float kMaxHandlingSeconds = 10.0f;
 
 // A track's values, and its starting level (a save's stored level replaces it in the level scene).
 template <class Track, class Value>
@@ -42,6 +45,8 @@ GunSpecs ReadGun(engine::DataEntry& entry, std::optional<GunNames>& name) {
     gun.AimValue = entry.Float("AimValue", 0.0f, kMaxPercent);
     gun.RangeValue = entry.Float("RangeValue", 0.0f, kMaxPercent);
     gun.DamageValue = entry.Float("DamageValue", 0.0f, kMaxPercent);
+    gun.handling.fireRate = entry.Float("fireRate", kMinFireRate, kMaxHandlingSeconds);
+    gun.handling.reloadTime = entry.Float("reloadTime", 0.0f, kMaxHandlingSeconds);
     ReadTrack(entry.Object("damage"), "damageLevel", "DamageLevel", gun.damage, &DamageClass::damageLevel,
               &DamageClass::DamageLevel, &DamageClass::Damage, 0.0f, kMaxDamage);
     ReadTrack(entry.Object("range"), "rangeLevel", "RangeLevel", gun.range, &RangeClass::rangeLevel,

@@ -9,6 +9,13 @@
 
 namespace game {
 
+// How a gun handles in the hand: the least time between shots and how long the reload takes, in seconds. The
+// defaults are for a gun whose data entry was left out as bad: an ordinary handgun's pace.
+struct GunHandling {
+    float fireRate = 0.3f;
+    float reloadTime = 1.5f;
+};
+
 // What the menu shows, sells and upgrades of one gun.
 struct GunSpecs {
     GunNames Name = GunNames::Pistol;
@@ -22,6 +29,7 @@ struct GunSpecs {
     float AimValue = 0.0f;
     float RangeValue = 0.0f;
     float DamageValue = 0.0f;
+    GunHandling handling;
     DamageClass damage;
     RangeClass range;
     MagazineClass magazine;

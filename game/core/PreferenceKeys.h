@@ -125,7 +125,6 @@ constexpr bool AllDistinct(const auto& keys) {
 static_assert(detail::AllDistinct(AllFixedKeys), "two preference keys share a text");
 
 // Initial values the game writes when a key is absent, and values with a fixed meaning.
-inline constexpr int AutoShootCounterInitial = 3;  // written by the level scene; 3 again after the power-up video
 inline constexpr float BGMVolumeInitial = 1.0f;    // written on the session root's first frame
 inline constexpr float SoundVolumeInitial = 1.0f;
 inline constexpr int FlagSet = 1;                  // flags count as set only when they hold exactly 1

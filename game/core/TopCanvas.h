@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <string>
 #include <vector>
 
@@ -40,8 +39,6 @@ public:
     static inline engine::ProcessStatic<int> OfferCoinBundlesCounter{0};
     static inline engine::ProcessStatic<bool> isRateShownInGame{false};
     static inline engine::ProcessStatic<int> achievementIndex{-1};
-    static inline engine::ProcessStatic<std::array<int, 10>> GooglePlayGamesRewards{
-        std::array<int, 10>{100, 150, 150, 200, 200, 250, 250, 300, 300, 300}};
     static inline engine::ProcessStatic<engine::Event<bool>> GPSSignInEve{};
     static inline engine::ProcessStatic<engine::Event<>> UpdateGooglePlayCredentials{};
 

@@ -7,6 +7,7 @@
 #include "engine/services/IntentsService.h"
 #include "engine/services/Services.h"
 #include "game/core/InstanceOf.h"
+#include "game/catalogue/GameData.h"
 #include "game/catalogue/PrefabManagerSO.h"
 #include "game/catalogue/GameData.h"
 #include "game/core/PreferenceKeys.h"
@@ -39,6 +40,11 @@ void EnableLevelControl(bool enabled) {
 }
 
 int LevelNumber() { return TopCanvas::LevelIndex; }
+
+// The stars a level's pay goes by; unlike the stars shown, a threshold of 0 is met by any score.
+int PaidStars(int score, int one, int two, int three) {
+    return score >= three ? 3 : score >= two ? 2 : score >= one ? 1 : 0;
+}
 
 // Which failure record a failure code shows; codes without a record keep the one shown before.
 bool FailureTypeOf(const std::string& code, FailureType& type) {
@@ -131,18 +137,15 @@ engine::Routine LevelManager::CloseBadgePanelComplete() {
 }
 
 int LevelManager::ComputeEarning() {
+    const RewardRules& rules = GameData::Current().rewards;
     const int level = LevelNumber();
     const int score = currentScoreCount;
-    bonusReward = CompleteAchievementReward + (IsRushMode ? score / 2 : BulletsCount * 5 + 100);
-    if (score >= threeStarScore) {
-        TotalEarning = level * 30 + 400;
-    } else if (score >= twoStarScore) {
-        TotalEarning = level * 10 + 200;
-    } else if (score >= oneStarScore) {
-        TotalEarning = level * 5 + 100;
+    bonusReward = CompleteAchievementReward + rules.BonusOf(IsRushMode, score, BulletsCount);
+    if (const int stars = PaidStars(score, oneStarScore, twoStarScore, threeStarScore); stars > 0) {
+        TotalEarning = rules.stars[static_cast<std::size_t>(stars - 1)].Total(level);
     } else {
         const bool permanentDouble = engine::Preferences::Get().GetInt(pk::pk_PermanentDouble) == 1;
-        TotalEarning = (bonusReward + score) * (permanentDouble ? 2 : 1);
+        TotalEarning = (bonusReward + score) * (permanentDouble ? rules.permanentDoubleMultiplier : 1);
     }
     return TotalEarning;
 }
@@ -201,18 +204,14 @@ void LevelManager::EndScore() {
         totalRewardCounter = MoveTowards(totalRewardCounter, static_cast<float>(TotalEarning), 2.0f * step);
     }
     // The panel splits the earning by stars; below one star the counted values stand.
-    if (score >= threeStarScore) {
-        rewardBasicCounter = static_cast<float>(level * 15 + 300);
-        bonusScoreCounter = static_cast<float>(level * 15 + 100);
-    } else if (score >= twoStarScore) {
-        rewardBasicCounter = static_cast<float>(level * 10 + 200);
-        bonusScoreCounter = 0.0f;
-    } else if (score >= oneStarScore) {
-        rewardBasicCounter = static_cast<float>(level * 5 + 100);
-        bonusScoreCounter = 0.0f;
+    if (const int stars = PaidStars(score, oneStarScore, twoStarScore, threeStarScore); stars > 0) {
+        const StarPay& pay = GameData::Current().rewards.stars[static_cast<std::size_t>(stars - 1)];
+        rewardBasicCounter = static_cast<float>(pay.basic.For(level));
+        bonusScoreCounter = static_cast<float>(pay.bonus.For(level));
     }
     totalRewardCounter = static_cast<float>(engine::Preferences::Get().GetInt(pk::pk_AutoScore));
-    EndScoreEvent->Raise(rewardBasicCounter, bonusScoreCounter, totalRewardCounter, TotalEarning * 2, rewardDoubled);
+    EndScoreEvent->Raise(rewardBasicCounter, bonusScoreCounter, totalRewardCounter,
+                         TotalEarning * GameData::Current().rewards.videoRewardMultiplier, rewardDoubled);
     if (!onceCoinRun) {
         if (AudioCoinsUpdate != nullptr) {
             AudioCoinsUpdate->Play();
@@ -310,10 +309,10 @@ engine::Routine LevelManager::CloseGameEnding() {
 
 void LevelManager::CloseWatchRVPanel() { SetActive(WatchRewardedVideoPanel, false); }
 
-// Offline the mail could not be sent anyway, so the button then does nothing.
+// Offline the mail could not be sent anyway, so the button then does nothing; nor without an address to send it to.
 void LevelManager::OnGiveFeedback() {
     engine::IntentsService& intents = engine::Services::Intents();
-    if (intents.IsOnline()) {
+    if (intents.IsOnline() && !feedbackRecipient.empty()) {
         intents.Open(engine::MailAddress(feedbackRecipient, feedbackSubject, feedbackText));
     }
 }

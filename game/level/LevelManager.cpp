@@ -14,6 +14,7 @@
 #include "engine/ui/Text.h"
 #include "game/core/InstanceOf.h"
 #include "game/catalogue/GameData.h"
+#include "game/catalogue/GameTexts.h"
 #include "game/core/GunNames.h"
 #include "game/core/PreferenceKeys.h"
 #include "game/core/TopCanvas.h"
@@ -98,10 +99,10 @@ void LevelManager::ShowMatchBoards(const engine::PreferenceStore& prefs) {
     const std::string player = prefs.GetString(pk::pk_playerName);
     const std::string rival = prefs.GetString(pk::pk_OpponentName);
     if (PlayerNameText != nullptr) {
-        PlayerNameText->SetText(player.empty() ? "YOU" : player);
+        PlayerNameText->SetText(player.empty() ? Caption(TextId::PlayerNameDefault) : player);
     }
     if (AIOpponentName != nullptr) {
-        AIOpponentName->SetText(rival.empty() ? "RIVAL" : rival);
+        AIOpponentName->SetText(rival.empty() ? Caption(TextId::RivalNameDefault) : rival);
     }
 }
 
@@ -135,12 +136,14 @@ void LevelManager::SetUpLevel() {
     if (mode == GameMode::M) {
         RoundNumberMP = 1;
         if (LevelText != nullptr) {
-            LevelText->SetText(MatchDrawMP == 1 ? "SHOOT-OFF" : "ROUND " + std::to_string(RoundNumberMP.Get()) + "/5");
+            LevelText->SetText(MatchDrawMP == 1 ? Caption(TextId::ShootOff)
+                                                : Caption(TextId::HudRound, {std::to_string(RoundNumberMP.Get()),
+                                                                             std::to_string(kMatchRounds)}));
         }
         ShowMatchBoards(prefs);
     } else {
         if (LevelText != nullptr) {
-            LevelText->SetText("LEVEL " + std::to_string(TopCanvas::LevelIndex.Get()));
+            LevelText->SetText(Caption(TextId::HudLevel, {std::to_string(TopCanvas::LevelIndex.Get())}));
         }
         MatchDrawMP = 0;
     }
@@ -209,7 +212,7 @@ void LevelManager::Start() {
     CheckIfAllLevelsPurchased();
     CheckWeaponsSystem();
     if (!engine::Preferences::Get().HasKey(pk::pk_AutoShootCounter)) {
-        engine::Preferences::Get().SetInt(pk::pk_AutoShootCounter, pk::AutoShootCounterInitial);
+        engine::Preferences::Get().SetInt(pk::pk_AutoShootCounter, GameData::Current().rewards.autoShots);
     }
     waveIndex = 1;
     PlayerScoreMP = 0;
@@ -282,7 +285,7 @@ void LevelManager::CloseInstructions() {
 
 void LevelManager::WaveNumberOn() {
     if (WaveText != nullptr) {
-        WaveText->SetText("Wave " + std::to_string(waveIndex.Get()));
+        WaveText->SetText(Caption(TextId::HudWave, {std::to_string(waveIndex.Get())}));
     }
     if (WaveNotification != nullptr) {
         WaveNotification->SetActive(true);

@@ -52,6 +52,8 @@ public:
     static inline engine::ProcessStatic<int> MatchDrawMP{0};
     static inline engine::ProcessStatic<int> MultipleTargetHit{0};
     static inline engine::ProcessStatic<int> RoundNumberMP{1};
+    // The rounds of a match: the level counts them, the match plays them, the HUD shows them.
+    static constexpr int kMatchRounds = 5;
     // Highest gun number already announced as affordable in this run.
     static inline engine::ProcessStatic<int> gunToUnlockPrecedence{0};
     // The next loading tip; it advances through the run and stays on the last one.
@@ -135,7 +137,7 @@ public:
     std::vector<engine::Sprite> GunSprites;
     std::vector<std::string> loadingTips;
     std::string groupInteractable = "interactable";
-    std::string feedbackSubject = "Feedback";
+    std::string feedbackSubject;
     std::string feedbackText;
     std::string feedbackRecipient;
 

@@ -29,8 +29,6 @@ namespace {
 
 // Only the guns sold for coins are announced; the two heaviest come from offers.
 constexpr int kLastAnnouncedGun = static_cast<int>(GunNames::Sniper);
-constexpr float kExtraTimeSeconds = 30.0f;
-constexpr int kExtraShots = 3;
 
 }  // namespace
 
@@ -44,16 +42,18 @@ void LevelManager::DoubleReward2xNew() {
 void LevelManager::DoubleRewarded() { StartCoroutine(DoubleReward()); }
 
 engine::Routine LevelManager::DoubleReward() {
-    doubleAmountReward = TotalEarning * 2;
+    const int multiplier = GameData::Current().rewards.videoRewardMultiplier;
+    doubleAmountReward = TotalEarning * multiplier;
     co_await engine::WaitWhile{[] { return isSubscribingEvents.Get(); }};
     DoubleRewardEvent->Raise(doubleAmountReward);
     auto& prefs = engine::Preferences::Get();
-    prefs.SetInt(pk::pk_GameScore, prefs.GetInt(pk::pk_GameScore) + TotalEarning);
-    EndScoreEvent->Raise(rewardBasicCounter * 2.0f, bonusScoreCounter, totalRewardCounter, TotalEarning,
-                         rewardDoubled);
+    // The level's pay is already saved; the video adds what multiplying it adds.
+    prefs.SetInt(pk::pk_GameScore, prefs.GetInt(pk::pk_GameScore) + TotalEarning * (multiplier - 1));
+    EndScoreEvent->Raise(rewardBasicCounter * static_cast<float>(multiplier), bonusScoreCounter, totalRewardCounter,
+                         TotalEarning, rewardDoubled);
     onceCoinRun = false;
     rewardDoubled = true;
-    TotalEarning *= 2;
+    TotalEarning *= multiplier;
     Invoke("Notify", 0.25f);
     prefs.SetInt(pk::pk_AutoScore, prefs.GetInt(pk::pk_AutoScore) + TotalEarning);
 }
@@ -107,7 +107,7 @@ void LevelManager::Achievements() {
     if (index < 0) {
         return;
     }
-    const auto& rewards = TopCanvas::GooglePlayGamesRewards.Get();
+    const std::vector<int>& rewards = GameData::Current().rewards.achievementRewards;
     if (index >= static_cast<int>(rewards.size())) {
         engine::Log::Warning("headsUp: no achievement reward for index " + std::to_string(index));
         return;
@@ -126,14 +126,15 @@ void LevelManager::ExtraVideoReward(RewardedVideo rewardedVideo) {
         gun->Reload();
     }
     LevelControl* control = InstanceOf<LevelControl>();
+    const RewardRules& rules = GameData::Current().rewards;
     switch (rewardedVideo) {
         case RewardedVideo::ExtraAmmo:
-            // Three shots of the gun in hand: the multiplier pass below divides by the gun's bullet factor.
-            BulletsCount = kExtraShots * HMGAmmoMultiplier;
+            // The extra shots of the gun in hand: the multiplier pass below divides by the gun's bullet factor.
+            BulletsCount = rules.extraShots * HMGAmmoMultiplier;
             break;
         case RewardedVideo::ExtraTime:
             if (control != nullptr) {
-                control->timeRemaining = kExtraTimeSeconds;
+                control->timeRemaining = rules.extraTimeSeconds;
             }
             [[fallthrough]];
         case RewardedVideo::ExtraTimeOnHostage:
@@ -148,7 +149,7 @@ void LevelManager::ExtraVideoReward(RewardedVideo rewardedVideo) {
             }
             break;
         case RewardedVideo::AutoShootPowerUp: {
-            engine::Preferences::Get().SetInt(pk::pk_AutoShootCounter, pk::AutoShootCounterInitial);
+            engine::Preferences::Get().SetInt(pk::pk_AutoShootCounter, rules.autoShots);
             isAutoShootOn = true;
             auto* toggle =
                 AutoShootControl != nullptr ? AutoShootControl->GetComponentInChildren<engine::Toggle>(true) : nullptr;
@@ -156,7 +157,7 @@ void LevelManager::ExtraVideoReward(RewardedVideo rewardedVideo) {
                 toggle->SetIsOnWithoutNotify(false);
             }
             if (AutoShootCounterText != nullptr) {
-                AutoShootCounterText->SetText(std::to_string(pk::AutoShootCounterInitial));
+                AutoShootCounterText->SetText(std::to_string(rules.autoShots));
             }
             break;
         }

@@ -8,6 +8,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/core/InstanceOf.h"
+#include "game/catalogue/GameTexts.h"
 #include "game/core/TopCanvas.h"
 #include "game/level/LevelManager.h"
 #include "game/shooting/GunMechanics.h"
@@ -233,7 +234,7 @@ void LevelManager::FirstResultShow(int score) {
     if (score > 0) {
         SetText(highBubble ? RewardBubbleHighText : RewardBubbleText, "+" + std::to_string(score));
     } else if (score == 0) {
-        SetText(RewardBubbleText, "miss");
+        SetText(RewardBubbleText, Caption(TextId::HudMiss));
     }
     if (RewardBasicBubble != nullptr && RewardBubbleText != nullptr && !RewardBubbleText->GetText().empty()) {
         RewardBasicBubble->SetTrigger("show");

@@ -10,6 +10,7 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/Text.h"
 #include "game/core/InstanceOf.h"
+#include "game/catalogue/GameTexts.h"
 #include "game/core/TopCanvas.h"
 #include "game/level/LevelManager.h"
 #include "game/input/LookControl.h"
@@ -93,7 +94,7 @@ void GunsBase::MultiPlayerModeStart() {
             }
         }
         LevelControl::TimerStart = false;
-        SetTurnText("Rival's Turn");
+        SetTurnText(Caption(TextId::MatchRivalTurn));
         ShowRoundText();
         Invoke("TurnChangePanelON", 0.6f);
         InactivePlayerTurnChange();
@@ -102,13 +103,13 @@ void GunsBase::MultiPlayerModeStart() {
     }
     // The rival has shot: the player's turn.
     GunMechanics::isAiTurn = false;
-    if (LevelManager::RoundNumberMP < kRounds) {
+    if (LevelManager::RoundNumberMP < LevelManager::kMatchRounds) {
         LevelManager::RoundNumberMP.Get() += 1;
     }
     LevelManager::PlayerScoreMP.Get() += 1;
     LevelControl::TimerStart = false;
     SetActive(manager->RivalTurnNotify, false);
-    SetTurnText("YOUR TURN");
+    SetTurnText(Caption(TextId::MatchYourTurn));
     ShowRoundText();
     if (!ShootOff()) {
         Invoke("TurnChangePanelON", 1.0f);
@@ -121,20 +122,22 @@ void GunsBase::MultiPlayerModeStart() {
 void GunsBase::ShowRoundText() {
     LevelManager* manager = Manager();
     if (manager != nullptr && manager->LevelText != nullptr) {
-        manager->LevelText->SetText(ShootOff() ? "SHOOT-OFF"
-                                               : "ROUND " + std::to_string(LevelManager::RoundNumberMP.Get()) + "/5");
+        manager->LevelText->SetText(ShootOff()
+                                        ? Caption(TextId::ShootOff)
+                                        : Caption(TextId::HudRound, {std::to_string(LevelManager::RoundNumberMP.Get()),
+                                                                     std::to_string(LevelManager::kMatchRounds)}));
     }
 }
 
 void GunsBase::TurnChangePanelON() {
     ShowRoundText();
-    if (LevelManager* manager = Manager(); manager != nullptr && LevelManager::AiTurnCounter < kRounds) {
+    if (LevelManager* manager = Manager(); manager != nullptr && LevelManager::AiTurnCounter < LevelManager::kMatchRounds) {
         SetActive(manager->TurnNotificationPanel, true);
     }
 }
 
 void GunsBase::PanelChangeOFF() {
-    if (LevelManager* manager = Manager(); manager != nullptr && LevelManager::AiTurnCounter < kRounds) {
+    if (LevelManager* manager = Manager(); manager != nullptr && LevelManager::AiTurnCounter < LevelManager::kMatchRounds) {
         SetActive(manager->TurnNotificationPanel, false);
     }
 }
@@ -200,7 +203,7 @@ void GunsBase::AiFire() {
     if (ShootOff()) {
         engine::Log::Info("Match draw.............");
         Invoke("MatchEndMP", 1.0f);
-    } else if (LevelManager::AiTurnCounter == kRounds) {
+    } else if (LevelManager::AiTurnCounter == LevelManager::kMatchRounds) {
         engine::Log::Info("Match draw Ai.............");
         Invoke("MatchEndMP", 1.0f);
     }

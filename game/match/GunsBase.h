@@ -20,7 +20,6 @@ public:
 
     // The time of every turn after the player's first, which runs on the level's own clock.
     static constexpr float kTurnSeconds = 25.0f;
-    static constexpr int kRounds = 5;
 
     GunsBase();
 

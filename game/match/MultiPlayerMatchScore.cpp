@@ -8,6 +8,8 @@
 #include "engine/prefs/Preferences.h"
 #include "engine/ui/Text.h"
 #include "game/core/InstanceOf.h"
+#include "game/catalogue/GameData.h"
+#include "game/catalogue/GameTexts.h"
 #include "game/core/PreferenceKeys.h"
 #include "game/core/TopCanvas.h"
 #include "game/level/LevelManager.h"
@@ -26,7 +28,8 @@ int MultiPlayerMatchScore::Prize() {
     if (difficulty < 0 || difficulty >= static_cast<int>(root->MultiPlayerMatchFee.size())) {
         return 0;
     }
-    return 2 * root->MultiPlayerMatchFee[static_cast<std::size_t>(difficulty)];
+    return GameData::Current().rewards.matchPotMultiplier *
+           root->MultiPlayerMatchFee[static_cast<std::size_t>(difficulty)];
 }
 
 void MultiPlayerMatchScore::OnEnable() {
@@ -38,8 +41,8 @@ void MultiPlayerMatchScore::OnEnable() {
     }
     reward = Prize();
     if (WinnerRewardAmount != nullptr) {
-        WinnerRewardAmount->SetText((player > rival ? "YOU WIN " : "THE RIVAL TAKES ") + std::to_string(reward) +
-                                    " <sprite name=coin>");
+        WinnerRewardAmount->SetText(
+            Caption(player > rival ? TextId::MatchYouWin : TextId::MatchRivalTakes, {std::to_string(reward)}));
     }
     // The pot is the player's only when the player won, and only once however often the panel shows.
     if (player > rival && !paid_) {
@@ -56,7 +59,8 @@ void MultiPlayerMatchScore::Update() {
     ReMatchTime -= engine::Time::UnscaledDeltaTime();
     if (ReMatchTime > 0.0f) {
         if (TimerText != nullptr) {
-            TimerText->SetText(std::to_string(static_cast<int>(std::floor(std::fmod(ReMatchTime, 60.0f)))) + "s");
+            TimerText->SetText(Caption(TextId::MatchRematchSeconds,
+                                       {std::to_string(static_cast<int>(std::floor(std::fmod(ReMatchTime, 60.0f))))}));
         }
         return;
     }

@@ -20,7 +20,7 @@ public:
     int reward = 0;
     float ReMatchTime = 10.0f;
 
-    // Twice the entry fee of the difficulty chosen, 0 when none is.
+    // The entry fee of the difficulty chosen times the pot multiplier of the rewards, 0 when none is chosen.
     static int Prize();
 
 protected:

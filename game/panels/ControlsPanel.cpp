@@ -7,6 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Toggle.h"
 #include "game/core/InstanceOf.h"
+#include "game/catalogue/GameTexts.h"
 #include "game/core/PreferenceKeys.h"
 #include "game/level/LevelManager.h"
 #include "game/match/GunsBase.h"
@@ -24,7 +25,7 @@ constexpr int kRightMouse = 1;
 const engine::Color kButtonColor{1.0f, 1.0f, 1.0f, 0.35f};
 
 engine::Button* AddRoundButton(engine::GameObject& canvas, const char* name, engine::Vector2 anchor,
-                               engine::Vector2 position, float size, const char* label) {
+                               engine::Vector2 position, float size, const std::string& label) {
     engine::GameObject* node = ui::AddPlaced(canvas, name, anchor, position, {size, size});
     ui::AddImage(*node, kButtonColor);
     ui::AddText(*ui::AddStretched(*node, "Label"), label, size * 0.22f, engine::Color::White(),
@@ -132,17 +133,20 @@ ControlsPanel* BuildControlsPanel(engine::GameObject* parent) {
     engine::GameObject* group = ui::AddStretched(*root, "Group");
     panel->group = group;
 
-    panel->fireLeft = AddRoundButton(*group, "BtnFireLeft", {0.0f, 0.0f}, {220.0f, 300.0f}, 200.0f, "FIRE");
-    panel->fireRight = AddRoundButton(*group, "BtnFireRight", {1.0f, 0.0f}, {-220.0f, 260.0f}, 240.0f, "FIRE");
+    panel->fireLeft =
+        AddRoundButton(*group, "BtnFireLeft", {0.0f, 0.0f}, {220.0f, 300.0f}, 200.0f, Caption(TextId::ControlsFire));
+    panel->fireRight =
+        AddRoundButton(*group, "BtnFireRight", {1.0f, 0.0f}, {-220.0f, 260.0f}, 240.0f, Caption(TextId::ControlsFire));
     panel->fireLeftState = panel->fireLeft->Owner().AddComponent<ButtonState>();
     panel->fireRightState = panel->fireRight->Owner().AddComponent<ButtonState>();
     // The gun lets go of both when a reload starts, so holding fire does not carry through it.
     GunMechanics::FireButtons = std::vector<engine::Ref<ButtonState>>{engine::Ref<ButtonState>(panel->fireLeftState),
                                                                       engine::Ref<ButtonState>(panel->fireRightState)};
-    panel->scopeButton = AddRoundButton(*group, "BtnScope", {1.0f, 0.0f}, {-470.0f, 200.0f}, 150.0f, "SCOPE");
+    panel->scopeButton =
+        AddRoundButton(*group, "BtnScope", {1.0f, 0.0f}, {-470.0f, 200.0f}, 150.0f, Caption(TextId::ControlsScope));
     panel->scopeButton->onClick.Add(panel, &ControlsPanel::PressScope);
-    panel->weaponChangeButton =
-        AddRoundButton(*group, "WeaponChangeBtn", {1.0f, 0.0f}, {-220.0f, 520.0f}, 150.0f, "GUN");
+    panel->weaponChangeButton = AddRoundButton(*group, "WeaponChangeBtn", {1.0f, 0.0f}, {-220.0f, 520.0f}, 150.0f,
+                                               Caption(TextId::ControlsGun));
     panel->weaponChangeButton->onClick.Add(panel, &ControlsPanel::PressWeaponChange);
 
     panel->pauseButton = AddRoundButton(*group, "BtnPause", {1.0f, 1.0f}, {-380.0f, -70.0f}, 90.0f, "");
@@ -153,7 +157,7 @@ ControlsPanel* BuildControlsPanel(engine::GameObject* parent) {
     engine::GameObject* autoShoot =
         ui::AddPlaced(*group, "AutoShootControl", {0.0f, 0.0f}, {220.0f, 560.0f}, {150, 150});
     ui::AddImage(*autoShoot, kButtonColor);
-    ui::AddText(*ui::AddStretched(*autoShoot, "Label"), "AUTO", 32.0f, engine::Color::White(),
+    ui::AddText(*ui::AddStretched(*autoShoot, "Label"), Caption(TextId::ControlsAuto), 32.0f, engine::Color::White(),
                 engine::TextAnchor::MiddleCenter, true);
     panel->autoShootToggle = autoShoot->AddComponent<engine::Toggle>();
     panel->autoShootToggle->onValueChanged.Add(panel, &ControlsPanel::AutoShootChanged);

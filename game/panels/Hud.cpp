@@ -5,6 +5,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "game/catalogue/GameTexts.h"
 #include "game/level/LevelManager.h"
 #include "game/panels/HudAnimations.h"
 #include "game/panels/LevelPanelSlots.h"
@@ -68,7 +69,7 @@ void BuildScore(engine::GameObject& gamePlay, LevelManager& manager) {
 void BuildCounters(engine::GameObject& gamePlay, LevelManager& manager) {
     engine::GameObject* ammo = ui::AddPlaced(gamePlay, "AmmoLeft", {0.0f, 1.0f}, {170.0f, -70.0f}, {260.0f, 90.0f});
     ui::AddImage(*ammo, kPanel);
-    AddLabel(*ammo, "Caption", {0.5f, 1.0f}, {0.0f, -20.0f}, {240.0f, 30.0f}, 22)->SetText("BULLETS");
+    AddLabel(*ammo, "Caption", {0.5f, 1.0f}, {0.0f, -20.0f}, {240.0f, 30.0f}, 22)->SetText(Caption(TextId::HudBullets));
     manager.AmmoLeft_Text = AddLabel(*ammo, "Count", {0.5f, 0.0f}, {0.0f, 30.0f}, {240.0f, 50.0f}, 40);
     manager.AmmoLeftAnim = hud::AddCounterPop(manager.AmmoLeft_Text->Owner());
 
@@ -76,13 +77,14 @@ void BuildCounters(engine::GameObject& gamePlay, LevelManager& manager) {
         ui::AddPlaced(gamePlay, "TargetLeft", {0.0f, 1.0f}, {170.0f, -170.0f}, {260.0f, 90.0f});
     manager.TargetLeft = targets;
     ui::AddImage(*targets, kPanel);
-    AddLabel(*targets, "Caption", {0.5f, 1.0f}, {0.0f, -20.0f}, {240.0f, 30.0f}, 22)->SetText("TARGETS");
+    AddLabel(*targets, "Caption", {0.5f, 1.0f}, {0.0f, -20.0f}, {240.0f, 30.0f}, 22)
+        ->SetText(Caption(TextId::HudTargets));
     manager.TargetsLeft_Text = AddLabel(*targets, "Count", {0.5f, 0.0f}, {0.0f, 30.0f}, {240.0f, 50.0f}, 40);
     manager.TargetsLeftAnim = hud::AddCounterPop(manager.TargetsLeft_Text->Owner());
 
     engine::GameObject* timer = ui::AddPlaced(gamePlay, "Timer", {1.0f, 1.0f}, {-170.0f, -70.0f}, {260.0f, 90.0f});
     ui::AddImage(*timer, kPanel);
-    AddLabel(*timer, "Caption", {0.5f, 1.0f}, {0.0f, -20.0f}, {240.0f, 30.0f}, 22)->SetText("TIME");
+    AddLabel(*timer, "Caption", {0.5f, 1.0f}, {0.0f, -20.0f}, {240.0f, 30.0f}, 22)->SetText(Caption(TextId::HudTime));
     manager.TimerText = AddLabel(*timer, "Time", {0.5f, 0.0f}, {0.0f, 30.0f}, {240.0f, 50.0f}, 40);
     manager.TimerText->SetRichText(true);
 
@@ -101,7 +103,7 @@ void BuildCounters(engine::GameObject& gamePlay, LevelManager& manager) {
         ui::AddPlaced(gamePlay, "HostageNotification", {0.5f, 1.0f}, {0.0f, -200.0f}, {520.0f, 44.0f});
     ui::AddImage(*manager.HostageNotification, {0.55f, 0.08f, 0.08f, 0.8f});
     AddLabel(*manager.HostageNotification, "Text", {0.5f, 0.5f}, {0.0f, 0.0f}, {500.0f, 40.0f}, 26)
-        ->SetText("DON'T SHOOT THE HOSTAGES");
+        ->SetText(Caption(TextId::HudHostageWarning));
 }
 
 void BuildNotices(engine::GameObject& gamePlay, LevelManager& manager) {

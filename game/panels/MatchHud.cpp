@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
+#include "game/catalogue/GameTexts.h"
 #include "game/level/LevelManager.h"
 #include "game/core/UiKit.h"
 
@@ -19,7 +20,6 @@ constexpr Color kBoard{0.05f, 0.06f, 0.08f, 0.78f};
 constexpr Color kSlot{0.16f, 0.18f, 0.24f, 1.0f};
 constexpr Color kPlayerTint{0.3f, 0.75f, 1.0f, 1.0f};
 constexpr Color kRivalTint{1.0f, 0.45f, 0.35f, 1.0f};
-constexpr int kRounds = 5;
 
 struct Board {
     engine::GameObject* root = nullptr;
@@ -36,7 +36,7 @@ Board AddBoard(engine::GameObject& parent, const char* name, Vector2 anchor, flo
                              26.0f, tint, TextAnchor::MiddleLeft, true);
     board.total = ui::AddText(*ui::AddPlaced(*board.root, "Total", {1.0f, 1.0f}, {-60.0f, -24.0f}, {100.0f, 40.0f}),
                               "0", 36.0f, Color::White(), TextAnchor::MiddleRight, true);
-    for (int round = 0; round < kRounds; ++round) {
+    for (int round = 0; round < LevelManager::kMatchRounds; ++round) {
         engine::GameObject* slot = ui::AddPlaced(*board.root, "Round" + std::to_string(round + 1), {0.0f, 0.0f},
                                                  {58.0f + 91.0f * round, 34.0f}, {80.0f, 48.0f});
         ui::AddImage(*slot, kSlot);
@@ -65,14 +65,15 @@ void BuildMatchHud(engine::GameObject& gamePlay, engine::GameObject& hud, LevelM
     manager.TurnNotificationPanel =
         ui::AddPlaced(hud, "TurnNotificationPanel", {0.5f, 0.5f}, {0.0f, 120.0f}, {640.0f, 150.0f});
     ui::AddImage(*manager.TurnNotificationPanel, kBoard);
-    manager.TurnNotificationText = ui::AddText(*ui::AddStretched(*manager.TurnNotificationPanel, "Text"), "YOUR TURN",
-                                               64.0f, Color::White(), TextAnchor::MiddleCenter, true);
+    manager.TurnNotificationText =
+        ui::AddText(*ui::AddStretched(*manager.TurnNotificationPanel, "Text"), Caption(TextId::MatchYourTurn), 64.0f,
+                    Color::White(), TextAnchor::MiddleCenter, true);
     manager.TurnNotificationPanel->SetActive(false);
 
     manager.RivalTurnNotify = ui::AddPlaced(hud, "RivalTurnNotify", {0.5f, 0.0f}, {0.0f, 120.0f}, {700.0f, 80.0f});
     ui::AddImage(*manager.RivalTurnNotify, {0.45f, 0.1f, 0.08f, 0.85f});
-    ui::AddText(*ui::AddStretched(*manager.RivalTurnNotify, "Text"), "THE RIVAL IS AIMING...", 36.0f, Color::White(),
-                TextAnchor::MiddleCenter, true);
+    ui::AddText(*ui::AddStretched(*manager.RivalTurnNotify, "Text"), Caption(TextId::MatchRivalAiming), 36.0f,
+                Color::White(), TextAnchor::MiddleCenter, true);
     manager.RivalTurnNotify->SetActive(false);
 }
 

@@ -24,8 +24,6 @@ namespace game {
 namespace {
 
 constexpr int kGunCount = 10;
-// Where players' feedback mails go.
-constexpr const char* kFeedbackRecipient = "feedback@sharpshot-game.com";
 
 // A glowing bead floating over a bottle, so a hesitating player sees what is left to shoot.
 engine::Template GlowMarker() {
@@ -46,31 +44,29 @@ engine::Sprite Icon(const std::string& name) {
 
 // What the fail panel and the continue offer say for each way of losing.
 void FillFailureRecords(LevelManager& manager, const GameTexts& texts) {
-    struct Offer {
+    struct Record {
         FailureType type;
         const char* icon;
-        const char* title;
-        const char* iconText;
     };
-    static constexpr Offer kOffers[] = {
-        {FailureType::TargetNotAchieved, "cross", "TARGET MISSED", ""},
-        {FailureType::TimesUp, "time", "NEED MORE TIME?", "+30 s"},
-        {FailureType::OutOfAmmo, "ammo", "NEED MORE BULLETS?", "+3 shots"},
-        {FailureType::AutoShoot, "crosshair", "MORE AUTO-SHOTS?", "+3 auto-shots"},
-        {FailureType::HostageKilled, "hostage", "SECOND CHANCE?", "Continue"},
+    static constexpr Record kRecords[] = {
+        {FailureType::TargetNotAchieved, "cross"}, {FailureType::TimesUp, "time"},
+        {FailureType::OutOfAmmo, "ammo"},          {FailureType::AutoShoot, "crosshair"},
+        {FailureType::HostageKilled, "hostage"},
     };
     manager.failureMsgsIcons.clear();
-    for (const Offer& offer : kOffers) {
+    for (const Record& record : kRecords) {
+        const FailOfferText offer = texts.FailOffer(record.type);
         manager.failureMsgsIcons.push_back(
-            {offer.type, Icon(offer.icon), texts.FailureText(offer.type), offer.title, offer.iconText});
+            {record.type, Icon(record.icon), texts.FailureText(record.type), offer.title, offer.iconText});
     }
 }
 
 void FillEndOfLevelData(LevelManager& manager, const GameData& data) {
     FillFailureRecords(manager, data.texts);
     manager.loadingTips = data.texts.loadingTips;
-    manager.feedbackRecipient = kFeedbackRecipient;
-    manager.feedbackText = "Tell us what you think of Sharpshot:";
+    manager.feedbackRecipient = data.texts.feedback.address;
+    manager.feedbackSubject = data.texts.feedback.subject;
+    manager.feedbackText = data.texts.feedback.text;
     manager.badgesStrings = {Icon("badge_1"), Icon("badge_2"), Icon("badge_3")};
     manager.GunSprites.clear();
     for (int gun = 1; gun < kGunCount; ++gun) {

@@ -14,6 +14,7 @@
 #include "game/core/InstanceOf.h"
 #include "game/art/SoundLibrary.h"
 #include "game/catalogue/GameData.h"
+#include "game/catalogue/GameTexts.h"
 #include "game/core/GameMode.h"
 #include "game/core/PreferenceKeys.h"
 #include "game/core/TopCanvas.h"
@@ -109,19 +110,22 @@ LevelButton* AddLevelButton(GameObject& menu, const std::string& name, const std
 void AddModeButtons(GameObject& menu, engine::AudioSource* clicks) {
     struct Entry {
         GameMode mode;
-        const char* label;
+        // The button's object name, which stays whatever its label says.
+        const char* name;
+        TextId label;
     };
     constexpr Entry kModes[] = {
-        {GameMode::R, "RUSH"}, {GameMode::B, "BONUS"}, {GameMode::F, "FLOATING"}, {GameMode::I, "INFINITE"},
-        {GameMode::M, "MATCH"},
+        {GameMode::R, "ModeRUSH", TextId::MenuRush},         {GameMode::B, "ModeBONUS", TextId::MenuBonus},
+        {GameMode::F, "ModeFLOATING", TextId::MenuFloating}, {GameMode::I, "ModeINFINITE", TextId::MenuInfinite},
+        {GameMode::M, "ModeMATCH", TextId::MenuMatch},
     };
     constexpr float kWidth = 250.0f;
     constexpr float kSpacing = 280.0f;
     const float count = static_cast<float>(std::size(kModes));
     for (std::size_t i = 0; i < std::size(kModes); ++i) {
         const float x = (static_cast<float>(i) - (count - 1.0f) / 2.0f) * kSpacing;
-        AddLevelButton(menu, std::string("Mode") + kModes[i].label, kModes[i].label, kModes[i].mode, 1,
-                       {x, -222.0f}, {kWidth, 84.0f}, Color::FromBytes(60, 140, 90), clicks);
+        AddLevelButton(menu, kModes[i].name, Caption(kModes[i].label), kModes[i].mode, 1, {x, -222.0f}, {kWidth, 84.0f},
+                       Color::FromBytes(60, 140, 90), clicks);
     }
 }
 
@@ -133,14 +137,15 @@ public:
 protected:
     void OnEnable() override {
         const int coins = engine::Preferences::Get().GetInt(PreferenceKeys::pk_GameScore);
-        text->SetText("<sprite name=coin> " + std::to_string(coins));
+        text->SetText(Caption(TextId::MenuCoins, {std::to_string(coins)}));
     }
 };
 
 void AddLevelButtons(GameObject& menu, engine::AudioSource* clicks) {
     const int count = static_cast<int>(GameData::Current().catalogue.modeDictionaries.size());
     ui::AddText(*ui::AddPlaced(menu, "LevelsTitle", {0.5f, 0.5f}, {0.0f, -10.0f}, {1200.0f, 70.0f}),
-                "CLASSIC LEVELS", 40.0f, Color::FromBytes(236, 230, 214), engine::TextAnchor::MiddleCenter, true);
+                Caption(TextId::MenuClassicLevels), 40.0f, Color::FromBytes(236, 230, 214),
+                engine::TextAnchor::MiddleCenter, true);
     constexpr float kSpacing = 150.0f;
     for (int level = 1; level <= count; ++level) {
         const float x = (static_cast<float>(level) - (static_cast<float>(count) + 1.0f) / 2.0f) * kSpacing;
@@ -157,16 +162,17 @@ void BuildMainMenuScene() {
     menu->AddComponent<RequireStartedGame>();
     ui::AddCanvas(*menu, 0);
     ui::AddImage(*menu, Color::FromBytes(18, 28, 48));
-    ui::AddText(*ui::AddPlaced(*menu, "Title", {0.5f, 0.5f}, {0.0f, 260.0f}, {1600.0f, 160.0f}), "MAIN MENU", 120.0f,
-                Color::FromBytes(255, 190, 60), engine::TextAnchor::MiddleCenter, true);
+    ui::AddText(*ui::AddPlaced(*menu, "Title", {0.5f, 0.5f}, {0.0f, 260.0f}, {1600.0f, 160.0f}),
+                Caption(TextId::MenuTitle), 120.0f, Color::FromBytes(255, 190, 60), engine::TextAnchor::MiddleCenter,
+                true);
     ui::AddText(*ui::AddPlaced(*menu, "Placeholder", {0.5f, 0.5f}, {0.0f, 80.0f}, {1500.0f, 160.0f}),
-                "Pick a level. Guns, the store and the mode panels come next.", 44.0f, Color::FromBytes(236, 230, 214),
+                Caption(TextId::MenuPlaceholder), 44.0f, Color::FromBytes(236, 230, 214),
                 engine::TextAnchor::MiddleCenter);
 
     GameObject* replay = ui::AddPlaced(*menu, "ReplayIntroButton", {0.5f, 0.5f}, {0.0f, -370.0f}, {640.0f, 110.0f});
     ui::AddImage(*replay, Color::FromBytes(230, 120, 40));
     auto* button = replay->AddComponent<engine::Button>();
-    ui::AddText(*ui::AddStretched(*replay, "Label"), "WATCH THE INTRO AGAIN", 44.0f, Color::White(),
+    ui::AddText(*ui::AddStretched(*replay, "Label"), Caption(TextId::MenuReplayIntro), 44.0f, Color::White(),
                 engine::TextAnchor::MiddleCenter, true);
 
     auto* music = menu->AddComponent<engine::AudioSource>();

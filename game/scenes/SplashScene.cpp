@@ -8,7 +8,9 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/art/SoundLibrary.h"
-#include "game/core/SplashLoad.h"
+#include "game/catalogue/GameData.h"
+#include "game/catalogue/GameTexts.h"
+#include "game/scenes/SplashLoad.h"
 #include "game/core/TopCanvas.h"
 #include "game/core/UiKit.h"
 #include "game/scenes/StartBackdrop.h"
@@ -62,8 +64,8 @@ void BuildSessionRoot() {
     GameObject* panel = ui::AddStretched(*root, "LoadingPanel");
     ui::AddImage(*panel, kNight);
     auto* background = ui::AddImage(*ui::AddStretched(*panel, "Background", 0.0f), kDusk.WithAlpha(0.6f));
-    ui::AddText(*ui::AddPlaced(*panel, "Heading", {0.5f, 0.5f}, {0.0f, 60.0f}, {1200.0f, 140.0f}), "LOADING", 96.0f,
-                kPaper, TextAnchor::MiddleCenter, true);
+    ui::AddText(*ui::AddPlaced(*panel, "Heading", {0.5f, 0.5f}, {0.0f, 60.0f}, {1200.0f, 140.0f}),
+                Caption(TextId::SplashLoading), 96.0f, kPaper, TextAnchor::MiddleCenter, true);
     auto* tips = ui::AddText(*ui::AddPlaced(*panel, "Tips", {0.5f, 0.0f}, {0.0f, 260.0f}, {1400.0f, 90.0f}), "", 36.0f,
                              kPaper.WithAlpha(0.85f));
     tips->SetWrap(true);
@@ -75,8 +77,7 @@ void BuildSessionRoot() {
     topCanvas->loadingSlider = slider;
     topCanvas->loadingTips = tips;
     topCanvas->LoadingBGImg = background;
-    // Entry fees of a match against the rival: easy, medium, hard, expert. The winner takes twice the fee.
-    topCanvas->MultiPlayerMatchFee = {100, 250, 500, 1000};
+    topCanvas->MultiPlayerMatchFee = GameData::Current().rewards.matchFees;
 }
 
 void BuildStartScreen() {
@@ -85,10 +86,10 @@ void BuildStartScreen() {
     // A dark band behind the title keeps it readable over the lit scene.
     ui::AddImage(*ui::AddPlaced(*screen, "TitleBand", {0.5f, 0.5f}, {0.0f, 250.0f}, {4000.0f, 400.0f}),
                  kNight.WithAlpha(0.55f));
-    ui::AddText(*ui::AddPlaced(*screen, "Title", {0.5f, 0.5f}, {0.0f, 290.0f}, {1600.0f, 220.0f}), "SHARPSHOT", 180.0f,
-                kBrass, TextAnchor::MiddleCenter, true);
+    ui::AddText(*ui::AddPlaced(*screen, "Title", {0.5f, 0.5f}, {0.0f, 290.0f}, {1600.0f, 220.0f}),
+                Caption(TextId::SplashTitle), 180.0f, kBrass, TextAnchor::MiddleCenter, true);
     ui::AddText(*ui::AddPlaced(*screen, "Tagline", {0.5f, 0.5f}, {0.0f, 130.0f}, {1600.0f, 80.0f}),
-                "A shooting gallery. Steady hands.", 44.0f, kPaper.WithAlpha(0.8f));
+                Caption(TextId::SplashTagline), 44.0f, kPaper.WithAlpha(0.8f));
     auto* version = ui::AddText(*ui::AddPlaced(*screen, "Version", {1.0f, 0.0f}, {-300.0f, 50.0f}, {560.0f, 60.0f}), "",
                                 30.0f, kPaper.WithAlpha(0.7f), TextAnchor::MiddleRight);
     auto* splash = screen->AddComponent<SplashLoad>();
@@ -96,8 +97,7 @@ void BuildStartScreen() {
     if (!engine::Preferences::Get().IsPersistent() && !saveWarningShown.Get()) {
         saveWarningShown = true;
         ui::AddText(*ui::AddPlaced(*screen, "SaveWarning", {0.5f, 1.0f}, {0.0f, -70.0f}, {1700.0f, 80.0f}),
-                    "Your progress cannot be saved on this device: the save folder is not writable.", 34.0f,
-                    Color::FromBytes(255, 120, 100));
+                    Caption(TextId::SplashSaveWarning), 34.0f, Color::FromBytes(255, 120, 100));
     }
 }
 

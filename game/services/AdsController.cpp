@@ -10,6 +10,8 @@
 #include "engine/services/AnalyticsService.h"
 #include "engine/services/Services.h"
 #include "engine/ui/Image.h"
+#include "game/catalogue/GameData.h"
+#include "game/catalogue/GameTexts.h"
 #include "game/core/EnumNames.h"
 #include "game/core/PreferenceKeys.h"
 #include "game/core/RewardTypes.h"
@@ -25,13 +27,12 @@ using engine::Log;
 // Above the session root's loading panel, below a shown ad.
 constexpr int kNoticeSortOrder = 200;
 constexpr float kNoticeSeconds = 2.5f;
-constexpr int kCoinVideoReward = 500;
 
 engine::GameObject* BuildNoRewardsNotice(engine::GameObject& canvas) {
     engine::GameObject* notice = ui::AddPlaced(canvas, "NoRewards", {0.5f, 0.0f}, {0.0f, 220.0f}, {1000.0f, 120.0f});
     ui::AddImage(*notice, engine::Color::FromBytes(20, 24, 38, 230))->SetRaycastTarget(false);
-    ui::AddText(*ui::AddStretched(*notice, "Message", 20.0f), "No video is ready yet. Please try again in a moment.",
-                40.0f, engine::Color::FromBytes(236, 230, 214));
+    ui::AddText(*ui::AddStretched(*notice, "Message", 20.0f), Caption(TextId::NoVideoReady), 40.0f,
+                engine::Color::FromBytes(236, 230, 214));
     notice->SetActive(false);
     return notice;
 }
@@ -191,7 +192,7 @@ void AdsController::OnRewardedVideoComplete() {
 void AdsController::PayOptionReward() {
     if (Option == 3) {
         auto& prefs = engine::Preferences::Get();
-        prefs.SetInt(pk::pk_GameScore, prefs.GetInt(pk::pk_GameScore) + kCoinVideoReward);
+        prefs.SetInt(pk::pk_GameScore, prefs.GetInt(pk::pk_GameScore) + GameData::Current().rewards.videoCoins);
         return;
     }
     if (Option == 2) {

@@ -37,7 +37,7 @@ public:
     static AdsController& Get();
 
     // What the next closed rewarded video pays: 1 the level's double coins, 2 the menu's gun video,
-    // 3 500 coins, kLevelVideoBase + a RewardedVideo purpose the level's own reward.
+    // 3 the coin video's coins, kLevelVideoBase + a RewardedVideo purpose the level's own reward.
     int Option = 0;
     // Shown for a moment when a rewarded video is asked for and none is ready.
     engine::GameObject* NoRewards = nullptr;

@@ -3,25 +3,35 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
+#include "game/catalogue/GameData.h"
 
 namespace game {
 namespace {
 
-constexpr float kGravity = 9.8f;
-constexpr float kSpinDegrees = 720.0f;
-
 // Every piece turns by the same step in a frame: made once for a frame length, not once per piece.
-const engine::Quaternion& SpinStep(float dt) {
+const engine::Quaternion& SpinStep(float dt, float spinDegrees, float rollPerSpin) {
     static float stepFor = -1.0f;
+    static float spinFor = 0.0f;
+    static float rollFor = 0.0f;
     static engine::Quaternion step;
-    if (dt != stepFor) {
+    if (dt != stepFor || spinDegrees != spinFor || rollPerSpin != rollFor) {
         stepFor = dt;
-        step = engine::Quaternion::Euler({kSpinDegrees * dt, 0.0f, kSpinDegrees * 0.3f * dt});
+        spinFor = spinDegrees;
+        rollFor = rollPerSpin;
+        step = engine::Quaternion::Euler({spinDegrees * dt, 0.0f, spinDegrees * rollPerSpin * dt});
     }
     return step;
 }
 
 }  // namespace
+
+FlyingPiece::FlyingPiece() {
+    const FlyingPieceTuning& tuning = GameData::Current().effects.flyingPiece;
+    lifeTime = tuning.lifeTime;
+    gravity_ = tuning.gravity;
+    spinDegrees_ = tuning.spinDegreesPerSecond;
+    rollPerSpin_ = tuning.rollPerSpin;
+}
 
 void FlyingPiece::Start() {
     engine::Destroy(&Owner(), lifeTime);
@@ -29,9 +39,9 @@ void FlyingPiece::Start() {
 
 void FlyingPiece::Update() {
     const float dt = engine::Time::DeltaTime();
-    velocity.y -= kGravity * dt;
+    velocity.y -= gravity_ * dt;
     GetTransform().SetPosition(GetTransform().Position() + velocity * dt);
-    GetTransform().SetLocalRotation(GetTransform().LocalRotation() * SpinStep(dt));
+    GetTransform().SetLocalRotation(GetTransform().LocalRotation() * SpinStep(dt, spinDegrees_, rollPerSpin_));
 }
 
 }  // namespace game

@@ -10,12 +10,20 @@ namespace game {
 // arcs away, tumbling, and is gone in `lifeTime`.
 class FlyingPiece : public engine::Component {
 public:
+    // How it falls, tumbles and how long it lives come from the effects data.
+    FlyingPiece();
+
     engine::Vector3 velocity;
-    float lifeTime = 2.0f;
+    float lifeTime = 0.0f;
 
 protected:
     void Start() override;
     void Update() override;
+
+private:
+    float gravity_ = 0.0f;
+    float spinDegrees_ = 0.0f;
+    float rollPerSpin_ = 0.0f;
 };
 
 }  // namespace game

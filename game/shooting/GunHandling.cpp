@@ -6,24 +6,14 @@
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/core/Layers.h"
+#include "game/catalogue/GameData.h"
 #include "game/shooting/FlyingPiece.h"
 
 namespace game {
 
 GunHandling HandlingOf(GunNames gun) {
-    switch (gun) {
-        case GunNames::Pistol: return {0.35f, 1.2f};
-        case GunNames::Revolver: return {0.6f, 1.6f};
-        case GunNames::Blaster: return {0.25f, 1.4f};
-        case GunNames::Carbine: return {0.15f, 1.6f};
-        case GunNames::CQ16: return {0.12f, 1.6f};
-        case GunNames::ScarL: return {0.14f, 1.8f};
-        case GunNames::Shotgun: return {0.9f, 2.0f};
-        case GunNames::Sniper: return {1.2f, 2.2f};
-        case GunNames::HMG: return {0.08f, 2.6f};
-        case GunNames::PDR: return {0.1f, 1.5f};
-    }
-    return {};
+    const GunSpecs* specs = GameData::Current().FindGun(gun);
+    return specs != nullptr ? specs->handling : GunHandling{};
 }
 
 engine::GameObject* BuildShellCasing(GunNames gun) {

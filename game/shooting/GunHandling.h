@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/catalogue/GunSpecs.h"
 #include "game/core/GunNames.h"
 
 namespace engine {
@@ -8,12 +9,7 @@ class GameObject;
 
 namespace game {
 
-// How a gun handles in the hand: the least time between shots and how long the reload takes.
-struct GunHandling {
-    float fireRate = 0.3f;
-    float reloadTime = 1.5f;
-};
-
+// The gun's handling from its data; the default handling for a gun whose entry was left out as bad.
 GunHandling HandlingOf(GunNames gun);
 // A spent casing of the gun's calibre, flying free and tidying itself away.
 engine::GameObject* BuildShellCasing(GunNames gun);

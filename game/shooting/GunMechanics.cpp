@@ -41,8 +41,6 @@ namespace {
 // Scoping slows the look down this much, so small corrections stay small under the magnified view.
 constexpr float kScopeSensitivity = 3.0f;
 // Shots and aim never meet the gun in hand or its spent casings.
-// How fast a casing leaves the port, in metres per second.
-constexpr float kShellSpeed = 2.0f;
 constexpr int kShotLayers = ~(1 << kGunLayer);
 
 bool Contains(const std::string& text, const std::string& part) {
@@ -366,7 +364,7 @@ void GunMechanics::EjectShell() {
     shell->GetTransform().SetPosition(port.Position());
     shell->GetTransform().SetRotation(port.Rotation());
     if (auto* casing = shell->GetComponent<FlyingPiece>()) {
-        casing->velocity = out.Normalized() * kShellSpeed;
+        casing->velocity = out.Normalized() * GameData::Current().effects.shellSpeed;
     }
 }
 
@@ -381,19 +379,7 @@ void GunMechanics::FlashAtMuzzle() {
     engine::GameObject* flash = engine::GameObject::Create("MuzzleFlash");
     flash->GetTransform().SetPosition(eye.Position() + eye.Forward() * 0.7f + eye.Right() * 0.16f - eye.Up() * 0.1f);
     flash->GetTransform().SetRotation(engine::Quaternion::LookRotation(eye.Up(), eye.Forward()));
-    engine::ParticleBurst burst;
-    burst.count = 10;
-    burst.shape = engine::ParticleShape::Spark;
-    burst.speedMin = 1.0f;
-    burst.speedMax = 3.0f;
-    burst.spread = 0.25f;
-    burst.lifetimeMin = 0.04f;
-    burst.lifetimeMax = 0.08f;
-    burst.startSize = 0.05f;
-    burst.endSize = 0.02f;
-    burst.startColor = engine::Color{1.0f, 0.85f, 0.4f, 1.0f};
-    burst.endColor = engine::Color{1.0f, 0.4f, 0.1f, 0.0f};
-    flash->AddComponent<EffectBurst>()->bursts.push_back(burst);
+    flash->AddComponent<EffectBurst>()->bursts = GameData::Current().effects.muzzleFlash;
 }
 
 void GunMechanics::Reload() {

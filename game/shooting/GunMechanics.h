@@ -11,6 +11,7 @@
 #include "engine/math/Vector2.h"
 #include "engine/physics/Physics.h"
 #include "game/catalogue/DamageClass.h"
+#include "game/catalogue/GunSpecs.h"
 #include "game/catalogue/MagazineClass.h"
 #include "game/catalogue/RangeClass.h"
 #include "game/core/GunNames.h"
@@ -54,8 +55,9 @@ public:
     float Range = 100.0f;
     int MagazineBullets = 6;
     float ImpactForce = 30.0f;
-    float ReloadTime = 1.5f;
-    float fireRate = 0.3f;
+    // Read from the gun's data as it wakes.
+    float ReloadTime = GunHandling{}.reloadTime;
+    float fireRate = GunHandling{}.fireRate;
     float scopedSpeed = 1.0f;
     float impactDelay = 0.15f;
     float FOVMainCurrent = 60.0f;

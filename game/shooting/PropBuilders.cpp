@@ -9,6 +9,7 @@
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/art/SoundLibrary.h"
+#include "game/catalogue/GameData.h"
 #include "game/shooting/ShatterBurst.h"
 #include "game/shooting/TargetBehaviorBonusProps.h"
 #include "game/shooting/TargetBehaviorDerivedExplosives.h"
@@ -114,7 +115,7 @@ engine::GameObject* BuildProp(const TargetPlan& plan, engine::GameObject* root) 
         auto* burst = out.AddComponent<ShatterBurst>();
         burst->transparent = false;
         burst->shape = fruit ? engine::ParticleShape::Puff : engine::ParticleShape::Shard;
-        burst->pieceSize = 0.04f;
+        burst->pieceSize = GameData::Current().effects.shatter.propPieceSize;
         burst->sound = SoundLibrary::Get(coins ? SoundId::Coins : SoundId::WoodHit);
     });
     return root;

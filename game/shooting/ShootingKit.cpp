@@ -9,47 +9,16 @@
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/art/SoundLibrary.h"
+#include "game/catalogue/GameData.h"
 #include "game/shooting/EffectBurst.h"
 #include "game/shooting/SelfDestructAuto.h"
 
 namespace game {
 namespace {
 
-engine::ParticleBurst Puff(engine::Color color, int count, float speed, float size, float life) {
-    engine::ParticleBurst burst;
-    burst.count = count;
-    burst.shape = engine::ParticleShape::Puff;
-    burst.speedMin = speed * 0.3f;
-    burst.speedMax = speed;
-    burst.spread = 0.5f;
-    burst.gravity = -0.3f;
-    burst.drag = 2.0f;
-    burst.lifetimeMin = life * 0.6f;
-    burst.lifetimeMax = life;
-    burst.startSize = size;
-    burst.endSize = size * 2.5f;
-    burst.startColor = color;
-    burst.endColor = color.WithAlpha(0.0f);
-    return burst;
-}
-
 engine::Template ImpactSmokeTemplate() {
     return engine::Template("ImpactSmoke", [](engine::GameObject& root) {
-        auto* effect = root.AddComponent<EffectBurst>();
-        effect->bursts.push_back(Puff(engine::Color{0.75f, 0.72f, 0.68f, 0.8f}, 8, 0.8f, 0.03f, 0.6f));
-        engine::ParticleBurst chips;
-        chips.count = 6;
-        chips.shape = engine::ParticleShape::Spark;
-        chips.speedMin = 1.5f;
-        chips.speedMax = 3.0f;
-        chips.spread = 0.6f;
-        chips.gravity = 9.8f;
-        chips.lifetimeMin = 0.15f;
-        chips.lifetimeMax = 0.3f;
-        chips.startSize = 0.01f;
-        chips.endSize = 0.005f;
-        chips.startColor = engine::Color{1.0f, 0.85f, 0.5f, 1.0f};
-        effect->bursts.push_back(chips);
+        root.AddComponent<EffectBurst>()->bursts = GameData::Current().effects.impactSmoke;
     });
 }
 
@@ -69,25 +38,7 @@ engine::Template BulletHoleTemplate() {
 
 engine::Template ExplosionTemplate() {
     return engine::Template("Explosion", [](engine::GameObject& root) {
-        auto* effect = root.AddComponent<EffectBurst>();
-        engine::ParticleBurst fire = Puff(engine::Color{1.0f, 0.6f, 0.15f, 1.0f}, 30, 4.0f, 0.25f, 0.6f);
-        fire.spread = 1.0f;
-        effect->bursts.push_back(fire);
-        engine::ParticleBurst smoke = Puff(engine::Color{0.2f, 0.2f, 0.2f, 0.8f}, 20, 1.5f, 0.4f, 1.6f);
-        smoke.spread = 1.0f;
-        effect->bursts.push_back(smoke);
-        engine::ParticleBurst sparks;
-        sparks.count = 24;
-        sparks.shape = engine::ParticleShape::Spark;
-        sparks.speedMin = 4.0f;
-        sparks.speedMax = 9.0f;
-        sparks.gravity = 9.8f;
-        sparks.lifetimeMin = 0.3f;
-        sparks.lifetimeMax = 0.8f;
-        sparks.startSize = 0.03f;
-        sparks.endSize = 0.01f;
-        sparks.startColor = engine::Color{1.0f, 0.9f, 0.4f, 1.0f};
-        effect->bursts.push_back(sparks);
+        root.AddComponent<EffectBurst>()->bursts = GameData::Current().effects.explosion;
     });
 }
 

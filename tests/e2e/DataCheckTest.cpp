@@ -53,4 +53,24 @@ TEST(DataCheck, TheGameStillStartsOnBrokenDataAndLogsWhatItLeftOut) {
     EXPECT_NE(game.output.find("Scene 0 (Splash) loaded"), std::string::npos) << game.output;
 }
 
+TEST(DataCheck, WithoutItsTextsRewardsAndEffectsTheBotStillWinsALevelThatPaysNothing) {
+    const fs::path folder = fs::temp_directory_path() / "sharpshot-e2e-data-tuning";
+    fs::remove_all(folder);
+    fs::create_directories(folder / "data");
+    fs::copy(SHARPSHOT_DATA_DIR, folder / "data", fs::copy_options::recursive);
+    for (const char* name : {"texts.json", "rewards.json", "effects.json"}) {
+        fs::remove(folder / "data" / name);
+    }
+
+    const Outcome game = Sharpshot("--headless --autoplay --mode C --level 1 --seed 7 --data " +
+                                   (folder / "data").string() + " --prefs " + (folder / "prefs.db").string());
+    fs::remove_all(folder);
+    EXPECT_EQ(game.exitCode, 0) << game.output;
+    for (const char* problem : {"texts.json: cannot read", "rewards.json: cannot read", "effects.json: cannot read"}) {
+        EXPECT_NE(game.output.find(problem), std::string::npos) << problem << "\n" << game.output;
+    }
+    EXPECT_NE(game.output.find("RESULT mode=C level=1 outcome=won"), std::string::npos) << game.output;
+    EXPECT_NE(game.output.find("coins=+0 "), std::string::npos) << game.output;
+}
+
 }  // namespace

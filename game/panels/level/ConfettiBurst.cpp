@@ -6,6 +6,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/panels/level/LevelManagerCaller.h"
+#include "game/catalogue/GameData.h"
 
 namespace game {
 
@@ -29,23 +30,25 @@ void ConfettiBurst::OnEnable() {
 }
 
 void ConfettiBurst::Rain(engine::Image& piece) {
+    const ConfettiTuning& tuning = GameData::Current().effects.confetti;
     engine::GameObject* object = &piece.Owner();
     engine::Tween::Kill(object);
     const float x = engine::Random::Range(-kHalfWidth, kHalfWidth);
-    const float fall = engine::Random::Range(1.6f, 3.0f);
-    const float delay = engine::Random::Range(0.0f, 0.7f);
-    engine::RectTransform::Of(*object).SetAnchoredPosition({x, kTop + engine::Random::Range(0.0f, 120.0f)});
+    const float fall = engine::Random::Range(tuning.fallSeconds.min, tuning.fallSeconds.max);
+    const float delay = engine::Random::Range(tuning.delaySeconds.min, tuning.delaySeconds.max);
+    engine::RectTransform::Of(*object).SetAnchoredPosition({x, kTop + engine::Random::Range(0.0f, tuning.startRise)});
     piece.SetColor(piece.GetColor().WithAlpha(1.0f));
-    engine::Tween::MoveAnchored(object, {x + engine::Random::Range(-160.0f, 160.0f), kBottom}, fall)
+    engine::Tween::MoveAnchored(object, {x + engine::Random::Range(-tuning.drift, tuning.drift), kBottom}, fall)
         .SetDelay(delay)
         .SetEase(engine::Ease::InSine)
         .SetUpdate(true);
     // A flutter: the piece turns its face and edge to the viewer as it falls.
-    engine::Tween::Scale(object, engine::Vector3(0.2f, 1.0f, 1.0f), engine::Random::Range(0.25f, 0.5f))
+    engine::Tween::Scale(object, engine::Vector3(tuning.flutterWidth, 1.0f, 1.0f),
+                         engine::Random::Range(tuning.flutterSeconds.min, tuning.flutterSeconds.max))
         .SetLoops(-1, engine::LoopType::Yoyo)
         .SetEase(engine::Ease::InOutSine)
         .SetUpdate(true);
-    engine::Tween::Fade(&piece, 0.0f, 0.5f).SetDelay(delay + fall - 0.5f).SetUpdate(true);
+    engine::Tween::Fade(&piece, 0.0f, tuning.fadeSeconds).SetDelay(delay + fall - tuning.fadeSeconds).SetUpdate(true);
 }
 
 void ConfettiBurst::Sparkle(engine::Image& sparkle) {
@@ -54,15 +57,17 @@ void ConfettiBurst::Sparkle(engine::Image& sparkle) {
     engine::RectTransform::Of(*object).SetAnchoredPosition(
         {engine::Random::Range(-kHalfWidth * 0.9f, kHalfWidth * 0.9f), engine::Random::Range(-420.0f, 460.0f)});
     engine::RectTransform::Of(*object).SetLocalScale({0.0f, 0.0f});
-    engine::Tween::Scale(object, 1.0f, engine::Random::Range(0.3f, 0.6f))
-        .SetDelay(engine::Random::Range(0.1f, 2.2f))
+    const ConfettiTuning& tuning = GameData::Current().effects.confetti;
+    engine::Tween::Scale(object, 1.0f,
+                         engine::Random::Range(tuning.sparkleGrowSeconds.min, tuning.sparkleGrowSeconds.max))
+        .SetDelay(engine::Random::Range(tuning.sparkleDelaySeconds.min, tuning.sparkleDelaySeconds.max))
         .SetLoops(2, engine::LoopType::Yoyo)
         .SetEase(engine::Ease::OutQuad)
         .SetUpdate(true);
 }
 
 engine::Routine ConfettiBurst::CloseAfterShow() {
-    co_await engine::WaitForSecondsRealtime{kShowSeconds};
+    co_await engine::WaitForSecondsRealtime{GameData::Current().effects.confetti.showSeconds};
     if (auto* caller = Owner().GetComponent<LevelManagerCaller>()) {
         caller->CloseCompleteEffects();
     }

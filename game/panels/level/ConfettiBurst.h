@@ -12,12 +12,10 @@ class Image;
 namespace game {
 
 // The celebration over a won level: confetti rains down the screen and
-// sparkles flash here and there, in real time; after a few seconds the
-// overlay closes itself through the level's forwarder.
+// sparkles flash here and there, in real time, as the effects data has them;
+// after a few seconds the overlay closes itself through the level's forwarder.
 class ConfettiBurst : public engine::Component {
 public:
-    static constexpr float kShowSeconds = 3.5f;
-
     std::vector<engine::Image*> confetti;
     std::vector<engine::Image*> sparkles;
 

@@ -12,6 +12,7 @@
 #include "game/panels/level/LevelManagerCaller.h"
 #include "game/panels/level/LevelManagerReferences.h"
 #include "game/core/UiKit.h"
+#include "game/catalogue/GameTexts.h"
 #include "game/panels/level/HideOnClick.h"
 #include "game/panels/level/LevelResultsPanel.h"
 #include "game/panels/level/PanelKit.h"
@@ -47,9 +48,8 @@ void AddStars(engine::GameObject& card, LevelManagerReferences& refs) {
     }
 }
 
-engine::Text* AddFigure(engine::GameObject& box, const char* name, const char* caption, float y, float size,
-                        Color color) {
-    panel::AddLabel(box, std::string(name) + "Caption", caption, {-90.0f, y}, {380.0f, 50.0f}, size * 0.62f,
+engine::Text* AddFigure(engine::GameObject& box, const char* name, TextId caption, float y, float size, Color color) {
+    panel::AddLabel(box, std::string(name) + "Caption", Caption(caption), {-90.0f, y}, {380.0f, 50.0f}, size * 0.62f,
                     panel::kMuted, true, TextAnchor::MiddleLeft);
     panel::AddIcon(box, std::string(name) + "Coin", "coin", {100.0f, y}, size);
     engine::Text* figure =
@@ -61,26 +61,27 @@ engine::Text* AddFigure(engine::GameObject& box, const char* name, const char* c
 void AddFigures(engine::GameObject& card, LevelManagerReferences& refs, Vector2 position, Vector2 size) {
     engine::GameObject* box = ui::AddPlaced(card, "Figures", {0.5f, 0.5f}, position, size);
     panel::FillRounded(*box, panel::kInset, 22.0f);
-    refs.RewardBasic = AddFigure(*box, "RewardBasic", "REWARD", 95.0f, 46.0f, panel::kText);
-    refs.BonusScore = AddFigure(*box, "BonusScore", "BONUS", 20.0f, 46.0f, panel::kText);
+    refs.RewardBasic = AddFigure(*box, "RewardBasic", TextId::CompleteReward, 95.0f, 46.0f, panel::kText);
+    refs.BonusScore = AddFigure(*box, "BonusScore", TextId::CompleteBonus, 20.0f, 46.0f, panel::kText);
     engine::GameObject* rule = ui::AddPlaced(*box, "Rule", {0.5f, 0.5f}, {0.0f, -30.0f}, {size.x - 80.0f, 3.0f});
     ui::AddImage(*rule, {1.0f, 1.0f, 1.0f, 0.2f})->SetRaycastTarget(false);
-    refs.TotalRewardSum = AddFigure(*box, "TotalRewardSum", "TOTAL COINS", -95.0f, 56.0f, panel::kTitle);
+    refs.TotalRewardSum = AddFigure(*box, "TotalRewardSum", TextId::CompleteTotal, -95.0f, 56.0f, panel::kTitle);
 }
 
 // The notice of a gun the coins now buy; its animator's "maximize" pops it up.
 void AddWeaponNotice(engine::GameObject& root, LevelManagerReferences& refs, LevelManagerCaller& caller) {
     engine::GameObject* notice = panel::AddCard(root, "NotificationPanel", {0.0f, -40.0f}, {700.0f, 420.0f},
                                                 Color::FromBytes(20, 40, 30, 245), Color::FromBytes(90, 220, 120));
-    panel::AddTitle(*notice, "NEW GUN AVAILABLE!", {0.0f, 150.0f}, 640.0f, 52.0f);
+    panel::AddTitle(*notice, Caption(TextId::CompleteNewGun), {0.0f, 150.0f}, 640.0f, 52.0f);
     engine::GameObject* gun =
         ui::AddPlaced(*notice, "WeaponUnlockedPanel", {0.5f, 0.5f}, {0.0f, 20.0f}, {420.0f, 170.0f});
     panel::FillRounded(*gun, panel::kInset, 18.0f);
     refs.WeaponUnlockedPanelImg = panel::AddIcon(*gun, "WeaponUnlockedPanelImg", "gun_Revolver", {}, 160.0f);
-    panel::AddButton(*notice, "BtnTryGun", {120.0f, -140.0f}, {300.0f, 96.0f}, panel::Tone::Go, "GET IT", "coin")
+    panel::AddButton(*notice, "BtnTryGun", {120.0f, -140.0f}, {300.0f, 96.0f}, panel::Tone::Go,
+                     Caption(TextId::CompleteGetGun), "coin")
         ->onClick.Add(&caller, &LevelManagerCaller::WeaponUnlockTryButton);
-    engine::Button* later =
-        panel::AddButton(*notice, "BtnLater", {-170.0f, -140.0f}, {220.0f, 96.0f}, panel::Tone::Quiet, "LATER");
+    engine::Button* later = panel::AddButton(*notice, "BtnLater", {-170.0f, -140.0f}, {220.0f, 96.0f},
+                                             panel::Tone::Quiet, Caption(TextId::CompleteLater));
     later->onClick.Add(&caller, &LevelManagerCaller::OnWeaponAvailableIgnore);
     auto* close = later->Owner().AddComponent<HideOnClick>();
     close->target = notice;
@@ -107,19 +108,20 @@ void AddButtons(engine::GameObject& card, LevelManagerReferences& refs, LevelMan
     stack->vertical = false;
     stack->spacing = 24.0f;
     const Vector2 size{300.0f, 112.0f};
-    panel::AddButton(*row, "BtnHome", {}, {280.0f, 112.0f}, panel::Tone::Back, "HOME", "home")
+    panel::AddButton(*row, "BtnHome", {}, {280.0f, 112.0f}, panel::Tone::Back, Caption(TextId::Home), "home")
         ->onClick.Add(&caller, &LevelManagerCaller::GoHome);
     engine::Button* replay = panel::AddButton(*row, "BtnReplayBonusLevel", {}, {340.0f, 112.0f}, panel::Tone::Neutral,
-                                              "PLAY AGAIN", "video");
+                                              Caption(TextId::CompletePlayAgain), "video");
     auto* replayVideo = replay->Owner().AddComponent<RewardedVideoButton>();
     replayVideo->purpose = RewardedVideo::ReplayBonusLvl;
     replay->onClick.Add(replayVideo, &RewardedVideoButton::Watch);
     refs.btnReplayBonusLevel = &replay->Owner();
-    engine::Button* doubled =
-        panel::AddButton(*row, "Btn2XReward", {}, {370.0f, 112.0f}, panel::Tone::Video, "2X COINS", "video");
+    engine::Button* doubled = panel::AddButton(*row, "Btn2XReward", {}, {370.0f, 112.0f}, panel::Tone::Video,
+                                               Caption(TextId::CompleteDoubleCoins), "video");
     doubled->onClick.Add(&caller, &LevelManagerCaller::Reward2X);
     refs.btn2XReward = &doubled->Owner();
-    engine::Button* next = panel::AddButton(*row, "BtnNextLevel", {}, size, panel::Tone::Go, "NEXT", "arrow");
+    engine::Button* next =
+        panel::AddButton(*row, "BtnNextLevel", {}, size, panel::Tone::Go, Caption(TextId::CompleteNext), "arrow");
     next->onClick.Add(&caller, &LevelManagerCaller::NextLevel);
     refs.btnNextLevel = &next->Owner();
 }
@@ -137,9 +139,9 @@ void BuildLevelCompletePanel(engine::GameObject& root) {
     window.y += resultsPosition.y;
     engine::GameObject* card = panel::AddMainCard(root, {1520.0f, 960.0f}, {0.0f, -20.0f}, &window);
 
-    panel::AddTitle(*card, "LEVEL COMPLETE!", {0.0f, 400.0f}, 1100.0f, 92.0f);
-    panel::AddLabel(*card, "LevelCaption", "LEVEL", {-95.0f, 330.0f}, {180.0f, 50.0f}, 36.0f, panel::kMuted, true,
-                    TextAnchor::MiddleRight);
+    panel::AddTitle(*card, Caption(TextId::CompleteTitle), {0.0f, 400.0f}, 1100.0f, 92.0f);
+    panel::AddLabel(*card, "LevelCaption", Caption(TextId::LevelCaption), {-95.0f, 330.0f}, {180.0f, 50.0f}, 36.0f,
+                    panel::kMuted, true, TextAnchor::MiddleRight);
     refs->CompleteLevelTxt = panel::AddLabel(*card, "CompleteLevelTxt", "", {105.0f, 330.0f}, {200.0f, 50.0f}, 40.0f,
                                              panel::kText, true, TextAnchor::MiddleLeft);
     AddStars(*card, *refs);
@@ -147,7 +149,7 @@ void BuildLevelCompletePanel(engine::GameObject& root) {
     BuildResultsPart(*card, resultsPosition, partSize);
 
     engine::Button* done = panel::AddButton(*card, "TutorialDoneBtnPanel", {0.0f, -275.0f}, {620.0f, 96.0f},
-                                            panel::Tone::Go, "TRAINING DONE! LET'S GO", "tick");
+                                            panel::Tone::Go, Caption(TextId::CompleteTrainingDone), "tick");
     done->onClick.Add(caller, &LevelManagerCaller::SkipTutorialButton);
     done->onClick.Add(caller, &LevelManagerCaller::GoHome);
     refs->TutorialDoneBtnPanel = &done->Owner();

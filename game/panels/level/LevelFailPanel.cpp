@@ -11,6 +11,7 @@
 #include "game/panels/level/LevelManagerCaller.h"
 #include "game/panels/level/LevelManagerReferences.h"
 #include "game/core/UiKit.h"
+#include "game/catalogue/GameTexts.h"
 #include "game/panels/level/ButtonFeel.h"
 #include "game/panels/level/InGameOfferButton.h"
 #include "game/panels/level/PanelKit.h"
@@ -29,31 +30,32 @@ struct Offer {
     engine::Template PrefabManagerSO::*panel;
     const char* name;
     const char* icon;
-    const char* caption;
+    TextId caption;
 };
 
 constexpr Offer kOffers[] = {
     {&LevelManagerReferences::_RemoveAdsOfferStore, &PrefabManagerSO::OfferRemoveAds, "OfferRemoveAds", "video",
-     "NO ADS"},
+     TextId::OfferRemoveAds},
     {&LevelManagerReferences::_UnlockGunsOfferStore, &PrefabManagerSO::OfferAllGuns, "OfferAllGuns", "gun_Carbine",
-     "ALL GUNS"},
-    {&LevelManagerReferences::_UnlockHMGOfferStore, &PrefabManagerSO::OfferHMG, "OfferHMG", "gun_HMG", "HMG"},
+     TextId::OfferAllGuns},
+    {&LevelManagerReferences::_UnlockHMGOfferStore, &PrefabManagerSO::OfferHMG, "OfferHMG", "gun_HMG",
+     TextId::OfferHMG},
     {&LevelManagerReferences::_UnlockHMGPDROfferStore, &PrefabManagerSO::OfferHMGPDR, "OfferHMGPDR", "gun_PDR",
-     "HMG + PDR"},
+     TextId::OfferHMGPDR},
     {&LevelManagerReferences::_UnlockLevelsOfferStore, &PrefabManagerSO::OfferAllLevels, "OfferAllLevels", "lock",
-     "ALL LEVELS"},
+     TextId::OfferAllLevels},
     {&LevelManagerReferences::_MegapackOfferStore, &PrefabManagerSO::OfferMegaPack, "OfferMegaPack", "gift",
-     "MEGA PACK"},
+     TextId::OfferMegaPack},
     {&LevelManagerReferences::_RareBottlesOfferStore, &PrefabManagerSO::OfferRareBottles, "OfferRareBottles", "star",
-     "RARE BOTTLES"},
+     TextId::OfferRareBottles},
     {&LevelManagerReferences::_BestChoiceOfferStore, &PrefabManagerSO::OfferBestChoice, "OfferBestChoice", "tick",
-     "BEST CHOICE"},
+     TextId::OfferBestChoice},
     {&LevelManagerReferences::_OfferEconomyPack, &PrefabManagerSO::OfferEconomyPack, "OfferEconomyPack", "coin",
-     "ECONOMY"},
+     TextId::OfferEconomyPack},
     {&LevelManagerReferences::_OfferDoubleGunsPack, &PrefabManagerSO::OfferDoubleGunsPack, "OfferDoubleGunsPack",
-     "gun_Blaster", "2 GUNS"},
+     "gun_Blaster", TextId::OfferDoubleGunsPack},
     {&LevelManagerReferences::_OfferMiniGunsPack, &PrefabManagerSO::OfferMiniGunsPack, "OfferMiniGunsPack",
-     "gun_Revolver", "MINI GUNS"},
+     "gun_Revolver", TextId::OfferMiniGunsPack},
 };
 
 constexpr engine::Vector2 kTileSize{104.0f, 118.0f};
@@ -64,7 +66,8 @@ void AddOfferTile(engine::GameObject& row, LevelManagerReferences& refs, const O
     ui::AddImage(*tile, Color::Clear());
     panel::FillRounded(*tile, Color::FromBytes(120, 60, 190, 235), 18.0f);
     panel::AddIcon(*tile, "Icon", offer.icon, {0.0f, 16.0f}, 64.0f);
-    engine::Text* caption = panel::AddLabel(*tile, "Caption", offer.caption, {0.0f, -38.0f}, {98.0f, 30.0f}, 16.0f);
+    engine::Text* caption =
+        panel::AddLabel(*tile, "Caption", Caption(offer.caption), {0.0f, -38.0f}, {98.0f, 30.0f}, 16.0f);
     caption->SetWrap(false);
     caption->SetBestFit(true, 10.0f, 16.0f);
     auto* button = tile->AddComponent<engine::Button>();
@@ -97,15 +100,16 @@ void AddButtons(engine::GameObject& card, LevelManagerCaller& caller) {
     row->AddComponent<StackLayout>()->vertical = false;
     row->GetComponent<StackLayout>()->spacing = 26.0f;
     // The row holds the continue offer, so the row can drop the button when the loss is final.
-    engine::Button* watch =
-        panel::AddButton(*row, "BtnContinueVideo", {}, {440.0f, 116.0f}, panel::Tone::Video, "CONTINUE", "video");
+    engine::Button* watch = panel::AddButton(*row, "BtnContinueVideo", {}, {440.0f, 116.0f}, panel::Tone::Video,
+                                             Caption(TextId::Continue), "video");
     auto* video = row->AddComponent<RewardedVideoButton>();
     video->button = watch;
     video->forFailure = true;
     watch->onClick.Add(video, &RewardedVideoButton::Watch);
-    panel::AddButton(*row, "BtnRestart", {}, {300.0f, 116.0f}, panel::Tone::Neutral, "RETRY", "retry")
+    panel::AddButton(*row, "BtnRestart", {}, {300.0f, 116.0f}, panel::Tone::Neutral, Caption(TextId::FailRetry),
+                     "retry")
         ->onClick.Add(&caller, &LevelManagerCaller::RestartLevel);
-    panel::AddButton(*row, "BtnHome", {}, {300.0f, 116.0f}, panel::Tone::Back, "HOME", "home")
+    panel::AddButton(*row, "BtnHome", {}, {300.0f, 116.0f}, panel::Tone::Back, Caption(TextId::Home), "home")
         ->onClick.Add(&caller, &LevelManagerCaller::GoHome);
 }
 
@@ -118,15 +122,16 @@ void BuildLevelFailPanel(engine::GameObject& root) {
     panel::AddBackdrop(root, 0.68f);
     engine::GameObject* card = panel::AddMainCard(root, {1340.0f, 900.0f});
 
-    panel::AddTitle(*card, "LEVEL FAILED", {0.0f, 355.0f}, 1000.0f, 88.0f, panel::kDanger);
-    panel::AddLabel(*card, "LevelCaption", "LEVEL", {-95.0f, 280.0f}, {180.0f, 50.0f}, 38.0f, panel::kMuted, true,
-                    TextAnchor::MiddleRight);
+    panel::AddTitle(*card, Caption(TextId::FailTitle), {0.0f, 355.0f}, 1000.0f, 88.0f, panel::kDanger);
+    panel::AddLabel(*card, "LevelCaption", Caption(TextId::LevelCaption), {-95.0f, 280.0f}, {180.0f, 50.0f}, 38.0f,
+                    panel::kMuted, true, TextAnchor::MiddleRight);
     refs->FailLevelTxt = panel::AddLabel(*card, "FailLevelTxt", "", {105.0f, 280.0f}, {200.0f, 50.0f}, 42.0f,
                                          panel::kText, true, TextAnchor::MiddleLeft);
     AddReason(*card, *refs);
     AddButtons(*card, *caller);
 
-    panel::AddLabel(*card, "OffersCaption", "SPECIAL OFFERS", {0.0f, -185.0f}, {600.0f, 40.0f}, 28.0f, panel::kMuted);
+    panel::AddLabel(*card, "OffersCaption", Caption(TextId::FailOffers), {0.0f, -185.0f}, {600.0f, 40.0f}, 28.0f,
+                    panel::kMuted);
     engine::GameObject* offers = ui::AddPlaced(*card, "Offers", {0.5f, 0.5f}, {0.0f, -300.0f}, {1260.0f, kTileSize.y});
     auto* stack = offers->AddComponent<StackLayout>();
     stack->vertical = false;

@@ -9,6 +9,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/core/InstanceOf.h"
+#include "game/catalogue/GameTexts.h"
 #include "game/level/LevelManager.h"
 #include "game/panels/level/LevelManagerCaller.h"
 #include "game/panels/level/LevelManagerReferences.h"
@@ -58,7 +59,8 @@ engine::GameObject* AddHostageView(engine::GameObject& area) {
     rect.SetOffsetMax({0.0f, 0.0f});
     panel::FillRounded(*view, {0.35f, 0.05f, 0.06f, 0.55f}, 22.0f);
     panel::AddIcon(*view, "Hostage", "hostage", {0.0f, 30.0f}, 170.0f);
-    panel::AddLabel(*view, "Spare", "DON'T SHOOT!", {0.0f, -100.0f}, {260.0f, 50.0f}, 34.0f, panel::kDanger);
+    panel::AddLabel(*view, "Spare", Caption(TextId::InstructionsSpare), {0.0f, -100.0f}, {260.0f, 50.0f}, 34.0f,
+                    panel::kDanger);
     return view;
 }
 
@@ -71,7 +73,8 @@ void BuildLevelInstructionsPanel(engine::GameObject& root) {
     panel::AddBackdrop(root);
     engine::GameObject* card = panel::AddMainCard(root, {1080.0f, 760.0f});
 
-    panel::AddLabel(*card, "Mission", "YOUR MISSION", {0.0f, 320.0f}, {600.0f, 44.0f}, 30.0f, panel::kMuted);
+    panel::AddLabel(*card, "Mission", Caption(TextId::InstructionsMission), {0.0f, 320.0f}, {600.0f, 44.0f}, 30.0f,
+                    panel::kMuted);
     engine::Text* title = panel::AddTitle(*card, "", {0.0f, 250.0f}, 900.0f, 84.0f);
     refs->OnStart.push_back([title] {
         const LevelManager* manager = InstanceOf<LevelManager>();
@@ -85,15 +88,16 @@ void BuildLevelInstructionsPanel(engine::GameObject& root) {
     refs->InstructionsDataRect = &engine::RectTransform::Of(*data);
     engine::GameObject* list = ui::AddStretched(*data, "Rows");
     list->AddComponent<StackLayout>()->spacing = 14.0f;
-    const InfoRow targets = AddInfoRow(*list, "TotalTargets", "crosshair", "TARGETS TO HIT");
-    const InfoRow time = AddInfoRow(*list, "TotalTime", "time", "TIME LIMIT");
-    const InfoRow score = AddInfoRow(*list, "TotalScore", "star", "SCORE TO REACH");
-    const InfoRow hostages = AddInfoRow(*list, "TotalHostages", "hostage", "HOSTAGES TO SPARE", panel::kDanger);
-    const InfoRow match = AddInfoRow(*list, "MultiPlayer", "crosshair", "BEAT YOUR RIVAL OVER 5 ROUNDS");
-    match.value->SetText("VS");
-    const InfoRow shootOff = AddInfoRow(*list, "DrawMatch", "star", "SHOOT-OFF: ONE ROUND DECIDES IT");
+    const InfoRow targets = AddInfoRow(*list, "TotalTargets", "crosshair", Caption(TextId::InstructionsTargets));
+    const InfoRow time = AddInfoRow(*list, "TotalTime", "time", Caption(TextId::InstructionsTime));
+    const InfoRow score = AddInfoRow(*list, "TotalScore", "star", Caption(TextId::InstructionsScore));
+    const InfoRow hostages =
+        AddInfoRow(*list, "TotalHostages", "hostage", Caption(TextId::InstructionsHostages), panel::kDanger);
+    const InfoRow match = AddInfoRow(*list, "MultiPlayer", "crosshair", Caption(TextId::InstructionsMatch));
+    match.value->SetText(Caption(TextId::Versus));
+    const InfoRow shootOff = AddInfoRow(*list, "DrawMatch", "star", Caption(TextId::InstructionsShootOff));
     shootOff.value->SetText("1");
-    const InfoRow endless = AddInfoRow(*list, "Endless", "infinity", "ENDLESS WAVES: SCORE ALL YOU CAN");
+    const InfoRow endless = AddInfoRow(*list, "Endless", "infinity", Caption(TextId::InstructionsEndless));
     endless.row->SetActive(false);
     refs->OnInfiniteTargetMode.push_back([row = endless.row] { row->SetActive(true); });
     refs->insGroupTotalTargets = targets.row;
@@ -108,8 +112,8 @@ void BuildLevelInstructionsPanel(engine::GameObject& root) {
     refs->insDrawMatch = shootOff.row;
     refs->imgHostageView = AddHostageView(*area);
 
-    engine::Button* play =
-        panel::AddButton(*card, "BtnPlay", {0.0f, -290.0f}, {440.0f, 116.0f}, panel::Tone::Go, "PLAY", "arrow");
+    engine::Button* play = panel::AddButton(*card, "BtnPlay", {0.0f, -290.0f}, {440.0f, 116.0f}, panel::Tone::Go,
+                                            Caption(TextId::InstructionsPlay), "arrow");
     play->onClick.Add(caller, &LevelManagerCaller::CloseInstructions);
 }
 

@@ -14,6 +14,7 @@
 #include "game/panels/level/LevelManagerCaller.h"
 #include "game/panels/level/LevelManagerReferences.h"
 #include "game/core/UiKit.h"
+#include "game/catalogue/GameTexts.h"
 #include "game/panels/level/BottleShowcase.h"
 #include "game/panels/level/PanelKit.h"
 #include "game/panels/level/Spinner.h"
@@ -63,7 +64,8 @@ engine::GameObject* AddCover(engine::GameObject& part, const engine::Rect& windo
         ui::AddImage(*ui::AddStretched(*cover, "Layer"), layer)->SetRaycastTarget(false);
     }
     panel::AddIcon(*cover, "Lock", "lock", {0.0f, 25.0f}, 90.0f, {1.0f, 1.0f, 1.0f, 0.5f});
-    panel::AddLabel(*cover, "Caption", "MORE BOTTLES AHEAD", {0.0f, -55.0f}, {340.0f, 36.0f}, 24.0f, panel::kMuted);
+    panel::AddLabel(*cover, "Caption", Caption(TextId::ResultsMoreBottles), {0.0f, -55.0f}, {340.0f, 36.0f}, 24.0f,
+                    panel::kMuted);
     return cover;
 }
 
@@ -107,7 +109,8 @@ void AddStage(engine::GameObject& window, LevelManagerReferences& refs, BottleSh
 
 void AddNextBottleBar(engine::GameObject& part, LevelManagerReferences& refs, Vector2 position) {
     engine::GameObject* group = ui::AddPlaced(part, "NextBottleFilled", {0.5f, 0.5f}, position, {360.0f, 60.0f});
-    panel::AddLabel(*group, "Caption", "NEXT BOTTLE", {0.0f, 18.0f}, {360.0f, 28.0f}, 22.0f, panel::kMuted);
+    panel::AddLabel(*group, "Caption", Caption(TextId::ResultsNextBottle), {0.0f, 18.0f}, {360.0f, 28.0f}, 22.0f,
+                    panel::kMuted);
     engine::GameObject* bar = ui::AddPlaced(*group, "Bar", {0.5f, 0.5f}, {0.0f, -14.0f}, {340.0f, 22.0f});
     ui::AddImage(*bar, {0.15f, 0.18f, 0.25f, 1.0f})->SetRaycastTarget(false);
     engine::GameObject* fill = ui::AddStretched(*bar, "Fill", 3.0f);
@@ -135,14 +138,14 @@ LevelManagerReferences* BuildResultsPart(engine::GameObject& parent, Vector2 pos
     refs->gPanel = GamePanels::LevelResults;
 
     const float left = -size.x / 2.0f + 130.0f;
-    panel::AddLabel(*part, "BadgeCaption", "YOUR BADGE", {left, size.y / 2.0f - 36.0f}, {220.0f, 32.0f}, 24.0f,
-                    panel::kMuted);
+    panel::AddLabel(*part, "BadgeCaption", Caption(TextId::ResultsBadge), {left, size.y / 2.0f - 36.0f},
+                    {220.0f, 32.0f}, 24.0f, panel::kMuted);
     refs->badgePlacement = panel::AddIcon(*part, "BadgePlacement", "badge_1", {left, -10.0f}, 170.0f);
 
     engine::GameObject* container =
         ui::AddPlaced(*part, "UnlockedBottleContainer", {0.5f, 0.5f}, window.Center(), kWindowSize);
-    panel::AddLabel(*container, "Caption", "NEW BOTTLES!", {0.0f, kWindowSize.y / 2.0f + 24.0f}, {360.0f, 34.0f}, 26.0f,
-                    panel::kTitle);
+    panel::AddLabel(*container, "Caption", Caption(TextId::ResultsNewBottles), {0.0f, kWindowSize.y / 2.0f + 24.0f},
+                    {360.0f, 34.0f}, 26.0f, panel::kTitle);
     AddFrame(*container);
     auto* showcase = part->AddComponent<BottleShowcase>();
     showcase->cover = AddCover(*part, window);
@@ -160,9 +163,10 @@ void BuildLevelResultsPanel(engine::GameObject& root) {
     hole.x += partPosition.x;
     hole.y += partPosition.y;
     engine::GameObject* card = panel::AddMainCard(root, {820.0f, 600.0f}, {}, &hole);
-    panel::AddTitle(*card, "RESULTS", {0.0f, 220.0f}, 600.0f, 72.0f);
+    panel::AddTitle(*card, Caption(TextId::ResultsTitle), {0.0f, 220.0f}, 600.0f, 72.0f);
     BuildResultsPart(*card, partPosition, partSize);
-    panel::AddButton(*card, "BtnContinue", {0.0f, -230.0f}, {380.0f, 100.0f}, panel::Tone::Go, "CONTINUE", "arrow")
+    panel::AddButton(*card, "BtnContinue", {0.0f, -230.0f}, {380.0f, 100.0f}, panel::Tone::Go,
+                     Caption(TextId::Continue), "arrow")
         ->onClick.Add(caller, &LevelManagerCaller::CloseBadgePanel);
 }
 

@@ -4,6 +4,7 @@
 
 #include "engine/prefs/Preferences.h"
 #include "engine/ui/Text.h"
+#include "game/catalogue/GameTexts.h"
 #include "game/core/PreferenceKeys.h"
 #include "game/level/LevelManager.h"
 
@@ -21,8 +22,8 @@ void Show(engine::Text* text, const std::string& value) {
 
 void MatchBoard::OnEnable() {
     const auto& prefs = engine::Preferences::Get();
-    Show(playerName, prefs.GetString(PreferenceKeys::pk_playerName, "YOU"));
-    Show(rivalName, prefs.GetString(PreferenceKeys::pk_OpponentName, "RIVAL"));
+    Show(playerName, prefs.GetString(PreferenceKeys::pk_playerName, Caption(TextId::PlayerNameDefault)));
+    Show(rivalName, prefs.GetString(PreferenceKeys::pk_OpponentName, Caption(TextId::RivalNameDefault)));
     Show(playerTotal, std::to_string(LevelManager::TotalScorePlayerMP.Get()));
     Show(rivalTotal, std::to_string(LevelManager::TotalScoreAIMP.Get()));
 }

@@ -6,6 +6,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/panels/level/LevelManagerCaller.h"
+#include "game/catalogue/GameTexts.h"
 #include "game/match/MultiPlayerMatchScore.h"
 #include "game/core/UiKit.h"
 #include "game/panels/level/MatchBoard.h"
@@ -42,7 +43,7 @@ void BuildMatchResult(engine::GameObject& root, const std::string& heading, Colo
     auto* scores = board->AddComponent<MatchBoard>();
     const Side player = AddSide(*board, "Player", -230.0f, Color::FromBytes(90, 200, 255));
     const Side rival = AddSide(*board, "Rival", 230.0f, Color::FromBytes(255, 120, 110));
-    panel::AddLabel(*board, "Versus", "VS", {}, {100.0f, 80.0f}, 54.0f, panel::kTitle);
+    panel::AddLabel(*board, "Versus", Caption(TextId::Versus), {}, {100.0f, 80.0f}, 54.0f, panel::kTitle);
     scores->playerName = player.name;
     scores->playerTotal = player.total;
     scores->rivalName = rival.name;
@@ -52,13 +53,13 @@ void BuildMatchResult(engine::GameObject& root, const std::string& heading, Colo
     auto* stack = buttons->AddComponent<StackLayout>();
     stack->vertical = false;
     stack->spacing = 24.0f;
-    panel::AddButton(*buttons, "BtnHome", {}, {280.0f, 112.0f}, panel::Tone::Back, "HOME", "home")
+    panel::AddButton(*buttons, "BtnHome", {}, {280.0f, 112.0f}, panel::Tone::Back, Caption(TextId::Home), "home")
         ->onClick.Add(caller, &LevelManagerCaller::GoHome);
-    engine::Button* newMatch =
-        panel::AddButton(*buttons, "BtnNewMatch", {}, {340.0f, 112.0f}, panel::Tone::Neutral, "NEW MATCH", "crosshair");
+    engine::Button* newMatch = panel::AddButton(*buttons, "BtnNewMatch", {}, {340.0f, 112.0f}, panel::Tone::Neutral,
+                                                Caption(TextId::MatchNew), "crosshair");
     newMatch->onClick.Add(caller, &LevelManagerCaller::NewMatchMultiPlayer);
-    engine::Button* rematch =
-        panel::AddButton(*buttons, "BtnRematch", {}, {340.0f, 112.0f}, panel::Tone::Go, "REMATCH", "retry");
+    engine::Button* rematch = panel::AddButton(*buttons, "BtnRematch", {}, {340.0f, 112.0f}, panel::Tone::Go,
+                                               Caption(TextId::MatchRematch), "retry");
     rematch->onClick.Add(caller, &LevelManagerCaller::ReMatchMP);
 
     auto* result = root.AddComponent<MultiPlayerMatchScore>();
@@ -74,8 +75,12 @@ void BuildMatchResult(engine::GameObject& root, const std::string& heading, Colo
 
 }  // namespace
 
-void BuildMatchFailPanel(engine::GameObject& root) { BuildMatchResult(root, "MATCH LOST", panel::kDanger); }
+void BuildMatchFailPanel(engine::GameObject& root) {
+    BuildMatchResult(root, Caption(TextId::MatchLost), panel::kDanger);
+}
 
-void BuildMatchCompletePanel(engine::GameObject& root) { BuildMatchResult(root, "MATCH WON!", panel::kTitle); }
+void BuildMatchCompletePanel(engine::GameObject& root) {
+    BuildMatchResult(root, Caption(TextId::MatchWon), panel::kTitle);
+}
 
 }  // namespace game

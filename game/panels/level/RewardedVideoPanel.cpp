@@ -6,6 +6,7 @@
 #include "game/panels/level/LevelManagerCaller.h"
 #include "game/panels/level/LevelManagerReferences.h"
 #include "game/core/UiKit.h"
+#include "game/catalogue/GameTexts.h"
 #include "game/panels/level/PanelKit.h"
 #include "game/panels/level/RewardedVideoButton.h"
 
@@ -25,13 +26,14 @@ void BuildRewardedVideoPanel(engine::GameObject& root) {
         panel::AddLabel(*card, "WatchVideoIconText", "", {0.0f, -90.0f}, {700.0f, 60.0f}, 46.0f, panel::kTitle);
 
     engine::GameObject* slot = ui::AddPlaced(*card, "WatchSlot", {0.5f, 0.5f}, {0.0f, -190.0f}, {480.0f, 112.0f});
-    engine::Button* watch =
-        panel::AddButton(*slot, "BtnWatchVideo", {}, {480.0f, 112.0f}, panel::Tone::Video, "WATCH VIDEO", "video");
+    engine::Button* watch = panel::AddButton(*slot, "BtnWatchVideo", {}, {480.0f, 112.0f}, panel::Tone::Video,
+                                             Caption(TextId::VideoWatch), "video");
     auto* video = slot->AddComponent<RewardedVideoButton>();
     video->button = watch;
     video->forFailure = true;
     watch->onClick.Add(video, &RewardedVideoButton::Watch);
-    panel::AddButton(*card, "BtnClose", {0.0f, -290.0f}, {300.0f, 76.0f}, panel::Tone::Quiet, "NO THANKS")
+    panel::AddButton(*card, "BtnClose", {0.0f, -290.0f}, {300.0f, 76.0f}, panel::Tone::Quiet,
+                     Caption(TextId::VideoNoThanks))
         ->onClick.Add(caller, &LevelManagerCaller::CloseWatchRVPanel);
 }
 

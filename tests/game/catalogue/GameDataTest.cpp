@@ -45,9 +45,17 @@ TEST(ShippedDataTest, LoadsWithoutProblemsAndHoldsEveryModeGunAndLevelList) {
     EXPECT_GE(data.bottleModels.size(), 8u);
     EXPECT_GE(data.texts.loadingTips.size(), 12u);
     EXPECT_FALSE(data.texts.FailureText(FailureType::HostageKilled).empty());
+    for (int id = 0; id < Count<TextId>; ++id) {
+        EXPECT_FALSE(data.texts.Caption(static_cast<TextId>(id)).empty()) << NameOf(static_cast<TextId>(id));
+    }
+    // More stars pay more, on every level.
+    for (const int level : {1, 40}) {
+        EXPECT_LT(data.rewards.stars[0].Total(level), data.rewards.stars[1].Total(level));
+        EXPECT_LT(data.rewards.stars[1].Total(level), data.rewards.stars[2].Total(level));
+    }
 }
 
-TEST(ShippedDataTest, GunsRunFromAWeakCheapPistolToAStrongSlowSniperAndABigHmgMagazine) {
+TEST(ShippedDataTest, GunsRunFromAWeakCheapPistolToAStrongSlowSniperAndAFastHmgWithABigMagazine) {
     engine::DataProblems problems;
     const GameData data = GameData::Load(kShipped, problems);
     const GunSpecs* pistol = data.FindGun(GunNames::Pistol);
@@ -57,6 +65,9 @@ TEST(ShippedDataTest, GunsRunFromAWeakCheapPistolToAStrongSlowSniperAndABigHmgMa
     EXPECT_LT(pistol->BuyRequirement, sniper->BuyRequirement);
     EXPECT_LT(pistol->damage.Damage, sniper->damage.Damage);
     EXPECT_LT(sniper->magazine.MagazineBullets, pistol->magazine.MagazineBullets);
+    EXPECT_LT(hmg->handling.fireRate, pistol->handling.fireRate);
+    EXPECT_LT(pistol->handling.fireRate, sniper->handling.fireRate);
+    EXPECT_LT(pistol->handling.reloadTime, hmg->handling.reloadTime);
     for (const GunSpecs& gun : data.gunSpecs) {
         EXPECT_LE(gun.magazine.MagazineBullets, hmg->magazine.MagazineBullets) << gun.modelName;
         EXPECT_EQ(gun.damage.Damage, gun.damage.DamageLevel.front()) << gun.modelName;
@@ -118,11 +129,43 @@ TEST_F(BrokenDataTest, EachFaultIsOneClearLineAndTheGoodEntriesStay) {
          "guns.json: entry 2: field \"BuyRequirement\": expected -1 to 10000000, found -20"},
         {"guns.json", "[10, 11, 12, 13, 15]", "[10, 11, 12, 13]",
          "guns.json: entry 1: field \"damage.DamageLevel\": expected a list of 5 numbers, found array"},
+        {"guns.json", R"("fireRate": 0.35,)", R"("fireRate": -0.35,)",
+         "guns.json: entry 1: field \"fireRate\": expected 0.01 to 10, found -0.35"},
+        {"guns.json", R"("reloadTime": 1.6,)", "", "guns.json: entry 2: field \"reloadTime\": missing"},
+        {"guns.json", R"("fireRate": 0.25,)", R"("fireRate": "fast",)",
+         "guns.json: entry 3: field \"fireRate\": expected a number, found text"},
         {"modes.json", R"("mode": "F")", R"("mode": "Q")",
          "modes.json: entry 5: field \"mode\": expected one of C, R, B, M, F, I, found \"Q\""},
         {"bottles.json", R"("glass": "#2b58a8cc")", R"("glass": "blue")",
          "bottles.json: entry 4: field \"glass\": expected a colour as #rrggbb or #rrggbbaa, found \"blue\""},
         {"texts.json", R"("TimesUp": "Time's up!",)", "", "texts.json: field \"failureTexts.TimesUp\": missing"},
+        {"texts.json", R"("CompleteNext": "NEXT",)", "", "texts.json: field \"captions.CompleteNext\": missing"},
+        {"texts.json", R"("HudRound": "ROUND {}/{}")", R"("HudRound": "ROUND {}/5")",
+         "texts.json: field \"captions.HudRound\": expected 2 \"{}\" for the figures the game fills in, found 1"},
+        {"texts.json", R"("title": "NEED MORE TIME?")", R"("title": 30)",
+         "texts.json: field \"failOffers.TimesUp.title\": expected text, found number"},
+        {"texts.json", R"("address": "feedback@sharpshot-game.com")", R"("address": "sharpshot-game.com")",
+         "texts.json: field \"feedback.address\": expected a mail address, found \"sharpshot-game.com\""},
+        {"effects.json", R"("count": 8, "shape": "Puff")", R"("count": -8, "shape": "Puff")",
+         "effects.json: impactSmoke entry 1: field \"count\": expected 0 to 500, found -8"},
+        {"effects.json", R"("count": 6, "shape": "Spark")", R"("count": 6, "shape": "Sparkle")",
+         "effects.json: impactSmoke entry 2: field \"shape\": expected one of Puff, Spark, Shard, found \"Sparkle\""},
+        {"effects.json", R"("speed": [4, 9])", R"("speed": [9, 4])",
+         "effects.json: explosion entry 3: field \"speed\": expected the lower value first"},
+        {"effects.json", R"("pieces": 4,)", "", "effects.json: field \"shatter.pieces\": missing"},
+        {"effects.json", R"("spinDegreesPerSecond": 720)", R"("spinDegreesPerSecond": "fast")",
+         "effects.json: field \"flyingPiece.spinDegreesPerSecond\": expected a number, found text"},
+        {"effects.json", R"("#ff505a")", R"("red")",
+         "effects.json: field \"confetti.colours\": item 1: expected a colour as #rrggbb, #rrggbbaa or 3 or 4 "
+         "numbers from 0 to 1, found \"red\""},
+        {"rewards.json", R"({"base": 300, "perLevel": 15})", R"({"base": 300})",
+         "rewards.json: stars entry 3: field \"basic.perLevel\": missing"},
+        {"rewards.json", R"("coins": 500,)", R"("coins": "500",)",
+         "rewards.json: field \"videos.coins\": expected a whole number, found text"},
+        {"rewards.json", R"("potMultiplier": 2)", R"("potMultiplier": -2)",
+         "rewards.json: field \"match.potMultiplier\": expected 1 to 10, found -2"},
+        {"rewards.json", "[100, 250, 500, 1000]", "[100, 250, 500]",
+         "rewards.json: field \"match.fees\": expected a list of 4 whole numbers, found array"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.problem);

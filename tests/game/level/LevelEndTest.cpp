@@ -121,6 +121,22 @@ TEST(LevelEnd, AWinStoresProgressPaysOnceAndTheDoubleRewardPaysAgain) {
     EXPECT_TRUE(scene.manager->rewardDoubled);
 }
 
+TEST(LevelEnd, ThePayAndTheVideoMultiplierAreTheRewardRulesOfTheData) {
+    LevelScene scene(GameMode::C);
+    RewardRules& rules = GameData::Current().rewards;
+    rules.stars[2] = {{1000, 1}, {7, 2}};
+    rules.videoRewardMultiplier = 3;
+    Thresholds(*scene.manager);
+    TopCanvas::LevelIndex = 12;
+    LevelManager::currentScoreCount = 300;
+    scene.manager->RunCompleteRoutine();
+    ASSERT_TRUE(scene.harness.RunUntil([] { return engine::Preferences::Get().GetInt(pk::pk_GameScore) > 0; }, 3.0));
+    EXPECT_EQ(engine::Preferences::Get().GetInt(pk::pk_GameScore), 1012 + 31);
+    scene.manager->DoubleRewarded();
+    scene.harness.Frame();
+    EXPECT_EQ(engine::Preferences::Get().GetInt(pk::pk_GameScore), 3 * 1043);
+}
+
 TEST(LevelEnd, ReplayingAnEarlierLevelKeepsTheProgressStored) {
     LevelScene scene(GameMode::C, {}, [] { engine::Preferences::Get().SetInt(pk::pk_modeClassicLevelsUnlocked, 5); });
     Thresholds(*scene.manager);
@@ -304,6 +320,7 @@ TEST(LevelEnd, FeedbackOpensAMailToTheMakersOnlyWhenOnline) {
         intents->online = online;
         engine::Services::UseIntents(intents);
         scene.manager->feedbackRecipient = "team@example.com";
+        scene.manager->feedbackSubject = "Feedback";
         scene.manager->OnGiveFeedback();
         ASSERT_EQ(intents->opened.size(), online ? 1u : 0u);
         if (online) {

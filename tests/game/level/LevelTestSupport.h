@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "../ShippedTuning.h"
 #include "SceneHarness.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Template.h"
@@ -15,7 +16,7 @@
 
 namespace game::testing {
 
-// A level scene in a fresh process: the selection points at level 1 of
+// A level scene in a fresh process with the shipped tuning: the selection points at level 1 of
 // `mode`, whose template is a LevelControl that `fill` sets up (and may add
 // targets to) before the tree wakes. `prepare` runs first, in the fresh
 // process, for saved state and catalogue entries the level reads.
@@ -23,6 +24,7 @@ class LevelScene {
 public:
     explicit LevelScene(GameMode mode, std::function<void(LevelControl&, engine::GameObject&)> fill = {},
                         const std::function<void()>& prepare = {}) {
+        UseShippedTuning();
         if (prepare) {
             prepare();
         }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "../ShippedTuning.h"
 #include "SceneHarness.h"
 #include "engine/core/GameObject.h"
 #include "engine/prefs/Preferences.h"
@@ -16,6 +17,7 @@ namespace pk = PreferenceKeys;
 
 struct MatchEnd {
     MatchEnd(int player, int rival) {
+        testing::UseShippedTuning();
         auto* root = engine::GameObject::Create("TopCanvas")->AddComponent<TopCanvas>();
         root->MultiPlayerMatchFee = {100, 250, 500, 1000};
         root->isHardMatch = true;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "../ShippedTuning.h"
 #include "SceneHarness.h"
 #include "engine/core/Log.h"
 #include "engine/prefs/Preferences.h"
@@ -19,7 +20,10 @@ namespace keys = PreferenceKeys;
 
 class StartupTest : public ::testing::Test {
 protected:
-    StartupTest() { SetUpGame(harness.Runtime().Scenes()); }
+    StartupTest() {
+        testing::UseShippedTuning();
+        SetUpGame(harness.Runtime().Scenes());
+    }
     testsupport::SceneHarness harness;
     engine::LogCapture log;
 };

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "../ShippedTuning.h"
 #include "SceneHarness.h"
 #include "ScriptedAdsService.h"
 #include "engine/core/Log.h"
@@ -26,6 +27,7 @@ protected:
     AdsController& Start(engine::ScriptedAdsSettings settings = {}) {
         ads = std::make_shared<engine::ScriptedAdsService>(settings);
         engine::Services::UseAds(ads);
+        testing::UseShippedTuning();
         AdsController& controller = AdsController::Get();
         harness.Frame();
         return controller;

@@ -6,6 +6,8 @@
 #include "engine/physics/Physics.h"
 #include "game/input/LookControl.h"
 #include "game/shooting/PlayerRig.h"
+#include "game/catalogue/GameData.h"
+#include "game/player/PlayerController.h"
 #include "game/shooting/LevelControl.h"
 #include "game/shooting/TargetFactory.h"
 
@@ -70,6 +72,25 @@ TEST(GunMechanics, EveryShotSpendsOneBulletAndRefusedPressesSpendNone) {
     scene.harness.Frame();
     scene.gun->Fire();
     EXPECT_EQ(LevelManager::BulletsCount.Get(), before - 1);
+}
+
+TEST(GunMechanics, AGunTakesItsHandlingFromItsDataAndAGunWithoutDataTheDefault) {
+    testsupport::SceneHarness harness;
+    GunSpecs sniper;
+    sniper.Name = GunNames::Sniper;
+    sniper.handling = {2.5f, 3.5f};
+    GameData::Current().gunSpecs = {sniper};
+    for (const GunNames name : {GunNames::Sniper, GunNames::HMG}) {
+        // Inactive until the gun is known, as a carried gun is built.
+        engine::GameObject* holder = engine::GameObject::Create("Gun");
+        holder->SetActive(false);
+        auto* gun = holder->AddComponent<GunMechanics>();
+        gun->gun = name;
+        holder->SetActive(true);
+        const GunHandling expected = name == GunNames::Sniper ? sniper.handling : GunHandling{};
+        EXPECT_FLOAT_EQ(gun->fireRate, expected.fireRate) << ToString(name);
+        EXPECT_FLOAT_EQ(gun->ReloadTime, expected.reloadTime) << ToString(name);
+    }
 }
 
 TEST(GunMechanics, ShotEndsAtItsLength) {

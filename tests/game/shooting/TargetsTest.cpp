@@ -4,6 +4,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/ParticleSystem.h"
+#include "game/catalogue/GameData.h"
 #include "game/level/LevelManager.h"
 #include "game/shooting/LevelControl.h"
 #include "game/shooting/TargetBehaviorDerivedExplosives.h"
@@ -114,6 +116,32 @@ TEST(Explosives, ChainExplodesEachOnceAndEveryTargetTakesOneBlast) {
     EXPECT_EQ(LevelControl::currentTargetsCount.Get(), 1);
     EXPECT_FLOAT_EQ(crateTarget->Health, 10.0f);
     EXPECT_FALSE(crateTarget->isDead);
+}
+
+TEST(Effects, AShotPropBreaksIntoTheParticlesAndBiggerPiecesTheEffectsDataAsksFor) {
+    ShootingScene scene;
+    ShatterTuning& shatter = GameData::Current().effects.shatter;
+    shatter.burst.count = 5;
+    shatter.burst.lifetimeMin = shatter.burst.lifetimeMax = 1.0f;
+    shatter.pieces = 3;
+    shatter.pieceSize = 0.01f;
+    shatter.propPieceSize = 0.5f;
+    shatter.pieceScale = {1.0f, 1.0f};
+    shatter.lifeTime = 2.0f;
+    TargetPlan plan;
+    plan.kind = TargetKind::Coin;
+    plan.position = {0.0f, 0.0f, 5.0f};
+    engine::GameObject* coin = BuildTarget(plan, nullptr);
+    scene.harness.Frame();
+
+    coin->GetComponent<TargetBehaviorBase>()->Die("Coin");
+    scene.harness.Frame();
+
+    engine::GameObject* broken = scene.harness.Find("BrokenPieces");
+    ASSERT_NE(broken, nullptr);
+    EXPECT_EQ(broken->GetComponent<engine::ParticleSystem>()->AliveCount(), 5);
+    ASSERT_EQ(broken->ChildCount(), 3);
+    EXPECT_FLOAT_EQ(broken->GetChild(0)->GetTransform().LocalScale().x, 0.5f);
 }
 
 TEST(PaperTarget, RingStruckSetsTheScoreBeforeTheHitIsReported) {

@@ -1,9 +1,10 @@
-#include "game/core/SplashLoad.h"
+#include "game/scenes/SplashLoad.h"
 
 #include "engine/core/Runtime.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/ui/Text.h"
 #include "game/core/InstanceOf.h"
+#include "game/catalogue/GameTexts.h"
 #include "game/core/GameMode.h"
 #include "game/core/PreferenceKeys.h"
 #include "game/core/TopCanvas.h"
@@ -16,7 +17,7 @@ void SplashLoad::Awake() {
     TopCanvas::hasGameStarted = true;
     appVersion = ApplicationVersion();
     if (VersionText != nullptr) {
-        VersionText->SetText("VERSION. " + appVersion);
+        VersionText->SetText(Caption(TextId::SplashVersion, {appVersion}));
     }
 }
 

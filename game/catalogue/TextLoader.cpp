@@ -1,0 +1,98 @@
+#include <algorithm>
+#include <string>
+
+#include "engine/data/DataProblems.h"
+#include "game/catalogue/DataLoaders.h"
+#include "game/catalogue/GameData.h"
+
+namespace game {
+namespace {
+
+struct FilledCaption {
+    TextId id;
+    int places;
+};
+
+// The captions the game fills with figures as it runs, and how many "{}" each has for them; every other caption
+// has none, or the braces would show.
+constexpr FilledCaption kFilledCaptions[] = {
+    {TextId::SplashVersion, 1},   {TextId::MenuCoins, 1},
+    {TextId::HudLevel, 1},        {TextId::HudRound, 2},
+    {TextId::HudWave, 1},         {TextId::MatchYouWin, 1},
+    {TextId::MatchRivalTakes, 1}, {TextId::MatchRematchSeconds, 1},
+};
+
+int PlacesFor(TextId id) {
+    const auto* filled = std::find_if(std::begin(kFilledCaptions), std::end(kFilledCaptions),
+                                      [id](const FilledCaption& caption) { return caption.id == id; });
+    return filled != std::end(kFilledCaptions) ? filled->places : 0;
+}
+
+int PlacesIn(const std::string& text) {
+    int places = 0;
+    for (std::size_t at = text.find("{}"); at != std::string::npos; at = text.find("{}", at + 2)) {
+        ++places;
+    }
+    return places;
+}
+
+void ReadCaptions(engine::DataEntry captions, GameTexts& texts) {
+    for (int id = 0; id < Count<TextId>; ++id) {
+        const std::string_view name = NameOf(static_cast<TextId>(id));
+        std::string text = captions.Text(name);
+        const int expected = PlacesFor(static_cast<TextId>(id));
+        const int found = PlacesIn(text);
+        if (found != expected) {
+            captions.Report(name, "expected " + std::to_string(expected) +
+                                      " \"{}\" for the figures the game fills in, found " + std::to_string(found));
+            text.clear();
+        }
+        texts.captions[static_cast<std::size_t>(id)] = std::move(text);
+    }
+}
+
+// Only the form matters here: the address is handed to the phone's mail app as it is.
+bool LooksLikeMailAddress(const std::string& address) {
+    const std::size_t at = address.find('@');
+    return at != std::string::npos && at > 0 && at + 1 < address.size() &&
+           address.find_first_of(" \t\n<>,;?&") == std::string::npos;
+}
+
+void ReadFeedback(engine::DataEntry feedback, FeedbackMail& mail) {
+    mail.address = feedback.Text("address");
+    if (!mail.address.empty() && !LooksLikeMailAddress(mail.address)) {
+        feedback.Report("address", "expected a mail address, found \"" + mail.address + "\"");
+        mail.address.clear();
+    }
+    mail.subject = feedback.Text("subject");
+    mail.text = feedback.Text("text");
+}
+
+}  // namespace
+
+void LoadTexts(const engine::JsonValue& root, engine::DataProblems& problems, GameData& data) {
+    engine::DataEntry file(root, "texts.json", problems);
+    GameTexts& texts = data.texts;
+    const engine::JsonValue tips = file.List("loadingTips");
+    for (std::size_t i = 0; i < tips.Size(); ++i) {
+        const std::optional<std::string> tip = tips.At(i).AsString();
+        if (tip && !tip->empty()) {
+            texts.loadingTips.push_back(*tip);
+        } else {
+            problems.Add("texts.json: loadingTips item " + std::to_string(i + 1) + ": expected text, found " +
+                         tips.At(i).KindName());
+        }
+    }
+    engine::DataEntry failures = file.Object("failureTexts");
+    engine::DataEntry offers = file.Object("failOffers");
+    for (int type = 0; type < Count<FailureType>; ++type) {
+        const std::string_view name = NameOf(static_cast<FailureType>(type));
+        texts.failureTexts[static_cast<std::size_t>(type)] = failures.Text(name);
+        engine::DataEntry offer = offers.Object(name);
+        texts.failOffers[static_cast<std::size_t>(type)] = {offer.Text("title"), offer.Text("iconText")};
+    }
+    ReadFeedback(file.Object("feedback"), texts.feedback);
+    ReadCaptions(file.Object("captions"), texts);
+}
+
+}  // namespace game
