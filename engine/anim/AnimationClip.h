@@ -32,10 +32,6 @@ public:
 
     AnimationClip() = default;
 
-    AnimationClip& SetLoop(bool loop) {
-        loop_ = loop;
-        return *this;
-    }
     // The local scale itself: a pop is {0, 1.2, 1} over a few tenths of a second.
     AnimationClip& Scale(std::string path, Keyframes<Vector3> scales);
     // Offsets from the rest position: slide in from off screen, out again.
@@ -54,7 +50,6 @@ public:
     // The colour of an image or text.
     AnimationClip& Tint(std::string path, Keyframes<Color> colors);
 
-    bool Loops() const { return loop_; }
     float Length() const { return length_; }
     bool Empty() const { return tracks_.empty(); }
 
@@ -70,7 +65,6 @@ private:
 
     std::vector<Track> tracks_;
     float length_ = 0.0f;
-    bool loop_ = false;
 };
 
 }  // namespace engine

@@ -1,7 +1,6 @@
 #include "engine/anim/Animator.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -71,18 +70,6 @@ void Animator::SetInteger(std::string_view name, int value) {
 int Animator::GetInteger(std::string_view name) const {
     const int slot = Slot(name, AnimatorParameterType::Integer);
     return slot >= 0 ? values_[static_cast<std::size_t>(slot)] : 0;
-}
-
-void Animator::Play(std::string_view state) {
-    const int index = controller_ != nullptr ? controller_->StateIndex(state) : -1;
-    if (index < 0) {
-        Log::Warning("Animator on " + Owner().Name() + ": no state " + std::string(state));
-        return;
-    }
-    Enter(index);
-    if (started_) {
-        Sample();
-    }
 }
 
 const std::string& Animator::CurrentState() const {
@@ -185,7 +172,6 @@ bool Animator::Holds(const AnimatorCondition& condition) const {
         case AnimatorCondition::Kind::Triggered: return value != 0;
         case AnimatorCondition::Kind::IsFalse: return value == 0;
         case AnimatorCondition::Kind::Equals: return value == condition.value;
-        case AnimatorCondition::Kind::NotEquals: return value != condition.value;
     }
     return false;
 }
@@ -207,9 +193,7 @@ void Animator::Sample() {
         return;
     }
     float time = time_;
-    if (clip.Loops() && clip.Length() > 0.0f) {
-        time = std::fmod(time_, clip.Length());
-    } else if (time_ > clip.Length()) {
+    if (time_ > clip.Length()) {
         // A finished clip is written once more at its end and then left
         // alone, so other code may take the properties over.
         if (endSampled_) {

@@ -23,7 +23,6 @@ namespace engine {
 class Animator final : public Component {
 public:
     void SetController(AnimatorController controller);
-    const AnimatorController* Controller() const { return controller_.get(); }
 
     void SetBool(std::string_view name, bool value);
     bool GetBool(std::string_view name) const;
@@ -33,11 +32,8 @@ public:
     void SetInteger(std::string_view name, int value);
     int GetInteger(std::string_view name) const;
 
-    // Jumps to a state at once, its clip from the start.
-    void Play(std::string_view state);
     // Empty before the animator has started.
     const std::string& CurrentState() const;
-    bool IsInState(std::string_view state) const { return CurrentState() == state; }
     // Seconds into the current state.
     float StateTime() const { return time_; }
 

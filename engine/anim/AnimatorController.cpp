@@ -36,14 +36,6 @@ AnimatorController& AnimatorController::AddState(std::string name, AnimationClip
     return *this;
 }
 
-AnimatorController& AnimatorController::SetDefaultState(std::string name) {
-    if (StateIndex(name) < 0) {
-        throw std::invalid_argument("no animator state " + name);
-    }
-    defaultState_ = std::move(name);
-    return *this;
-}
-
 AnimatorController& AnimatorController::AddTransition(std::string from, std::string to,
                                                       std::vector<AnimatorCondition> conditions, bool afterClip) {
     // Checked here, where the mistake is made, rather than silently never firing.

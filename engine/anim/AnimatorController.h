@@ -18,7 +18,7 @@ struct AnimatorParameter {
 
 // One test a transition makes on a parameter.
 struct AnimatorCondition {
-    enum class Kind { IsTrue, IsFalse, Triggered, Equals, NotEquals };
+    enum class Kind { IsTrue, IsFalse, Triggered, Equals };
 
     std::string parameter;
     Kind kind = Kind::IsTrue;
@@ -28,9 +28,6 @@ struct AnimatorCondition {
     static AnimatorCondition IfNot(std::string flag) { return {std::move(flag), Kind::IsFalse, 0}; }
     static AnimatorCondition Trigger(std::string trigger) { return {std::move(trigger), Kind::Triggered, 0}; }
     static AnimatorCondition Equals(std::string integer, int value) { return {std::move(integer), Kind::Equals, value}; }
-    static AnimatorCondition NotEquals(std::string integer, int value) {
-        return {std::move(integer), Kind::NotEquals, value};
-    }
 };
 
 // A move from one state to another when every condition holds; with
@@ -59,7 +56,6 @@ public:
     AnimatorController& AddTrigger(std::string name);
     AnimatorController& AddInteger(std::string name, int initial = 0);
     AnimatorController& AddState(std::string name, AnimationClip clip = {});
-    AnimatorController& SetDefaultState(std::string name);
     AnimatorController& AddTransition(std::string from, std::string to, std::vector<AnimatorCondition> conditions,
                                       bool afterClip = false);
     // Into `to` from wherever the animator is. Trigger-driven ones may also

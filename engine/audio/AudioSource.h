@@ -40,13 +40,10 @@ public:
     float Volume() const { return settings_.volume; }
     void SetVolume(float volume);
     // Playback speed, 0..4; 2 is an octave up and twice as fast.
-    float Pitch() const { return settings_.pitch; }
     void SetPitch(float pitch);
-    bool Loop() const { return settings_.loop; }
     void SetLoop(bool loop);
     bool IgnoreListenerVolume() const { return settings_.ignoreListenerVolume; }
     void SetIgnoreListenerVolume(bool ignore);
-    bool Mute() const { return settings_.mute; }
     void SetMute(bool mute);
 
 protected:

@@ -55,12 +55,10 @@ public:
     std::chrono::seconds UtcOffset(TimePoint) const override { return offset_; }
     double MonotonicSeconds() const override { return monotonic_; }
 
-    void Set(TimePoint when) { now_ = when; }
     // Moves the wall clock only, either way: a change of the device's date.
     void Jump(std::chrono::seconds by) { now_ += by; }
     // Time passing: both clocks move forwards.
     void Advance(std::chrono::duration<double> by);
-    void SetUtcOffset(std::chrono::seconds offset) { offset_ = offset; }
 
 private:
     TimePoint now_;

@@ -26,9 +26,4 @@ void MainThreadQueue::RunPending() {
     }
 }
 
-bool MainThreadQueue::Empty() const {
-    std::lock_guard lock(mutex_);
-    return pending_.empty();
-}
-
 }  // namespace engine

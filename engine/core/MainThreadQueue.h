@@ -15,7 +15,6 @@ public:
     // Runs what was posted before this call; actions posted while running
     // wait for the next frame.
     void RunPending();
-    bool Empty() const;
 
 private:
     mutable std::mutex mutex_;

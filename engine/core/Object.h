@@ -17,12 +17,10 @@ public:
 
     const std::string& Name() const { return name_; }
     void SetName(std::string name) { name_ = std::move(name); }
-    int InstanceId() const { return instanceId_; }
     std::weak_ptr<const void> LifeToken() const { return life_; }
 
 private:
     std::string name_;
-    int instanceId_;
     std::shared_ptr<const void> life_;
 };
 

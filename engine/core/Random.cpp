@@ -29,6 +29,4 @@ float Random::Range(float min, float max) {
     return static_cast<float>(min + (static_cast<double>(max) - min) * unit);
 }
 
-float Random::Value() { return Range(0.0f, 1.0f); }
-
 }  // namespace engine

@@ -14,8 +14,6 @@ public:
     static int Range(int min, int maxExclusive);
     // A value in [min, max].
     static float Range(float min, float max);
-    // A value in [0, 1].
-    static float Value();
 };
 
 }  // namespace engine

@@ -14,7 +14,6 @@ public:
     using Builder = std::function<void()>;
 
     void Register(int buildIndex, std::string name, Builder build);
-    bool IsRegistered(int buildIndex) const { return scenes_.contains(buildIndex); }
     void LoadScene(int buildIndex) { pending_ = buildIndex; }
     bool HasPendingLoad() const { return pending_.has_value(); }
 

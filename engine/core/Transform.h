@@ -18,8 +18,6 @@ class Transform {
 public:
     explicit Transform(GameObject& owner) : owner_(owner) {}
 
-    GameObject& Owner() const { return owner_; }
-
     const Vector3& LocalPosition() const { return localPosition_; }
     const Quaternion& LocalRotation() const { return localRotation_; }
     const Vector3& LocalScale() const { return localScale_; }
@@ -43,7 +41,6 @@ public:
     Vector3 LossyScale() const;
     void SetPosition(const Vector3& position);
     void SetRotation(const Quaternion& rotation);
-    Vector3 EulerAngles() const { return Rotation().EulerAngles(); }
     void SetEulerAngles(const Vector3& degrees) { SetRotation(Quaternion::Euler(degrees)); }
 
     Vector3 Forward() const { return Rotation() * Vector3::Forward(); }
@@ -52,7 +49,6 @@ public:
 
     Vector3 TransformPoint(const Vector3& local) const;
     Vector3 InverseTransformPoint(const Vector3& world) const;
-    void Translate(const Vector3& worldOffset) { SetPosition(Position() + worldOffset); }
     void Rotate(const Vector3& localDegrees) { SetLocalRotation(localRotation_ * Quaternion::Euler(localDegrees)); }
 
     // Change stamps, which only go up. A world value worked out when Now() was S still holds while WorldStamp()

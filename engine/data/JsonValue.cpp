@@ -68,10 +68,6 @@ bool JsonValue::IsMissing() const {
     return node_ == nullptr;
 }
 
-bool JsonValue::IsNull() const {
-    return node_ != nullptr && AsJson(node_)->is_null();
-}
-
 bool JsonValue::IsObject() const {
     return node_ != nullptr && AsJson(node_)->is_object();
 }

@@ -30,7 +30,6 @@ public:
     static JsonValue Load(const std::filesystem::path& path, std::string_view source, DataProblems& problems);
 
     bool IsMissing() const;
-    bool IsNull() const;
     bool IsObject() const;
     bool IsArray() const;
     bool IsString() const;

@@ -24,14 +24,6 @@ Quaternion Quaternion::Euler(const Vector3& degrees) {
     return FromGlm(glm::quat_cast(rotation));
 }
 
-Quaternion Quaternion::AngleAxis(float degrees, const Vector3& axis) {
-    return FromGlm(glm::angleAxis(glm::radians(degrees), glm::normalize(ToGlm(axis))));
-}
-
-Quaternion Quaternion::Slerp(const Quaternion& a, const Quaternion& b, float t) {
-    return FromGlm(glm::slerp(ToGlm(a), ToGlm(b), t));
-}
-
 Quaternion Quaternion::LookRotation(const Vector3& forward, const Vector3& up) {
     // glm looks down -Z; our forward is +Z, so look the opposite way.
     return FromGlm(glm::quatLookAtLH(glm::normalize(ToGlm(forward)), ToGlm(up)));

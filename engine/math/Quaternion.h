@@ -14,8 +14,6 @@ struct Quaternion {
 
     static constexpr Quaternion Identity() { return {}; }
     static Quaternion Euler(const Vector3& degrees);
-    static Quaternion AngleAxis(float degrees, const Vector3& axis);
-    static Quaternion Slerp(const Quaternion& a, const Quaternion& b, float t);
     static Quaternion LookRotation(const Vector3& forward, const Vector3& up = Vector3::Up());
 
     Vector3 EulerAngles() const;

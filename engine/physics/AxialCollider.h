@@ -9,13 +9,9 @@ class AxialCollider : public Collider {
 public:
     enum class Direction { X = 0, Y = 1, Z = 2 };
 
-    float Radius() const { return radius_; }
     void SetRadius(float radius) { radius_ = radius; }
-    float Height() const { return height_; }
     void SetHeight(float height) { height_ = height; }
-    Direction Axis() const { return axis_; }
     void SetAxis(Direction axis) { axis_ = axis; }
-    Vector3 Center() const { return center_; }
     void SetCenter(const Vector3& center) { center_ = center; }
 
 protected:

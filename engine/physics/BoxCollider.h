@@ -7,9 +7,7 @@ namespace engine {
 // An oriented box: edge lengths and the offset of its centre, in local units.
 class BoxCollider : public Collider {
 public:
-    Vector3 Size() const { return size_; }
     void SetSize(const Vector3& size) { size_ = size; }
-    Vector3 Center() const { return center_; }
     void SetCenter(const Vector3& center) { center_ = center; }
 
     ColliderShape Shape() const override;

@@ -21,25 +21,9 @@ std::vector<Collider*> Physics::OverlapSphere(const Vector3& center, float radiu
     return world != nullptr ? world->OverlapSphere(center, radius, layerMask) : std::vector<Collider*>{};
 }
 
-bool Physics::QueriesHitTriggers() {
-    const PhysicsWorld* world = PhysicsWorld::Instance();
-    return world == nullptr || world->QueriesHitTriggers();
-}
-
 void Physics::SetQueriesHitTriggers(bool hit) {
     if (PhysicsWorld* world = PhysicsWorld::Instance()) {
         world->SetQueriesHitTriggers(hit);
-    }
-}
-
-Vector3 Physics::Gravity() {
-    const PhysicsWorld* world = PhysicsWorld::Instance();
-    return world != nullptr ? world->Gravity() : Vector3{0.0f, -9.81f, 0.0f};
-}
-
-void Physics::SetGravity(const Vector3& gravity) {
-    if (PhysicsWorld* world = PhysicsWorld::Instance()) {
-        world->SetGravity(gravity);
     }
 }
 

@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "engine/math/Vector3.h"
-#include "engine/render/Ray.h"
 
 namespace engine {
 
@@ -33,25 +32,14 @@ public:
     // The nearest collider along the ray within `maxDistance`.
     static bool Raycast(const Vector3& origin, const Vector3& direction, float maxDistance, RaycastHit& hit,
                         int layerMask = kAllLayers);
-    static bool Raycast(const Ray& ray, RaycastHit& hit, float maxDistance = kMaxRayDistance,
-                        int layerMask = kAllLayers) {
-        return Raycast(ray.origin, ray.direction, maxDistance, hit, layerMask);
-    }
     // Every collider along the ray within `maxDistance`, nearest first.
     static std::vector<RaycastHit> RaycastAll(const Vector3& origin, const Vector3& direction,
                                               float maxDistance = kMaxRayDistance, int layerMask = kAllLayers);
-    static std::vector<RaycastHit> RaycastAll(const Ray& ray, float maxDistance = kMaxRayDistance,
-                                              int layerMask = kAllLayers) {
-        return RaycastAll(ray.origin, ray.direction, maxDistance, layerMask);
-    }
     // Every collider touching or inside the sphere.
     static std::vector<Collider*> OverlapSphere(const Vector3& center, float radius, int layerMask = kAllLayers);
 
     // Whether queries find trigger colliders; they do unless told otherwise.
-    static bool QueriesHitTriggers();
     static void SetQueriesHitTriggers(bool hit);
-    static Vector3 Gravity();
-    static void SetGravity(const Vector3& gravity);
     static void SyncTransforms();
 };
 

@@ -308,7 +308,6 @@ void PhysicsWorld::SyncIfStale() {
 }
 
 Vector3 PhysicsWorld::Gravity() const { return FromBullet(impl_->world.getGravity()); }
-void PhysicsWorld::SetGravity(const Vector3& gravity) { impl_->world.setGravity(ToBullet(gravity)); }
 
 void PhysicsWorld::Step() {
     if (IsDestroying() || Owner().IsDestroying() || !IsActiveAndEnabled()) {

@@ -44,10 +44,8 @@ public:
                                        int layerMask);
     std::vector<Collider*> OverlapSphere(const Vector3& center, float radius, int layerMask);
 
-    bool QueriesHitTriggers() const { return queriesHitTriggers_; }
     void SetQueriesHitTriggers(bool hit) { queriesHitTriggers_ = hit; }
     Vector3 Gravity() const;
-    void SetGravity(const Vector3& gravity);
 
 private:
     struct Impl;

@@ -56,13 +56,6 @@ void Rigidbody::SetDrag(float drag) {
     }
 }
 
-void Rigidbody::SetAngularDrag(float drag) {
-    angularDrag_ = std::clamp(drag, 0.0f, 1.0f);
-    if (auto* body = static_cast<btRigidBody*>(native_)) {
-        body->setDamping(drag_, angularDrag_);
-    }
-}
-
 Vector3 Rigidbody::Velocity() const {
     const auto* body = static_cast<const btRigidBody*>(native_);
     return body != nullptr ? FromBullet(body->getLinearVelocity()) : velocity_;
@@ -79,14 +72,6 @@ void Rigidbody::SetVelocity(const Vector3& velocity) {
 Vector3 Rigidbody::AngularVelocity() const {
     const auto* body = static_cast<const btRigidBody*>(native_);
     return body != nullptr ? FromBullet(body->getAngularVelocity()) : angularVelocity_;
-}
-
-void Rigidbody::SetAngularVelocity(const Vector3& velocity) {
-    angularVelocity_ = velocity;
-    if (auto* body = static_cast<btRigidBody*>(native_)) {
-        body->setAngularVelocity(ToBullet(velocity));
-        body->activate(true);
-    }
 }
 
 Vector3 Rigidbody::Position() const {

@@ -34,13 +34,11 @@ public:
     float Drag() const { return drag_; }
     void SetDrag(float drag);
     float AngularDrag() const { return angularDrag_; }
-    void SetAngularDrag(float drag);
 
     Vector3 Velocity() const;
     void SetVelocity(const Vector3& velocity);
     // Radians per second about each world axis.
     Vector3 AngularVelocity() const;
-    void SetAngularVelocity(const Vector3& velocity);
     // The centre of mass in world space.
     Vector3 Position() const;
 

@@ -8,9 +8,7 @@ namespace engine {
 // shrinks inside what is drawn.
 class SphereCollider : public Collider {
 public:
-    float Radius() const { return radius_; }
     void SetRadius(float radius) { radius_ = radius; }
-    Vector3 Center() const { return center_; }
     void SetCenter(const Vector3& center) { center_ = center; }
 
     ColliderShape Shape() const override;

@@ -9,7 +9,6 @@ class Screen {
 public:
     static int Width();
     static int Height();
-    static float Aspect() { return Height() > 0 ? static_cast<float>(Width()) / static_cast<float>(Height()) : 1.0f; }
     static void SetSize(int width, int height);
 };
 

@@ -139,16 +139,8 @@ void Window::Swap() {
     }
 }
 
-bool Window::QuitRequested() const {
-    return impl_->quit;
-}
-
 bool Window::IsMinimised() const {
     return impl_->minimised;
-}
-
-bool Window::IsFullscreen() const {
-    return impl_->fullscreen;
 }
 
 void Window::SetFullscreen(bool fullscreen) {
@@ -160,10 +152,6 @@ void Window::SetFullscreen(bool fullscreen) {
     }
 }
 
-void Window::SetTitle(std::string_view title) {
-    SDL_SetWindowTitle(impl_->window, std::string(title).c_str());
-}
-
 PixelSize Window::DrawableSize() const {
     PixelSize size;
     SDL_GL_GetDrawableSize(impl_->window, &size.width, &size.height);
@@ -172,10 +160,6 @@ PixelSize Window::DrawableSize() const {
 
 bool Window::IsGles() const {
     return impl_->gles;
-}
-
-const std::string& Window::VideoDriver() const {
-    return impl_->driver;
 }
 
 void Window::RefreshScreenSize() const {

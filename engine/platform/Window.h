@@ -41,15 +41,11 @@ public:
     bool PollEvents();
     void Swap();
 
-    bool QuitRequested() const;
     bool IsMinimised() const;
-    bool IsFullscreen() const;
     void SetFullscreen(bool fullscreen);
-    void SetTitle(std::string_view title);
     PixelSize DrawableSize() const;
     // True when the context is GLES rather than desktop GL.
     bool IsGles() const;
-    const std::string& VideoDriver() const;
 
     struct Impl;
 

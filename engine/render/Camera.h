@@ -36,13 +36,10 @@ public:
 
     float FieldOfView() const { return fieldOfView_; }
     void SetFieldOfView(float verticalDegrees) { fieldOfView_ = verticalDegrees; }
-    float NearClipPlane() const { return near_; }
-    float FarClipPlane() const { return far_; }
     void SetClipPlanes(float nearPlane, float farPlane) {
         near_ = nearPlane;
         far_ = farPlane;
     }
-    const Rect& ViewportRect() const { return viewport_; }
     void SetViewportRect(const Rect& viewport) { viewport_ = viewport; }
     float Depth() const { return depth_; }
     void SetDepth(float depth) { depth_ = depth; }
@@ -50,7 +47,6 @@ public:
     void SetClearFlags(CameraClearFlags flags) { clearFlags_ = flags; }
     const Color& BackgroundColor() const { return background_; }
     void SetBackgroundColor(const Color& color) { background_ = color; }
-    std::uint32_t CullingMask() const { return cullingMask_; }
     void SetCullingMask(std::uint32_t mask) { cullingMask_ = mask; }
     bool SeesLayer(int layer) const { return layer >= 0 && layer < 32 && (cullingMask_ >> layer & 1u) != 0; }
     // This camera's own sky, or the scene's when none is set.

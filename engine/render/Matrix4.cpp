@@ -31,10 +31,6 @@ Matrix4 Matrix4::Perspective(float fieldOfViewDegrees, float aspect, float nearP
     return FromGlm(glm::perspectiveLH_NO(glm::radians(fieldOfViewDegrees), aspect, nearPlane, farPlane));
 }
 
-Matrix4 Matrix4::Orthographic(float left, float right, float bottom, float top) {
-    return FromGlm(glm::ortho(left, right, bottom, top));
-}
-
 Matrix4 Matrix4::Inverse() const {
     return FromGlm(glm::inverse(ToGlm(*this)));
 }

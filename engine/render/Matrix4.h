@@ -15,8 +15,6 @@ struct Matrix4 {
     static Matrix4 TRS(const Vector3& position, const Quaternion& rotation, const Vector3& scale);
     // Vertical field of view in degrees; depth maps to -1..1 as OpenGL expects.
     static Matrix4 Perspective(float fieldOfViewDegrees, float aspect, float nearPlane, float farPlane);
-    // Pixel space with the origin at the lower-left corner.
-    static Matrix4 Orthographic(float left, float right, float bottom, float top);
 
     Matrix4 Inverse() const;
     Matrix4 Transposed() const;

@@ -5,16 +5,6 @@
 
 namespace engine {
 
-void Mesh::Clear() {
-    positions.clear();
-    normals.clear();
-    uvs.clear();
-    colors.clear();
-    indices.clear();
-    lods.clear();
-    MarkChanged();
-}
-
 void Mesh::Append(const Mesh& other, const Matrix4& placement) {
     const auto base = static_cast<std::uint32_t>(positions.size());
     const std::size_t before = positions.size();
@@ -57,24 +47,6 @@ void Mesh::SetColor(const Color& color) {
         Mesh painted = *level.mesh;
         painted.SetColor(color);
         level.mesh = std::make_shared<const Mesh>(std::move(painted));
-    }
-    MarkChanged();
-}
-
-void Mesh::RecalculateNormals() {
-    normals.assign(positions.size(), Vector3::Zero());
-    for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
-        const Vector3& a = positions[indices[i]];
-        const Vector3& b = positions[indices[i + 1]];
-        const Vector3& c = positions[indices[i + 2]];
-        // Unnormalised, so larger triangles weigh more in the average.
-        const Vector3 face = Vector3::Cross(b - a, c - a);
-        for (std::size_t k = 0; k < 3; ++k) {
-            normals[indices[i + k]] += face;
-        }
-    }
-    for (Vector3& normal : normals) {
-        normal = normal.Normalized();
     }
     MarkChanged();
 }

@@ -32,7 +32,6 @@ struct Mesh {
     int VertexCount() const { return static_cast<int>(positions.size()); }
     int TriangleCount() const { return static_cast<int>(indices.size() / 3); }
     void MarkChanged() { ++revision; }
-    void Clear();
 
     // Adds another mesh placed by `placement`; missing channels are filled
     // (white colours, zero uvs) so parts built differently combine into one.
@@ -40,8 +39,6 @@ struct Mesh {
     void Append(const Mesh& other, const Matrix4& placement = Matrix4::Identity());
     // Paints every vertex one colour, the stand-ins' too.
     void SetColor(const Color& color);
-    // Smooth normals from the triangles, for meshes built without them.
-    void RecalculateNormals();
 };
 
 }  // namespace engine

@@ -17,10 +17,7 @@ public:
         : mesh_(std::move(mesh)), material_(std::move(material)) {}
 
     const std::shared_ptr<const Mesh>& GetMesh() const { return mesh_; }
-    void SetMesh(std::shared_ptr<const Mesh> mesh) { mesh_ = std::move(mesh); }
-    Material& GetMaterial() { return material_; }
     const Material& GetMaterial() const { return material_; }
-    void SetMaterial(Material material) { material_ = std::move(material); }
 
 private:
     std::shared_ptr<const Mesh> mesh_;

@@ -64,7 +64,6 @@ public:
     void Emit(const ParticleBurst& burst, const Vector3& position, const Vector3& direction = Vector3::Up());
     // Advances every particle by `seconds` and drops the ones that have lived out.
     void Simulate(float seconds);
-    void ClearParticles() { particles_.clear(); }
 
     const std::vector<Particle>& Particles() const { return particles_; }
     int AliveCount() const { return static_cast<int>(particles_.size()); }

@@ -22,7 +22,6 @@ public:
     explicit FileAnalyticsService(std::filesystem::path path) : path_(std::move(path)) {}
 
     void LogEvent(const std::string& name, const AnalyticsParams& params) override;
-    const std::filesystem::path& Path() const { return path_; }
 
 private:
     void ReportFailure();

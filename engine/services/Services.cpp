@@ -41,10 +41,4 @@ void Services::UseAnalytics(std::shared_ptr<AnalyticsService> chosen) { analytic
 
 void Services::UseIntents(std::shared_ptr<IntentsService> chosen) { intents = std::move(chosen); }
 
-void Services::Reset() {
-    ads.Reset();
-    analytics.Reset();
-    intents.Reset();
-}
-
 }  // namespace engine

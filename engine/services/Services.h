@@ -23,7 +23,6 @@ public:
     static void UseAds(std::shared_ptr<AdsService> ads);
     static void UseAnalytics(std::shared_ptr<AnalyticsService> analytics);
     static void UseIntents(std::shared_ptr<IntentsService> intents);
-    static void Reset();
 };
 
 }  // namespace engine

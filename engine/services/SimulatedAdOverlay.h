@@ -24,7 +24,6 @@ public:
 
     // Closes the ad, as its close button does.
     void Close();
-    AdFormat Format() const { return format_; }
     bool Earned() const { return earned_; }
     bool Closed() const { return closed_; }
     // Real-time seconds a rewarded video still has to play.

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/math/Color.h"
-#include "engine/math/Quaternion.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 
@@ -14,7 +13,6 @@ inline float Blend(float a, float b, float t) { return a + (b - a) * t; }
 inline Vector2 Blend(const Vector2& a, const Vector2& b, float t) { return a + (b - a) * t; }
 inline Vector3 Blend(const Vector3& a, const Vector3& b, float t) { return a + (b - a) * t; }
 inline Color Blend(const Color& a, const Color& b, float t) { return Color::Lerp(a, b, t); }
-inline Quaternion Blend(const Quaternion& a, const Quaternion& b, float t) { return Quaternion::Slerp(a, b, t); }
 
 inline float Offset(float value, float by) { return value + by; }
 inline Vector2 Offset(const Vector2& value, const Vector2& by) { return value + by; }
@@ -22,7 +20,5 @@ inline Vector3 Offset(const Vector3& value, const Vector3& by) { return value + 
 inline Color Offset(const Color& value, const Color& by) {
     return {value.r + by.r, value.g + by.g, value.b + by.b, value.a + by.a};
 }
-// A relative rotation turns further from where the object already is.
-inline Quaternion Offset(const Quaternion& value, const Quaternion& by) { return value * by; }
 
 }  // namespace engine::interpolation

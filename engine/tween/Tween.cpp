@@ -14,16 +14,6 @@ TweenHandle Tween::Add(std::shared_ptr<Tweener> tweener) {
     return TweenHandle(manager->Add(std::move(tweener)));
 }
 
-TweenHandle Tween::Move(GameObject* target, const Vector3& to, float duration) {
-    if (target == nullptr) {
-        return {};
-    }
-    Transform* transform = &target->GetTransform();
-    return To(
-        target, [transform] { return transform->Position(); },
-        [transform](const Vector3& value) { transform->SetPosition(value); }, to, duration);
-}
-
 TweenHandle Tween::MoveLocal(GameObject* target, const Vector3& to, float duration) {
     return To(
         target, [target] { return placement::LocalPosition(*target); },
@@ -34,28 +24,6 @@ TweenHandle Tween::Scale(GameObject* target, const Vector3& to, float duration) 
     return To(
         target, [target] { return placement::LocalScale(*target); },
         [target](const Vector3& value) { placement::SetLocalScale(*target, value); }, to, duration);
-}
-
-TweenHandle Tween::Rotate(GameObject* target, const Vector3& degrees, float duration) {
-    if (target == nullptr) {
-        return {};
-    }
-    Transform* transform = &target->GetTransform();
-    return To(
-        target, [transform] { return transform->Rotation(); },
-        [transform](const Quaternion& value) { transform->SetRotation(value); }, Quaternion::Euler(degrees),
-        duration);
-}
-
-TweenHandle Tween::RotateLocal(GameObject* target, const Vector3& degrees, float duration) {
-    if (target == nullptr) {
-        return {};
-    }
-    Transform* transform = &target->GetTransform();
-    return To(
-        target, [transform] { return transform->LocalRotation(); },
-        [transform](const Quaternion& value) { transform->SetLocalRotation(value); }, Quaternion::Euler(degrees),
-        duration);
 }
 
 TweenHandle Tween::RotateLocalBy(GameObject* target, const Vector3& degrees, float duration) {
@@ -103,12 +71,6 @@ bool Tween::IsTweening(const GameObject* target) {
     const TweenManager* manager = TweenManager::Existing();
     return manager != nullptr && target != nullptr &&
            manager->Any([target](const Tweener& tweener) { return tweener.IsLinkedTo(target); });
-}
-
-void Tween::KillAll() {
-    if (TweenManager* manager = TweenManager::Existing()) {
-        manager->Kill([](const Tweener&) { return true; }, false);
-    }
 }
 
 }  // namespace engine

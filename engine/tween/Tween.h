@@ -20,12 +20,12 @@ class Graphic;
 // is inactive and vanishes, silently, when the object is destroyed. Tweens
 // run in scaled time with an OutQuad ease unless told otherwise:
 //
-//   Tween::Move(coin, target, 0.4f).SetEase(Ease::OutBack).SetDelay(0.2f)
+//   Tween::MoveLocal(coin, target, 0.4f).SetEase(Ease::OutBack).SetDelay(0.2f)
 //       .SetLoops(-1, LoopType::Yoyo).OnComplete([] { ... });
 class Tween {
 public:
     // Any value reached through a getter and a setter: float, Vector2,
-    // Vector3, Color or Quaternion. The start value is read when the tween
+    // Vector3 or Color. The start value is read when the tween
     // begins, after its delay.
     template <class T, class Get, class Set>
     static TweenHandle To(GameObject* target, Get getter, Set setter, T to, float duration) {
@@ -49,7 +49,6 @@ public:
     static TweenHandle Fade(CanvasGroup* target, float alpha, float duration);
     static TweenHandle ColorTo(Graphic* target, const Color& to, float duration);
 
-    static TweenHandle Move(GameObject* target, const Vector3& to, float duration);
     // Local moves and scales of a UI element drive its RectTransform (anchored position, scale).
     static TweenHandle MoveLocal(GameObject* target, const Vector3& to, float duration);
     static TweenHandle MoveAnchored(GameObject* target, const Vector2& to, float duration);
@@ -57,9 +56,6 @@ public:
     static TweenHandle Scale(GameObject* target, float uniform, float duration) {
         return Scale(target, Vector3(uniform, uniform, uniform), duration);
     }
-    // To world / local Euler angles in degrees, the short way round.
-    static TweenHandle Rotate(GameObject* target, const Vector3& degrees, float duration);
-    static TweenHandle RotateLocal(GameObject* target, const Vector3& degrees, float duration);
     // Turns by Euler degrees from where it is, full turns included: spins and wheels.
     static TweenHandle RotateLocalBy(GameObject* target, const Vector3& degrees, float duration);
     // Calls `then` after `seconds`, unless the object goes first.
@@ -70,7 +66,6 @@ public:
     static int Kill(const GameObject* target, bool complete = false);
     static int Kill(const Component* target, bool complete = false);
     static bool IsTweening(const GameObject* target);
-    static void KillAll();
 
 private:
     template <class T, class Get, class Set>

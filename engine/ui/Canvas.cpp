@@ -52,14 +52,7 @@ float Canvas::ScaleFor(Vector2 window, Vector2 reference, float match) {
     return std::exp2(byWidth + (byHeight - byWidth) * match);
 }
 
-void Canvas::SetWindowSize(int width, int height) {
-    ownWindow_ = true;
-    window_ = {static_cast<float>(std::max(1, width)), static_cast<float>(std::max(1, height))};
-}
-
-Vector2 Canvas::WindowSize() const { return ownWindow_ ? window_ : ScreenSize(); }
-
-Vector2 Canvas::Size() const { return WindowSize() / ScaleFactor(); }
+Vector2 Canvas::Size() const { return ScreenSize() / ScaleFactor(); }
 
 std::vector<Canvas*> Canvas::ActiveCanvases() {
     std::vector<std::pair<Canvas*, std::vector<int>>> roots;

@@ -17,22 +17,14 @@ class Canvas : public Component {
 public:
     static constexpr Vector2 kReferenceResolution{1920.0f, 1080.0f};
 
-    // The window size every canvas uses unless it was given its own; the
-    // platform sets it whenever the window changes.
+    // The window size every canvas uses; the platform sets it whenever the
+    // window changes.
     static void SetScreenSize(int width, int height);
     static Vector2 ScreenSize();
     // The scale from canvas units to pixels for a window.
     static float ScaleFor(Vector2 window, Vector2 reference = kReferenceResolution, float match = 0.5f);
 
-    void SetWindowSize(int width, int height);
-    Vector2 WindowSize() const;
-    void SetReferenceResolution(Vector2 resolution) { reference_ = resolution; }
-    Vector2 ReferenceResolution() const { return reference_; }
-    // 0 matches width only, 1 height only.
-    void SetMatchWidthOrHeight(float match) { match_ = match; }
-    float MatchWidthOrHeight() const { return match_; }
-
-    float ScaleFactor() const { return ScaleFor(WindowSize(), reference_, match_); }
+    float ScaleFactor() const { return ScaleFor(ScreenSize()); }
     // The window in canvas units.
     Vector2 Size() const;
     Rect CanvasRect() const { return {0.0f, 0.0f, Size().x, Size().y}; }
@@ -49,11 +41,7 @@ protected:
     void OnDisable() override;
 
 private:
-    Vector2 reference_ = kReferenceResolution;
-    float match_ = 0.5f;
     int sortOrder_ = 0;
-    bool ownWindow_ = false;
-    Vector2 window_;
 };
 
 }  // namespace engine

@@ -41,7 +41,6 @@ public:
 
     // Loads the faces; a bold face missing falls back to the regular one.
     void Load(std::unique_ptr<FontFace> regular, std::unique_ptr<FontFace> bold);
-    bool HasFont() const { return faces_[0] != nullptr; }
 
     const Bitmap* Texture() const { return texture_.get(); }
     // A patch of opaque white in the texture: plain-colour quads sample it,

@@ -1,8 +1,5 @@
 #pragma once
 
-#include <span>
-
-#include "engine/draw/UiDrawList.h"
 #include "engine/math/Color.h"
 #include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
@@ -20,14 +17,6 @@ struct UiDrawContext {
     float alpha = 1.0f;
     // Window pixels per canvas unit.
     float pixelScale = 1.0f;
-};
-
-// A component on the same object as a graphic that reworks the graphic's
-// vertices after they are built (gradients and similar effects).
-class IMeshModifier {
-public:
-    virtual ~IMeshModifier() = default;
-    virtual void ModifyMesh(std::span<UiVertex> vertices) = 0;
 };
 
 // Something drawn on a canvas. Its colour is the designer's; the tint is the

@@ -25,16 +25,6 @@ Vector2 BoundaryPoint(float angle) {
 
 }  // namespace
 
-bool Image::SetSpriteName(std::string_view name) {
-    const Sprite* sprite = SpriteRegistry::Find(name);
-    if (sprite == nullptr) {
-        Log::Warning("UI: no sprite named '" + std::string(name) + "'");
-        return false;
-    }
-    sprite_ = *sprite;
-    return true;
-}
-
 void Image::SetFillAmount(float amount) { fillAmount_ = std::clamp(amount, 0.0f, 1.0f); }
 
 Rect Image::DrawRect(const Rect& pixels) const {

@@ -20,20 +20,11 @@ public:
     void SetSprite(const Sprite& sprite) { sprite_ = sprite; }
     // Null shows a plain rectangle.
     void SetSprite(const Sprite* sprite) { sprite_ = sprite != nullptr ? *sprite : Sprite{}; }
-    // A sprite known to the registry; false (and the sprite unchanged) if there is none of that name.
-    bool SetSpriteName(std::string_view name);
 
-    ImageType Type() const { return type_; }
     void SetType(ImageType type) { type_ = type; }
-    FillMethod GetFillMethod() const { return fillMethod_; }
     void SetFillMethod(FillMethod method) { fillMethod_ = method; }
-    int FillOrigin() const { return fillOrigin_; }
-    void SetFillOrigin(int origin) { fillOrigin_ = origin; }
     float FillAmount() const { return fillAmount_; }
     void SetFillAmount(float amount);
-    bool FillClockwise() const { return fillClockwise_; }
-    void SetFillClockwise(bool clockwise) { fillClockwise_ = clockwise; }
-    bool PreserveAspect() const { return preserveAspect_; }
     void SetPreserveAspect(bool preserve) { preserveAspect_ = preserve; }
 
 protected:

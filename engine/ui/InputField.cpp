@@ -5,7 +5,6 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/ui/EventSystem.h"
-#include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Utf8.h"
 
@@ -62,11 +61,6 @@ void InputField::SetTextComponent(Text* text) {
     Refresh();
 }
 
-void InputField::SetPlaceholder(Graphic* placeholder) {
-    placeholder_ = Ref<Graphic>(placeholder);
-    Refresh();
-}
-
 void InputField::ActivateInputField() {
     if (focused_ || !IsActiveAndEnabled() || !IsInteractable()) {
         return;
@@ -120,9 +114,6 @@ void InputField::Refresh() {
         focused_ && static_cast<long long>(std::floor(Time::RealtimeSinceStartup() * kCaretBlinksPerSecond)) % 2 == 0;
     if (Text* shown = textComponent_.Get()) {
         shown->SetText(caret ? text_ + "|" : text_);
-    }
-    if (Graphic* placeholder = placeholder_.Get()) {
-        placeholder->SetEnabled(text_.empty() && !focused_);
     }
 }
 

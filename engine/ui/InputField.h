@@ -8,7 +8,6 @@
 
 namespace engine {
 
-class Graphic;
 class Text;
 
 // A single line the player types into: clicking it starts editing, typed
@@ -23,15 +22,10 @@ public:
 
     const std::string& GetText() const { return text_; }
     void SetText(std::string text) { Set(std::move(text), true); }
-    void SetTextWithoutNotify(std::string text) { Set(std::move(text), false); }
     // 0 for no limit.
-    int CharacterLimit() const { return characterLimit_; }
     void SetCharacterLimit(int limit);
 
-    Text* TextComponent() const { return textComponent_.Get(); }
     void SetTextComponent(Text* text);
-    Graphic* Placeholder() const { return placeholder_.Get(); }
-    void SetPlaceholder(Graphic* placeholder);
 
     bool IsFocused() const { return focused_; }
     void ActivateInputField();
@@ -52,7 +46,6 @@ private:
     std::string text_;
     int characterLimit_ = 0;
     Ref<Text> textComponent_;
-    Ref<Graphic> placeholder_;
     bool focused_ = false;
 };
 

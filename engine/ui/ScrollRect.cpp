@@ -47,19 +47,7 @@ void ScrollRect::Awake() {
     }
 }
 
-RectTransform* ScrollRect::Viewport() const {
-    if (RectTransform* viewport = viewport_.Get()) {
-        return viewport;
-    }
-    return &RectTransform::Of(Owner());
-}
-
-void ScrollRect::SetViewport(RectTransform* viewport) {
-    viewport_ = Ref<RectTransform>(viewport);
-    if (viewport != nullptr && viewport->Owner().GetComponent<RectMask>() == nullptr) {
-        viewport->Owner().AddComponent<RectMask>();
-    }
-}
+RectTransform* ScrollRect::Viewport() const { return &RectTransform::Of(Owner()); }
 
 float ScrollRect::CanvasScale() const {
     const Canvas* canvas = Viewport()->GetCanvas();
@@ -209,11 +197,6 @@ Vector2 ScrollRect::NormalizedPosition() const {
         Axis(normalized, axis) = hidden <= 0.0f ? (before > 0.0f ? 1.0f : 0.0f) : before / hidden;
     }
     return normalized;
-}
-
-void ScrollRect::SetNormalizedPosition(Vector2 position) {
-    SetNormalizedAxis(position.x, 0);
-    SetNormalizedAxis(position.y, 1);
 }
 
 void ScrollRect::SetNormalizedAxis(float value, int axis) {

@@ -16,38 +16,22 @@ enum class MovementType { Unrestricted, Elastic, Clamped };
 // Content larger than its viewport, dragged horizontally and/or vertically.
 // Clamped content never leaves the viewport's edges; elastic content can be
 // pulled past them and springs back when let go; with inertia a flick keeps
-// it moving and slowing down. The viewport (this object unless set) clips
-// what is outside it.
+// it moving and slowing down. The viewport, this object, clips what is
+// outside it.
 class ScrollRect : public Component, public IBeginDragHandler, public IDragHandler, public IEndDragHandler {
 public:
     Event<Vector2> onValueChanged;
 
-    RectTransform* Content() const { return content_.Get(); }
     void SetContent(RectTransform* content) { content_ = Ref<RectTransform>(content); }
     RectTransform* Viewport() const;
-    void SetViewport(RectTransform* viewport);
-    bool Horizontal() const { return horizontal_; }
     void SetHorizontal(bool horizontal) { horizontal_ = horizontal; }
-    bool Vertical() const { return vertical_; }
-    void SetVertical(bool vertical) { vertical_ = vertical; }
-    MovementType Movement() const { return movement_; }
     void SetMovementType(MovementType movement) { movement_ = movement; }
-    float Elasticity() const { return elasticity_; }
-    void SetElasticity(float seconds) { elasticity_ = seconds; }
-    bool Inertia() const { return inertia_; }
     void SetInertia(bool inertia) { inertia_ = inertia; }
-    float DecelerationRate() const { return decelerationRate_; }
-    void SetDecelerationRate(float rate) { decelerationRate_ = rate; }
 
     // 0 at the left/bottom end of the content, 1 at the right/top end.
     Vector2 NormalizedPosition() const;
-    void SetNormalizedPosition(Vector2 position);
-    float HorizontalNormalizedPosition() const { return NormalizedPosition().x; }
-    void SetHorizontalNormalizedPosition(float value) { SetNormalizedAxis(value, 0); }
     float VerticalNormalizedPosition() const { return NormalizedPosition().y; }
     void SetVerticalNormalizedPosition(float value) { SetNormalizedAxis(value, 1); }
-    Vector2 Velocity() const { return velocity_; }
-    void StopMovement() { velocity_ = Vector2::Zero(); }
 
     void OnBeginDrag(PointerEventData& data) override;
     void OnDrag(PointerEventData& data) override;
@@ -71,7 +55,6 @@ private:
     float CanvasScale() const;
 
     Ref<RectTransform> content_;
-    Ref<RectTransform> viewport_;
     bool horizontal_ = true;
     bool vertical_ = true;
     MovementType movement_ = MovementType::Elastic;

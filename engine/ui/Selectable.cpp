@@ -7,9 +7,7 @@
 namespace engine {
 
 void Selectable::Awake() {
-    if (!targetChosen_) {
-        target_ = Ref<Graphic>(Owner().GetComponent<Graphic>());
-    }
+    target_ = Ref<Graphic>(Owner().GetComponent<Graphic>());
     ApplyTint();
 }
 
@@ -19,20 +17,6 @@ void Selectable::SetInteractable(bool interactable) {
 }
 
 bool Selectable::IsInteractable() const { return interactable_ && CanvasGroup::AllowsInteraction(Owner()); }
-
-void Selectable::SetTargetGraphic(Graphic* graphic) {
-    if (Graphic* old = target_.Get(); old != nullptr && old != graphic) {
-        old->SetTint(Color::White());
-    }
-    target_ = Ref<Graphic>(graphic);
-    targetChosen_ = true;
-    ApplyTint();
-}
-
-void Selectable::SetColors(const ColorBlock& colors) {
-    colors_ = colors;
-    ApplyTint();
-}
 
 SelectionState Selectable::CurrentState() const {
     if (!IsInteractable()) {

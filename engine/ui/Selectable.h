@@ -31,14 +31,10 @@ class Selectable : public Component,
                    public ISelectHandler,
                    public IDeselectHandler {
 public:
-    bool Interactable() const { return interactable_; }
     void SetInteractable(bool interactable);
     bool IsInteractable() const;
 
-    Graphic* TargetGraphic() const { return target_.Get(); }
-    void SetTargetGraphic(Graphic* graphic);
     const ColorBlock& Colors() const { return colors_; }
-    void SetColors(const ColorBlock& colors);
     SelectionState CurrentState() const;
 
     void OnPointerEnter(PointerEventData& data) override;
@@ -53,15 +49,12 @@ protected:
     // Groups above can change at any time; the tint follows once a frame.
     void LateUpdate() override { ApplyTint(); }
     void OnDisable() override;
-    bool IsPointerDown() const { return pointerDown_; }
-    bool IsSelected() const { return selected_; }
     void ApplyTint();
 
 private:
     bool interactable_ = true;
     ColorBlock colors_;
     Ref<Graphic> target_;
-    bool targetChosen_ = false;
     int pointersInside_ = 0;
     bool pointerDown_ = false;
     bool selected_ = false;

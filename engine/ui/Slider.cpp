@@ -53,11 +53,6 @@ float Slider::NormalizedValue() const {
 
 void Slider::SetNormalizedValue(float normalized) { SetValue(min_ + (max_ - min_) * normalized); }
 
-void Slider::SetDirection(SliderDirection direction) {
-    direction_ = direction;
-    UpdateVisuals();
-}
-
 void Slider::SetFillRect(RectTransform* fill) {
     fill_ = Ref<RectTransform>(fill);
     UpdateVisuals();
@@ -68,29 +63,19 @@ void Slider::SetHandleRect(RectTransform* handle) {
     UpdateVisuals();
 }
 
-bool Slider::Vertical() const {
-    return direction_ == SliderDirection::BottomToTop || direction_ == SliderDirection::TopToBottom;
-}
-
-bool Slider::Reversed() const {
-    return direction_ == SliderDirection::RightToLeft || direction_ == SliderDirection::TopToBottom;
-}
-
 void Slider::UpdateVisuals() {
     const float n = NormalizedValue();
-    const int axis = Vertical() ? 1 : 0;
-    auto setAxis = [axis](Vector2 v, float value) {
-        (axis == 0 ? v.x : v.y) = value;
+    auto setX = [](Vector2 v, float x) {
+        v.x = x;
         return v;
     };
     if (RectTransform* fill = fill_.Get()) {
-        fill->SetAnchorMin(setAxis(fill->AnchorMin(), Reversed() ? 1.0f - n : 0.0f));
-        fill->SetAnchorMax(setAxis(fill->AnchorMax(), Reversed() ? 1.0f : n));
+        fill->SetAnchorMin(setX(fill->AnchorMin(), 0.0f));
+        fill->SetAnchorMax(setX(fill->AnchorMax(), n));
     }
     if (RectTransform* handle = handle_.Get()) {
-        const float at = Reversed() ? 1.0f - n : n;
-        handle->SetAnchorMin(setAxis(handle->AnchorMin(), at));
-        handle->SetAnchorMax(setAxis(handle->AnchorMax(), at));
+        handle->SetAnchorMin(setX(handle->AnchorMin(), n));
+        handle->SetAnchorMax(setX(handle->AnchorMax(), n));
     }
 }
 
@@ -103,15 +88,10 @@ void Slider::FollowPointer(Vector2 pixel) {
         }
     }
     const Rect area = RectTransform::Of(*track).PixelRect();
-    const float length = Vertical() ? area.height : area.width;
-    if (length <= 0.0f) {
+    if (area.width <= 0.0f) {
         return;
     }
-    float n = std::clamp(Vertical() ? (pixel.y - area.y) / length : (pixel.x - area.x) / length, 0.0f, 1.0f);
-    if (Reversed()) {
-        n = 1.0f - n;
-    }
-    SetNormalizedValue(n);
+    SetNormalizedValue(std::clamp((pixel.x - area.x) / area.width, 0.0f, 1.0f));
 }
 
 void Slider::OnPointerDown(PointerEventData& data) {

@@ -9,11 +9,9 @@ namespace engine {
 
 class RectTransform;
 
-enum class SliderDirection { LeftToRight, RightToLeft, BottomToTop, TopToBottom };
-
 // A value between a minimum and a maximum, shown by stretching a fill rect
-// and moving a handle along the slider, and set by pressing or dragging on
-// it while it is interactable.
+// from the left and moving a handle along the slider, and set by pressing or
+// dragging on it while it is interactable.
 class Slider : public Selectable, public IDragHandler {
 public:
     Event<float> onValueChanged;
@@ -22,21 +20,15 @@ public:
     float MaxValue() const { return max_; }
     void SetMinValue(float value);
     void SetMaxValue(float value);
-    bool WholeNumbers() const { return wholeNumbers_; }
     void SetWholeNumbers(bool whole);
 
     float Value() const { return value_; }
     // Clamped to the range (and rounded for whole numbers); raises onValueChanged when it changes.
     void SetValue(float value) { Set(value, true); }
-    void SetValueWithoutNotify(float value) { Set(value, false); }
     float NormalizedValue() const;
     void SetNormalizedValue(float normalized);
 
-    SliderDirection Direction() const { return direction_; }
-    void SetDirection(SliderDirection direction);
-    RectTransform* FillRect() const { return fill_.Get(); }
     void SetFillRect(RectTransform* fill);
-    RectTransform* HandleRect() const { return handle_.Get(); }
     void SetHandleRect(RectTransform* handle);
 
     void OnPointerDown(PointerEventData& data) override;
@@ -47,14 +39,11 @@ private:
     float Clamp(float value) const;
     void UpdateVisuals();
     void FollowPointer(Vector2 pixel);
-    bool Vertical() const;
-    bool Reversed() const;
 
     float min_ = 0.0f;
     float max_ = 1.0f;
     float value_ = 0.0f;
     bool wholeNumbers_ = false;
-    SliderDirection direction_ = SliderDirection::LeftToRight;
     Ref<RectTransform> fill_;
     Ref<RectTransform> handle_;
 };

@@ -37,6 +37,4 @@ const Sprite* SpriteRegistry::At(int index) {
     return nullptr;
 }
 
-void SpriteRegistry::Clear() { sheets->clear(); }
-
 }  // namespace engine

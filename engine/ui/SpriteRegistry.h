@@ -16,7 +16,6 @@ public:
     static void Register(std::shared_ptr<const SpriteSheet> sheet);
     static const Sprite* Find(std::string_view name);
     static const Sprite* At(int index);
-    static void Clear();
 };
 
 }  // namespace engine

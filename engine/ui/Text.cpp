@@ -41,26 +41,12 @@ void Text::SetRichText(bool enabled) {
     Invalidate();
 }
 
-void Text::SetLineSpacing(float spacing) {
-    settings_.lineSpacing = spacing;
-    Invalidate();
-}
-
 void Text::SetBestFit(bool enabled, float minSize, float maxSize) {
     bestFit_ = enabled;
     minSize_ = std::min(minSize, maxSize);
     maxSize_ = std::max(minSize, maxSize);
     Invalidate();
 }
-
-TextLayoutResult Text::Measure(float pixelScale) const {
-    TextSettings unwrapped = settings_;
-    unwrapped.wrap = false;
-    return TextLayout::Build(text_, unwrapped, Rect{}, pixelScale, FontAtlas::Shared(), false);
-}
-
-float Text::PreferredWidth() { return Measure(1.0f).width; }
-float Text::PreferredHeight() { return Measure(1.0f).height; }
 
 float Text::ResolvedFontSize() {
     if (!bestFit_) {

@@ -17,26 +17,15 @@ public:
     const std::string& GetText() const { return text_; }
     void SetText(std::string text);
 
-    float FontSize() const { return settings_.fontSize; }
     void SetFontSize(float size);
-    TextAnchor Alignment() const { return settings_.alignment; }
     void SetAlignment(TextAnchor alignment);
-    bool Wrap() const { return settings_.wrap; }
     void SetWrap(bool wrap);
-    bool Bold() const { return settings_.bold; }
     void SetBold(bool bold);
-    bool RichTextEnabled() const { return settings_.richText; }
     void SetRichText(bool enabled);
-    float LineSpacing() const { return settings_.lineSpacing; }
-    void SetLineSpacing(float spacing);
-    bool BestFit() const { return bestFit_; }
     void SetBestFit(bool enabled, float minSize = 10.0f, float maxSize = 40.0f);
 
     // The size used after best fit, in canvas units.
     float ResolvedFontSize();
-    // The unwrapped extent of the text in canvas units.
-    float PreferredWidth();
-    float PreferredHeight();
     // The last layout, in window pixels.
     const TextLayoutResult& Layout(const Rect& pixels, float pixelScale);
 
@@ -46,7 +35,6 @@ protected:
 private:
     void Invalidate() { valid_ = false; }
     float FitSize(const Rect& pixels, float pixelScale) const;
-    TextLayoutResult Measure(float pixelScale) const;
 
     std::string text_;
     TextSettings settings_;

@@ -19,7 +19,6 @@ public:
     void SetIsOn(bool on) { Set(on, true); }
     void SetIsOnWithoutNotify(bool on) { Set(on, false); }
 
-    ToggleGroup* Group() const { return group_.Get(); }
     void SetGroup(ToggleGroup* group);
     Graphic* Checkmark() const { return checkmark_.Get(); }
     void SetCheckmark(Graphic* graphic);

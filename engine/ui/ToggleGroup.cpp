@@ -51,15 +51,6 @@ std::vector<Toggle*> ToggleGroup::ActiveToggles() const {
     return on;
 }
 
-void ToggleGroup::SetAllTogglesOff(bool notify) {
-    const bool allow = allowSwitchOff_;
-    allowSwitchOff_ = true;
-    for (Toggle* toggle : Toggles()) {
-        notify ? toggle->SetIsOn(false) : toggle->SetIsOnWithoutNotify(false);
-    }
-    allowSwitchOff_ = allow;
-}
-
 void ToggleGroup::EnsureValidState() {
     const std::vector<Toggle*> on = ActiveToggles();
     const std::vector<Toggle*> all = Toggles();

@@ -23,7 +23,6 @@ public:
     void NotifyToggleOn(Toggle* toggle, bool notify = true);
     bool AnyTogglesOn() const;
     std::vector<Toggle*> ActiveToggles() const;
-    void SetAllTogglesOff(bool notify = true);
     // One on when switching off is not allowed, never more than one.
     void EnsureValidState();
 

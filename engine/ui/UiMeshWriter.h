@@ -20,14 +20,11 @@ public:
         clipped_ = clipped;
         clip_ = clip;
     }
-    bool Clipped() const { return clipped_; }
-    const Rect& Clip() const { return clip_; }
 
     void AddQuad(const Rect& pixels, const Sprite::Uv& uv, const Bitmap* texture, Color color);
     void AddTriangle(const UiVertex& a, const UiVertex& b, const UiVertex& c, const Bitmap* texture);
 
     int VertexCount() const { return static_cast<int>(list_.vertices.size()); }
-    UiDrawList& List() { return list_; }
 
 private:
     void Reserve(const Bitmap* texture, int vertices);

@@ -51,14 +51,6 @@ std::vector<char32_t> Utf8::Decode(std::string_view text) {
     return out;
 }
 
-std::size_t Utf8::CodepointCount(std::string_view text) {
-    std::size_t count = 0;
-    for (const char c : text) {
-        count += Continuation(static_cast<unsigned char>(c)) ? 0 : 1;
-    }
-    return count;
-}
-
 void Utf8::PopBack(std::string& text) {
     while (!text.empty()) {
         const auto last = static_cast<unsigned char>(text.back());

@@ -11,7 +11,6 @@ namespace engine {
 class Utf8 {
 public:
     static std::vector<char32_t> Decode(std::string_view text);
-    static std::size_t CodepointCount(std::string_view text);
     // Removes the last whole character (never half of one).
     static void PopBack(std::string& text);
     // The first `count` characters.
