@@ -69,18 +69,4 @@ void IconPainter::RegisterIconSheet() {
     }
 }
 
-std::vector<std::string> IconPainter::Names() {
-    std::vector<std::string> names;
-    for (const IconRecipe& recipe : AllRecipes()) {
-        names.emplace_back(recipe.name);
-    }
-    for (const auto& [alias, target] : kAliases) {
-        names.emplace_back(alias);
-    }
-    for (const Corner& corner : kCorners) {
-        names.emplace_back(corner.name);
-    }
-    return names;
-}
-
 }  // namespace game

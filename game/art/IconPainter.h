@@ -1,8 +1,6 @@
 #pragma once
 
 #include <memory>
-#include <string>
-#include <vector>
 
 #include "engine/ui/SpriteSheet.h"
 
@@ -23,7 +21,6 @@ public:
     static std::shared_ptr<engine::SpriteSheet> Paint(int cellSize = kCellSize);
     // Paints the sheet once per process and registers it with the engine.
     static void RegisterIconSheet();
-    static std::vector<std::string> Names();
 };
 
 }  // namespace game

@@ -18,7 +18,6 @@ constexpr float kMaxSpeed = 100.0f;
 constexpr float kMaxGravity = 100.0f;
 constexpr float kMaxSeconds = 60.0f;
 constexpr float kMaxSize = 10.0f;
-constexpr float kMaxPush = 10'000.0f;
 constexpr float kMaxSpin = 10'000.0f;
 // Reference-canvas units, for the confetti.
 constexpr float kMaxCanvas = 2000.0f;
@@ -151,9 +150,6 @@ void LoadEffects(const engine::JsonValue& root, engine::DataProblems& problems, 
     effects.flyingPiece = ReadFlyingPiece(file.Object("flyingPiece"));
     engine::DataEntry shell = file.Object("shellCasing");
     effects.shellSpeed = shell.Float("speed", 0.0f, kMaxSpeed);
-    engine::DataEntry fruit = file.Object("fruitExplosion");
-    effects.fruitPush = fruit.Float("push", 0.0f, kMaxPush);
-    effects.fruitLifeTime = fruit.Float("lifeTime", 0.0f, kMaxSeconds);
     effects.confetti = ReadConfetti(file.Object("confetti"));
 }
 

@@ -85,9 +85,6 @@ struct EffectTuning {
     FlyingPieceTuning flyingPiece;
     // How fast a casing leaves the port, in metres per second.
     float shellSpeed = 0.0f;
-    // A shot fruit's pieces are pushed away from the player this hard and gone after `fruitLifeTime`.
-    float fruitPush = 0.0f;
-    float fruitLifeTime = 0.0f;
     ConfettiTuning confetti;
 };
 

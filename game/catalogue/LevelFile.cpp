@@ -121,7 +121,6 @@ void LoadLevelFiles(const std::filesystem::path& levelsDir, const PrefabManagerS
             if (!level) {
                 continue;
             }
-            level->name = entry.modeLevelName;
             loaded.emplace(entry.modeLevelName, std::move(*level));
         }
     }

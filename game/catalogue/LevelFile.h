@@ -27,7 +27,6 @@ struct HurdlePlan {
 // One level template as its file describes it: the numbers of its set-up,
 // where the player stands, its targets and hurdles.
 struct LevelFileData {
-    std::string name;
     int par_score = 0;
     int total_score = 0;
     int ExtraBullets = 5;

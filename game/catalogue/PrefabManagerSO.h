@@ -69,7 +69,6 @@ struct PrefabManagerSO {
     int getTotalLevelCount() const { return static_cast<int>(modeDictionaries.size()); }
     int getTotalLevelCountFloating() const { return static_cast<int>(FloatingDictionaries.size()); }
     int getTotalLevelCountInfinite() const { return static_cast<int>(infiniteDictionaries.size()); }
-    const std::vector<ModeDictionary>& GetModeDictionaries() const { return modeDictionaries; }
     // The level list a mode plays: classic and rush share one.
     const std::vector<ModeDictionary>& LevelsOf(GameMode mode) const;
 

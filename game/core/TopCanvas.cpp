@@ -16,7 +16,6 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/core/PreferenceKeys.h"
-#include "game/core/MainMenuStatics.h"
 
 namespace game {
 
@@ -173,12 +172,6 @@ void TopCanvas::SetMusicVolume(engine::AudioSource* source) {
 
 void TopCanvas::SetSFXVolume() {
     engine::AudioListener::SetVolume(engine::Preferences::Get().GetFloat(keys::pk_SoundVolume));
-}
-
-void TopCanvas::DestroyGO(engine::GameObject* object) { engine::Destroy(object); }
-
-bool TopCanvas::IsTutorialRunning() const {
-    return MainMenuAutonomousStatics::TutorialRound.Get() || MainMenuAutonomousStatics::TutorialRoundBuyGun.Get();
 }
 
 }  // namespace game

@@ -86,8 +86,6 @@ public:
                                       float multiplierOverall);
     void SetMusicVolume(engine::AudioSource* source);
     void SetSFXVolume();
-    void DestroyGO(engine::GameObject* object);
-    bool IsTutorialRunning() const;
 
 protected:
     void Start() override;

@@ -64,7 +64,6 @@ public:
     // The scene's events towards its placed panels. The lists outlive the
     // scene; a panel removes its handlers when disabled, and a destroyed
     // receiver is skipped in any case.
-    static inline engine::ProcessStatic<engine::Event<>> StartEvent{};
     static inline engine::ProcessStatic<engine::Event<>> LevelInstructionsEvent{};
     static inline engine::ProcessStatic<engine::Event<int>> BadgePanelEvent{};
     static inline engine::ProcessStatic<engine::Event<std::map<int, int>, std::string>> ShowResultsPanelsEvent{};
@@ -101,7 +100,6 @@ public:
     int twoStarScore = 0;
     int threeStarScore = 0;
     int HMGAmmoMultiplier = 1;
-    bool bottlesPresent = false;
     int tempScore = 0;
     bool highBubble = true;
     bool showNextTarget = false;
@@ -123,7 +121,6 @@ public:
     float completeDelay = 1.0f;
     int badgeCounter = 0;
     bool OpenNewGunNotif = false;
-    engine::Sprite NewWeaponSprite;
     bool rewardDoubled = false;
     bool onceCoinRun = false;
     int doubleAmountReward = 0;
@@ -272,7 +269,6 @@ public:
     void GoToInventory();
     void GoToMultiPlayerMatches();
     void WeaponUnlockTryButton();
-    void ModeUnlockTryButton();
     void Next();
     engine::Routine LoadSceneNow(float delay, int scene);
     void ShowTipsOnLoading();

@@ -198,12 +198,7 @@ void LevelManager::WeaponUnlockTryButton() {
     LeaveForMenuPanel();
 }
 
-void LevelManager::ModeUnlockTryButton() {
-    MainMenuControlStatics::toModeSelection = true;
-    LeaveForMenuPanel();
-}
-
-// The try buttons open the menu on the panel their flag names.
+// The try button opens the menu on the panel its flag names.
 void LevelManager::LeaveForMenuPanel() {
     engine::Time::SetTimeScale(1.0f);
     RunCompleteTutorial();

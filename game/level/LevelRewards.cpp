@@ -86,7 +86,6 @@ void LevelManager::Notify() {
 }
 
 engine::Routine LevelManager::ShowWeaponUnlockedPanel(engine::Sprite sprite) {
-    NewWeaponSprite = sprite;
     co_await PanelHandshake(CompletePanel);
     ShowWeaponUnlockedEvent->Raise(sprite, OpenNewGunNotif);
     if (AudioUnlockItemPanel != nullptr) {

@@ -96,7 +96,6 @@ void GunMechanics::Start() {
     roundsFiredPerClip = 0;
     CheckAccessoryLevels();
     Instance = engine::Ref<GunMechanics>(this);
-    ThisGunAnimator = engine::Ref<engine::Animator>(gunAnimator);
     isReloading = false;
     // The scope is shared by every gun; a gun drawn while the last one was scoped takes the scope off properly
     // so the look sensitivity comes back with it.
@@ -106,7 +105,6 @@ void GunMechanics::Start() {
     impactDelay = TopCanvas::gameMap.Get() == GameMap::SR ? 0.1f : 0.15f;
     timer = fireRate;
     FOVMainCurrent = FOVMainMax;
-    FOVScopeCurrent = FOVScopeMax;
 }
 
 void GunMechanics::CheckAccessoryLevels() {
@@ -352,7 +350,6 @@ void GunMechanics::PlaceImpact(const engine::RaycastHit& hit) {
         hole->GetTransform().SetLocalScale(
             {divide(own.x, parentScale.x), divide(own.y, parentScale.y), divide(own.z, parentScale.z)});
         bulletHoleRef = engine::Ref<engine::GameObject>(hole);
-        bulletHole = hole;
     }
 }
 
@@ -444,7 +441,6 @@ void GunMechanics::Scope(bool scoped) {
         }
     }
     FOVMainCurrent = scoped ? FOVMainMin : FOVMainMax;
-    FOVScopeCurrent = scoped ? FOVScopeMin : FOVScopeMax;
     if (gunAnimator != nullptr) {
         gunAnimator->SetBool("Scoped", scoped);
         gunAnimator->SetTrigger("scope");

@@ -39,7 +39,6 @@ public:
 
     // The last gun that started; the rival's gun in a match, so "the gun in hand" is read from the player.
     static inline engine::ProcessStatic<engine::Ref<GunMechanics>> Instance{};
-    static inline engine::ProcessStatic<engine::Ref<engine::Animator>> ThisGunAnimator{};
     static inline engine::ProcessStatic<bool> isScoped{false};
     static inline engine::ProcessStatic<bool> isAiTurn{false};
     static inline engine::ProcessStatic<bool> isAiTarget{false};
@@ -61,11 +60,8 @@ public:
     float scopedSpeed = 1.0f;
     float impactDelay = 0.15f;
     float FOVMainCurrent = 60.0f;
-    float FOVScopeCurrent = 12.0f;
     float FOVMainMax = 60.0f;
     float FOVMainMin = 50.0f;
-    float FOVScopeMax = 12.0f;
-    float FOVScopeMin = 12.0f;
     bool isReloading = false;
 
     DamageClass damageClass;
@@ -77,7 +73,6 @@ public:
     std::vector<engine::RaycastHit> hits;
     int roundsFiredPerClip = 0;
     engine::Ref<engine::GameObject> bulletHoleRef;
-    engine::GameObject* bulletHole = nullptr;
 
     engine::ClipHandle GunFireSound;
     engine::ClipHandle ReloadClip;

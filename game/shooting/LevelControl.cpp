@@ -80,7 +80,6 @@ void LevelControl::Awake() {
         listAllHostages.emplace_back(&hostage->Owner());
     }
     if (manager != nullptr) {
-        manager->bottlesPresent = !listAllBottles.empty();
         for (const auto& object : listAllGameTargets) {
             const auto* target = TargetOf<TargetBehaviorBase>(object);
             manager->ignoreTargetCount(target != nullptr && !target->isTargetHealth);

@@ -142,7 +142,6 @@ void LevelManagerReferences::PlaceUnlockedBottles(int count) {
             spinner->speed = turn->speed;
             spinner->Direction = turn->Direction;
         }
-        newUnlockedBottle = bottle;
         if (bottleCube != nullptr) {
             newBottleCube = CopyPedestal(*bottleCube, cubeOffset);
             newBottleCube->SetActive(true);

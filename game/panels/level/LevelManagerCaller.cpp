@@ -55,7 +55,6 @@ void LevelManagerCaller::A_LevelEnd() { PlayOn(&LevelManager::AudioLevelEnd); }
 void LevelManagerCaller::A_CoinsUpdate() { PlayOn(&LevelManager::AudioCoinsUpdate); }
 
 void LevelManagerCaller::CloseWatchRVPanel() { Forward(&LevelManager::CloseWatchRVPanel); }
-void LevelManagerCaller::RewardedVideoGame(engine::GameObject*) {}
 
 void LevelManagerCaller::CloseBadgePanel() {
     if (LevelManager* manager = Live()) {
@@ -77,16 +76,12 @@ void LevelManagerCaller::CloseCompleteEffects() {
 void LevelManagerCaller::RestartLevel() { Forward(&LevelManager::Restart); }
 void LevelManagerCaller::ReMatchMP() { Forward(&LevelManager::ReMatchMultiPlayer); }
 void LevelManagerCaller::NewMatchMultiPlayer() { Forward(&LevelManager::GoToMultiPlayerMatches); }
-void LevelManagerCaller::GoInventory() { Forward(&LevelManager::GoToInventory); }
 void LevelManagerCaller::ResumeLevel() { Forward(&LevelManager::Resume, false); }
 void LevelManagerCaller::Reward2X() { Forward(&LevelManager::DoubleReward2xNew); }
 void LevelManagerCaller::ResumeLevelMultiPlayer() { Forward(&LevelManager::ResumeMultiPlayer, false); }
 void LevelManagerCaller::NextLevel() { Forward(&LevelManager::Next); }
 void LevelManagerCaller::WeaponUnlockTryButton() { Forward(&LevelManager::WeaponUnlockTryButton); }
 void LevelManagerCaller::OnWeaponAvailableIgnore() {}
-void LevelManagerCaller::ModeUnlockTryButton() { Forward(&LevelManager::ModeUnlockTryButton); }
-void LevelManagerCaller::OnGiveFeedback() { Forward(&LevelManager::OnGiveFeedback); }
-void LevelManagerCaller::MoreByUs() {}
 
 void LevelManagerCaller::CloseGameComplete() {
     if (LevelManager* manager = Live()) {

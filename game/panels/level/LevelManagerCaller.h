@@ -2,10 +2,6 @@
 
 #include "engine/core/Component.h"
 
-namespace engine {
-class GameObject;
-}
-
 namespace game {
 
 // Sits on the level's panel templates: their buttons and animations call
@@ -28,7 +24,6 @@ public:
     void A_CoinsUpdate();
 
     void CloseWatchRVPanel();
-    void RewardedVideoGame(engine::GameObject* current);
     void CloseBadgePanel();
     void SkipTutorialButton();
     void CloseInstructions();
@@ -37,16 +32,12 @@ public:
     void RestartLevel();
     void ReMatchMP();
     void NewMatchMultiPlayer();
-    void GoInventory();
     void ResumeLevel();
     void Reward2X();
     void ResumeLevelMultiPlayer();
     void NextLevel();
     void WeaponUnlockTryButton();
     void OnWeaponAvailableIgnore();
-    void ModeUnlockTryButton();
-    void OnGiveFeedback();
-    void MoreByUs();
     void CloseGameComplete();
 };
 

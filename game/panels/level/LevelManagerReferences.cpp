@@ -92,7 +92,6 @@ LevelManagerReferences::LevelManagerReferences() {
 
 // Everything a panel learns at creation happens while the controller holds its events back.
 void LevelManagerReferences::Awake() {
-    instance = engine::Ref<LevelManagerReferences>(this);
     LevelManager::isSubscribingEvents = true;
     RunActions(OnStart);
     Subscribe();
@@ -399,7 +398,5 @@ engine::Routine LevelManagerReferences::HideDoubleButton() {
     co_await engine::EndOfFrame{};
     SetActive(btn2XReward, false);
 }
-
-void LevelManagerReferences::DoubleRewardDone() { SetActive(btn2XReward, false); }
 
 }  // namespace game

@@ -6,8 +6,6 @@
 #include <vector>
 
 #include "engine/core/Component.h"
-#include "engine/core/ProcessStatics.h"
-#include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "engine/math/Vector3.h"
 #include "engine/ui/Sprite.h"
@@ -32,9 +30,6 @@ class LevelManagerReferences : public engine::Component {
 public:
     using ActionList = std::vector<std::function<void()>>;
 
-    // The panel component created last.
-    static inline engine::ProcessStatic<engine::Ref<LevelManagerReferences>> instance{};
-
     LevelManagerReferences();
 
     GamePanels gPanel = GamePanels::LevelResults;
@@ -51,7 +46,6 @@ public:
     // The pedestal copied under each new bottle.
     engine::GameObject* bottleCube = nullptr;
     engine::Image* nextBottleFillAmount = nullptr;
-    engine::GameObject* newUnlockedBottle = nullptr;
     engine::GameObject* newBottleCube = nullptr;
     float lastKeyValue = 0.0f;
     float keyDifference = 0.0f;
@@ -127,7 +121,6 @@ public:
     void EndScoreEvent(float tBasic, float tBonus, float tTotal, int dExp, bool rDouble);
     void DoubleRewardEvent(int reward);
 
-    void DoubleRewardDone();
     // One step of the progress picture towards the next bottle model; repeats until it has arrived.
     void ShowBottleFilling();
 

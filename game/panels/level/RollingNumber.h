@@ -14,8 +14,6 @@ namespace game {
 class RollingNumber : public engine::Component {
 public:
     void SetTarget(float value) { target_ = value; }
-    float Target() const { return target_; }
-    float Shown() const { return shown_; }
 
 protected:
     void Awake() override;
