@@ -124,7 +124,8 @@ std::string UsageText() {
            "  --check-data            check every data file, print each problem, exit 1 if there is any\n"
            "  --screenshot FILE --at S   save a PNG of the window at S seconds of game time and exit\n"
            "  --seed N                seed the game's random numbers\n"
-           "  --autoplay --mode X --level N [--count K]   the bot plays level N of mode X K times, printing RESULT lines\n"
+           "  --autoplay --mode X --level N [--count K]   the bot plays level N of mode X K times, printing RESULT "
+           "lines\n"
            "  --version, --help\n"
            "sharpshot prefs list | get KEY | set KEY int|float|string VALUE | delete KEY   [--prefs FILE]\n";
 }

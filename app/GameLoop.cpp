@@ -14,9 +14,9 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/Screenshot.h"
 #include "engine/ui/CanvasRenderer.h"
+#include "game/autoplay/AutoplayBot.h"
 #include "game/core/EnumNames.h"
 #include "game/core/GameMode.h"
-#include "game/autoplay/AutoplayBot.h"
 #include "game/scenes/GameScenes.h"
 
 namespace app {

@@ -19,10 +19,10 @@
 #include "engine/core/Runtime.h"
 #include "engine/data/DataProblems.h"
 #include "engine/prefs/Preferences.h"
-#include "game/core/InstanceOf.h"
+#include "game/autoplay/AutoplayBot.h"
 #include "game/catalogue/GameData.h"
 #include "game/core/EnumNames.h"
-#include "game/autoplay/AutoplayBot.h"
+#include "game/core/InstanceOf.h"
 #include "game/scenes/GameScenes.h"
 #include "game/shooting/LevelControl.h"
 

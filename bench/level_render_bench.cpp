@@ -24,10 +24,10 @@
 #include "engine/prefs/Preferences.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/CanvasRenderer.h"
-#include "game/core/InstanceOf.h"
+#include "game/autoplay/AutoplayBot.h"
 #include "game/catalogue/GameData.h"
 #include "game/core/EnumNames.h"
-#include "game/autoplay/AutoplayBot.h"
+#include "game/core/InstanceOf.h"
 #include "game/scenes/GameScenes.h"
 #include "game/shooting/LevelControl.h"
 

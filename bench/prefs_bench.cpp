@@ -15,7 +15,8 @@ class TempFolder {
 public:
     TempFolder() {
         std::string pattern = (std::filesystem::temp_directory_path() / "sharpshot-prefs-bench-XXXXXX").string();
-        if (mkdtemp(pattern.data())) path_ = pattern;
+        if (mkdtemp(pattern.data()))
+            path_ = pattern;
     }
     ~TempFolder() {
         std::error_code ignored;
@@ -48,7 +49,8 @@ public:
     void SetUp(const benchmark::State&) override {
         folder_ = std::make_unique<TempFolder>();
         opened_ = engine::OpenPreferenceStore(folder_->Path() / "prefs.db");
-        for (int i = 0; i < 200; ++i) opened_.store->SetInt("key" + std::to_string(i), i);
+        for (int i = 0; i < 200; ++i)
+            opened_.store->SetInt("key" + std::to_string(i), i);
         opened_.store->SetInt("GameScore", 1500);
         opened_.store->SetString("playerName", "Guest 4711");
     }
@@ -63,11 +65,13 @@ protected:
 };
 
 BENCHMARK_F(FileStoreFixture, PrefsReadInt)(benchmark::State& state) {
-    for (auto _ : state) benchmark::DoNotOptimize(opened_.store->GetInt("GameScore"));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(opened_.store->GetInt("GameScore"));
 }
 
 BENCHMARK_F(FileStoreFixture, PrefsReadString)(benchmark::State& state) {
-    for (auto _ : state) benchmark::DoNotOptimize(opened_.store->GetString("playerName"));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(opened_.store->GetString("playerName"));
 }
 
 }  // namespace

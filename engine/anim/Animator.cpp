@@ -12,17 +12,19 @@ namespace {
 
 const char* TypeName(AnimatorParameterType type) {
     switch (type) {
-        case AnimatorParameterType::Bool: return "bool";
-        case AnimatorParameterType::Trigger: return "trigger";
-        case AnimatorParameterType::Integer: return "integer";
+        case AnimatorParameterType::Bool:
+            return "bool";
+        case AnimatorParameterType::Trigger:
+            return "trigger";
+        case AnimatorParameterType::Integer:
+            return "integer";
     }
     return "parameter";
 }
 
 bool IsTriggerDriven(const AnimatorTransition& transition) {
-    return std::any_of(transition.conditions.begin(), transition.conditions.end(), [](const AnimatorCondition& c) {
-        return c.kind == AnimatorCondition::Kind::Triggered;
-    });
+    return std::any_of(transition.conditions.begin(), transition.conditions.end(),
+                       [](const AnimatorCondition& c) { return c.kind == AnimatorCondition::Kind::Triggered; });
 }
 
 }  // namespace
@@ -169,9 +171,12 @@ bool Animator::Holds(const AnimatorCondition& condition) const {
     const int value = values_[static_cast<std::size_t>(parameter - controller_->Parameters().data())];
     switch (condition.kind) {
         case AnimatorCondition::Kind::IsTrue:
-        case AnimatorCondition::Kind::Triggered: return value != 0;
-        case AnimatorCondition::Kind::IsFalse: return value == 0;
-        case AnimatorCondition::Kind::Equals: return value == condition.value;
+        case AnimatorCondition::Kind::Triggered:
+            return value != 0;
+        case AnimatorCondition::Kind::IsFalse:
+            return value == 0;
+        case AnimatorCondition::Kind::Equals:
+            return value == condition.value;
     }
     return false;
 }

@@ -27,7 +27,9 @@ struct AnimatorCondition {
     static AnimatorCondition If(std::string flag) { return {std::move(flag), Kind::IsTrue, 0}; }
     static AnimatorCondition IfNot(std::string flag) { return {std::move(flag), Kind::IsFalse, 0}; }
     static AnimatorCondition Trigger(std::string trigger) { return {std::move(trigger), Kind::Triggered, 0}; }
-    static AnimatorCondition Equals(std::string integer, int value) { return {std::move(integer), Kind::Equals, value}; }
+    static AnimatorCondition Equals(std::string integer, int value) {
+        return {std::move(integer), Kind::Equals, value};
+    }
 };
 
 // A move from one state to another when every condition holds; with

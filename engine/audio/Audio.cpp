@@ -30,17 +30,11 @@ void Audio::Uninstall() {
     }
 }
 
-AudioDevice* Audio::Device() {
-    return Installed().get();
-}
+AudioDevice* Audio::Device() { return Installed().get(); }
 
-Mixer* Audio::CurrentMixer() {
-    return Installed() != nullptr ? &Installed()->GetMixer() : nullptr;
-}
+Mixer* Audio::CurrentMixer() { return Installed() != nullptr ? &Installed()->GetMixer() : nullptr; }
 
-bool Audio::Paused() {
-    return Installed() != nullptr && Installed()->Paused();
-}
+bool Audio::Paused() { return Installed() != nullptr && Installed()->Paused(); }
 
 void Audio::Update() {
     if (AudioDevice* device = Device()) {

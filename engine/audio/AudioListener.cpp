@@ -19,8 +19,6 @@ void AudioListener::SetVolume(float value) {
     }
 }
 
-float AudioListener::Volume() {
-    return volume;
-}
+float AudioListener::Volume() { return volume; }
 
 }  // namespace engine

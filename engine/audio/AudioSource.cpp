@@ -17,13 +17,9 @@ void AudioSource::SetClip(ClipHandle clip) {
     clip_ = std::move(clip);
 }
 
-void AudioSource::Play() {
-    Begin(0.0);
-}
+void AudioSource::Play() { Begin(0.0); }
 
-void AudioSource::PlayDelayed(float seconds) {
-    Begin(std::max(0.0f, seconds));
-}
+void AudioSource::PlayDelayed(float seconds) { Begin(std::max(0.0f, seconds)); }
 
 void AudioSource::Begin(double delaySeconds) {
     Stop();
@@ -119,9 +115,7 @@ void AudioSource::OnEnable() {
     }
 }
 
-void AudioSource::OnDisable() {
-    Stop();
-}
+void AudioSource::OnDisable() { Stop(); }
 
 void AudioSource::Update() {
     if (!playing_ || paused_ || Audio::Paused()) {

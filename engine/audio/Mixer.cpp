@@ -44,13 +44,9 @@ void Mixer::SetVoicePaused(VoiceId voice, bool paused) {
     Push(paused ? CommandType::Pause : CommandType::Resume, voice);
 }
 
-void Mixer::Stop(VoiceId voice) {
-    Push(CommandType::Stop, voice);
-}
+void Mixer::Stop(VoiceId voice) { Push(CommandType::Stop, voice); }
 
-void Mixer::StopAll() {
-    Push(CommandType::StopAll, 0);
-}
+void Mixer::StopAll() { Push(CommandType::StopAll, 0); }
 
 void Mixer::SetListenerVolume(float volume) {
     listenerVolume_.store(std::clamp(volume, 0.0f, 1.0f), std::memory_order_relaxed);

@@ -20,9 +20,7 @@ struct JsonValue::Document {
 
 namespace {
 
-const Json* AsJson(const void* node) {
-    return static_cast<const Json*>(node);
-}
+const Json* AsJson(const void* node) { return static_cast<const Json*>(node); }
 
 // nlohmann's messages start with "[json.exception.parse_error.101] parse error at ..."; the bracket part means
 // nothing to whoever edits the file.
@@ -64,33 +62,19 @@ JsonValue JsonValue::Load(const std::filesystem::path& path, std::string_view so
     return Parse(text.str(), source, problems);
 }
 
-bool JsonValue::IsMissing() const {
-    return node_ == nullptr;
-}
+bool JsonValue::IsMissing() const { return node_ == nullptr; }
 
-bool JsonValue::IsObject() const {
-    return node_ != nullptr && AsJson(node_)->is_object();
-}
+bool JsonValue::IsObject() const { return node_ != nullptr && AsJson(node_)->is_object(); }
 
-bool JsonValue::IsArray() const {
-    return node_ != nullptr && AsJson(node_)->is_array();
-}
+bool JsonValue::IsArray() const { return node_ != nullptr && AsJson(node_)->is_array(); }
 
-bool JsonValue::IsString() const {
-    return node_ != nullptr && AsJson(node_)->is_string();
-}
+bool JsonValue::IsString() const { return node_ != nullptr && AsJson(node_)->is_string(); }
 
-bool JsonValue::IsNumber() const {
-    return node_ != nullptr && AsJson(node_)->is_number();
-}
+bool JsonValue::IsNumber() const { return node_ != nullptr && AsJson(node_)->is_number(); }
 
-bool JsonValue::IsInteger() const {
-    return AsInt().has_value();
-}
+bool JsonValue::IsInteger() const { return AsInt().has_value(); }
 
-bool JsonValue::IsBool() const {
-    return node_ != nullptr && AsJson(node_)->is_boolean();
-}
+bool JsonValue::IsBool() const { return node_ != nullptr && AsJson(node_)->is_boolean(); }
 
 std::string JsonValue::KindName() const {
     if (node_ == nullptr) {

@@ -94,9 +94,15 @@ void Rigidbody::AddForce(const Vector3& force, ForceMode mode) {
         return;
     }
     switch (mode) {
-        case ForceMode::Force: body->applyCentralForce(ToBullet(force)); break;
-        case ForceMode::Impulse: body->applyCentralImpulse(ToBullet(force)); break;
-        case ForceMode::VelocityChange: body->setLinearVelocity(body->getLinearVelocity() + ToBullet(force)); break;
+        case ForceMode::Force:
+            body->applyCentralForce(ToBullet(force));
+            break;
+        case ForceMode::Impulse:
+            body->applyCentralImpulse(ToBullet(force));
+            break;
+        case ForceMode::VelocityChange:
+            body->setLinearVelocity(body->getLinearVelocity() + ToBullet(force));
+            break;
     }
     body->activate(true);
 }
@@ -109,9 +115,15 @@ void Rigidbody::AddForceAtPosition(const Vector3& force, const Vector3& position
     }
     const btVector3 arm = ToBullet(position) - body->getCenterOfMassPosition();
     switch (mode) {
-        case ForceMode::Force: body->applyForce(ToBullet(force), arm); break;
-        case ForceMode::Impulse: body->applyImpulse(ToBullet(force), arm); break;
-        case ForceMode::VelocityChange: body->applyImpulse(ToBullet(force) * mass_, arm); break;
+        case ForceMode::Force:
+            body->applyForce(ToBullet(force), arm);
+            break;
+        case ForceMode::Impulse:
+            body->applyImpulse(ToBullet(force), arm);
+            break;
+        case ForceMode::VelocityChange:
+            body->applyImpulse(ToBullet(force) * mass_, arm);
+            break;
     }
     body->activate(true);
 }
@@ -122,9 +134,15 @@ void Rigidbody::AddTorque(const Vector3& torque, ForceMode mode) {
         return;
     }
     switch (mode) {
-        case ForceMode::Force: body->applyTorque(ToBullet(torque)); break;
-        case ForceMode::Impulse: body->applyTorqueImpulse(ToBullet(torque)); break;
-        case ForceMode::VelocityChange: body->setAngularVelocity(body->getAngularVelocity() + ToBullet(torque)); break;
+        case ForceMode::Force:
+            body->applyTorque(ToBullet(torque));
+            break;
+        case ForceMode::Impulse:
+            body->applyTorqueImpulse(ToBullet(torque));
+            break;
+        case ForceMode::VelocityChange:
+            body->setAngularVelocity(body->getAngularVelocity() + ToBullet(torque));
+            break;
     }
     body->activate(true);
 }

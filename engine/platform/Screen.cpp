@@ -14,13 +14,9 @@ ProcessStatic<ScreenSize> size;
 
 }  // namespace
 
-int Screen::Width() {
-    return size.Get().width;
-}
+int Screen::Width() { return size.Get().width; }
 
-int Screen::Height() {
-    return size.Get().height;
-}
+int Screen::Height() { return size.Get().height; }
 
 void Screen::SetSize(int width, int height) {
     // A minimised window can report zero; keep the last real size so

@@ -139,9 +139,7 @@ void Window::Swap() {
     }
 }
 
-bool Window::IsMinimised() const {
-    return impl_->minimised;
-}
+bool Window::IsMinimised() const { return impl_->minimised; }
 
 void Window::SetFullscreen(bool fullscreen) {
     if (SDL_SetWindowFullscreen(impl_->window, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) == 0) {
@@ -158,9 +156,7 @@ PixelSize Window::DrawableSize() const {
     return size;
 }
 
-bool Window::IsGles() const {
-    return impl_->gles;
-}
+bool Window::IsGles() const { return impl_->gles; }
 
 void Window::RefreshScreenSize() const {
     const PixelSize size = DrawableSize();

@@ -6,9 +6,12 @@ namespace engine {
 
 std::string_view PreferenceTypeName(PreferenceType type) {
     switch (type) {
-        case PreferenceType::Int: return "int";
-        case PreferenceType::Float: return "float";
-        case PreferenceType::String: return "string";
+        case PreferenceType::Int:
+            return "int";
+        case PreferenceType::Float:
+            return "float";
+        case PreferenceType::String:
+            return "string";
     }
     return "int";
 }

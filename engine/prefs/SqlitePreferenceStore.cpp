@@ -87,8 +87,10 @@ float ColumnFloat(sqlite3_stmt* statement, int index) {
 }
 
 int ClampToInt(sqlite3_int64 value) {
-    if (value < std::numeric_limits<int>::min()) return std::numeric_limits<int>::min();
-    if (value > std::numeric_limits<int>::max()) return std::numeric_limits<int>::max();
+    if (value < std::numeric_limits<int>::min())
+        return std::numeric_limits<int>::min();
+    if (value > std::numeric_limits<int>::max())
+        return std::numeric_limits<int>::max();
     return static_cast<int>(value);
 }
 
@@ -151,7 +153,8 @@ struct SqlitePreferenceStore::Impl {
         int code = sqlite3_prepare_v2(db, kSelectAll, -1, &statement, nullptr);
         while (code == SQLITE_OK || code == SQLITE_ROW) {
             code = sqlite3_step(statement);
-            if (code != SQLITE_ROW) break;
+            if (code != SQLITE_ROW)
+                break;
             std::string_view key = ColumnText(statement, 0);
             std::string_view type = ColumnText(statement, 1);
             if (type == "int") {
@@ -227,11 +230,16 @@ SqlitePreferenceStore::Opening SqlitePreferenceStore::Open(const std::filesystem
     if (check != "ok") {
         return fail(SQLITE_CORRUPT, false, "integrity check failed: " + check);
     }
-    if (int code = impl->Execute(kCreateTable); code != SQLITE_OK) return fail(code, true);
-    if (int code = impl->Prepare(kUpsert, &impl->upsert); code != SQLITE_OK) return fail(code, true);
-    if (int code = impl->Prepare(kDelete, &impl->remove); code != SQLITE_OK) return fail(code, true);
-    if (int code = impl->Prepare(kDeleteAll, &impl->removeAll); code != SQLITE_OK) return fail(code, true);
-    if (int code = impl->Load(); code != SQLITE_OK) return fail(code, true);
+    if (int code = impl->Execute(kCreateTable); code != SQLITE_OK)
+        return fail(code, true);
+    if (int code = impl->Prepare(kUpsert, &impl->upsert); code != SQLITE_OK)
+        return fail(code, true);
+    if (int code = impl->Prepare(kDelete, &impl->remove); code != SQLITE_OK)
+        return fail(code, true);
+    if (int code = impl->Prepare(kDeleteAll, &impl->removeAll); code != SQLITE_OK)
+        return fail(code, true);
+    if (int code = impl->Load(); code != SQLITE_OK)
+        return fail(code, true);
 
     opening.status = OpenStatus::Opened;
     opening.store.reset(new SqlitePreferenceStore(std::move(impl)));

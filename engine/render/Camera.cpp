@@ -10,9 +10,7 @@
 
 namespace engine {
 
-const SkyGradient& Camera::Sky() const {
-    return sky_ ? *sky_ : RenderSettings::Sky();
-}
+const SkyGradient& Camera::Sky() const { return sky_ ? *sky_ : RenderSettings::Sky(); }
 
 Rect Camera::PixelRect() const {
     const auto width = static_cast<float>(Screen::Width());
@@ -31,9 +29,7 @@ Matrix4 Camera::ViewMatrix() const {
     return Matrix4::TRS(transform.Position(), transform.Rotation(), Vector3::One()).Inverse();
 }
 
-Matrix4 Camera::ProjectionMatrix() const {
-    return Matrix4::Perspective(fieldOfView_, Aspect(), near_, far_);
-}
+Matrix4 Camera::ProjectionMatrix() const { return Matrix4::Perspective(fieldOfView_, Aspect(), near_, far_); }
 
 Vector3 Camera::WorldToViewportPoint(const Vector3& world) const {
     const Vector3 view = ViewMatrix().MultiplyPoint3x4(world);

@@ -82,9 +82,7 @@ GlMeshCache::Entry& GlMeshCache::Prepare(const std::shared_ptr<const Mesh>& mesh
     return entry;
 }
 
-BoundingSphere GlMeshCache::Bounds(const std::shared_ptr<const Mesh>& mesh) {
-    return Prepare(mesh).bounds;
-}
+BoundingSphere GlMeshCache::Bounds(const std::shared_ptr<const Mesh>& mesh) { return Prepare(mesh).bounds; }
 
 int GlMeshCache::Bind(const std::shared_ptr<const Mesh>& mesh) {
     if (mesh->indices.empty()) {

@@ -86,32 +86,20 @@ std::optional<GlProgram> GlProgram::Build(std::string_view name, std::string_vie
     return program;
 }
 
-void GlProgram::Use() const {
-    glUseProgram(id_);
-}
+void GlProgram::Use() const { glUseProgram(id_); }
 
-int GlProgram::Uniform(const char* name) const {
-    return glGetUniformLocation(id_, name);
-}
+int GlProgram::Uniform(const char* name) const { return glGetUniformLocation(id_, name); }
 
-void GlProgram::Set(int location, const Matrix4& value) const {
-    glUniformMatrix4fv(location, 1, GL_FALSE, value.m);
-}
+void GlProgram::Set(int location, const Matrix4& value) const { glUniformMatrix4fv(location, 1, GL_FALSE, value.m); }
 
 void GlProgram::Set(int location, const Color& value) const {
     glUniform4f(location, value.r, value.g, value.b, value.a);
 }
 
-void GlProgram::Set(int location, float x, float y) const {
-    glUniform2f(location, x, y);
-}
+void GlProgram::Set(int location, float x, float y) const { glUniform2f(location, x, y); }
 
-void GlProgram::Set(int location, float x, float y, float z) const {
-    glUniform3f(location, x, y, z);
-}
+void GlProgram::Set(int location, float x, float y, float z) const { glUniform3f(location, x, y, z); }
 
-void GlProgram::Set(int location, int value) const {
-    glUniform1i(location, value);
-}
+void GlProgram::Set(int location, int value) const { glUniform1i(location, value); }
 
 }  // namespace engine

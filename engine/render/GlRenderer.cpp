@@ -62,9 +62,7 @@ bool SkyFillsScreen(const Camera& camera) {
 
 }  // namespace
 
-std::unique_ptr<Renderer> CreateGlRenderer() {
-    return GlRenderer::Create();
-}
+std::unique_ptr<Renderer> CreateGlRenderer() { return GlRenderer::Create(); }
 
 std::unique_ptr<GlRenderer> GlRenderer::Create() {
     if (SDL_GL_GetCurrentContext() == nullptr) {

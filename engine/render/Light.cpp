@@ -5,9 +5,7 @@
 
 namespace engine {
 
-Vector3 Light::Direction() const {
-    return GetTransform().Forward();
-}
+Vector3 Light::Direction() const { return GetTransform().Forward(); }
 
 Light* Light::FindSun(const Runtime& runtime) {
     for (const auto& root : runtime.Roots()) {

@@ -9,9 +9,7 @@
 namespace engine {
 namespace {
 
-glm::mat4 ToGlm(const Matrix4& matrix) {
-    return glm::make_mat4(matrix.m);
-}
+glm::mat4 ToGlm(const Matrix4& matrix) { return glm::make_mat4(matrix.m); }
 
 Matrix4 FromGlm(const glm::mat4& matrix) {
     Matrix4 out;
@@ -31,17 +29,11 @@ Matrix4 Matrix4::Perspective(float fieldOfViewDegrees, float aspect, float nearP
     return FromGlm(glm::perspectiveLH_NO(glm::radians(fieldOfViewDegrees), aspect, nearPlane, farPlane));
 }
 
-Matrix4 Matrix4::Inverse() const {
-    return FromGlm(glm::inverse(ToGlm(*this)));
-}
+Matrix4 Matrix4::Inverse() const { return FromGlm(glm::inverse(ToGlm(*this))); }
 
-Matrix4 Matrix4::Transposed() const {
-    return FromGlm(glm::transpose(ToGlm(*this)));
-}
+Matrix4 Matrix4::Transposed() const { return FromGlm(glm::transpose(ToGlm(*this))); }
 
-Matrix4 Matrix4::operator*(const Matrix4& o) const {
-    return FromGlm(ToGlm(*this) * ToGlm(o));
-}
+Matrix4 Matrix4::operator*(const Matrix4& o) const { return FromGlm(ToGlm(*this) * ToGlm(o)); }
 
 Vector3 Matrix4::MultiplyPoint(const Vector3& point) const {
     const glm::vec4 out = ToGlm(*this) * glm::vec4(point.x, point.y, point.z, 1.0f);

@@ -22,9 +22,7 @@ Vector2 SegmentNormal(const Vector2& a, const Vector2& b) {
     return length > 1e-6f ? Vector2{along.y / length, -along.x / length} : Vector2{0.0f, 0.0f};
 }
 
-float Dot(const Vector2& a, const Vector2& b) {
-    return a.x * b.x + a.y * b.y;
-}
+float Dot(const Vector2& a, const Vector2& b) { return a.x * b.x + a.y * b.y; }
 
 Vector2 Normalized(const Vector2& v) {
     const float length = v.Length();

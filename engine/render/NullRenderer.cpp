@@ -11,8 +11,6 @@ public:
 
 }  // namespace
 
-std::unique_ptr<Renderer> CreateNullRenderer() {
-    return std::make_unique<NullRenderer>();
-}
+std::unique_ptr<Renderer> CreateNullRenderer() { return std::make_unique<NullRenderer>(); }
 
 }  // namespace engine

@@ -10,20 +10,12 @@ ProcessStatic<SkyGradient> sky;
 
 }  // namespace
 
-Color RenderSettings::AmbientLight() {
-    return ambient;
-}
+Color RenderSettings::AmbientLight() { return ambient; }
 
-void RenderSettings::SetAmbientLight(const Color& color) {
-    ambient = color;
-}
+void RenderSettings::SetAmbientLight(const Color& color) { ambient = color; }
 
-const SkyGradient& RenderSettings::Sky() {
-    return sky;
-}
+const SkyGradient& RenderSettings::Sky() { return sky; }
 
-void RenderSettings::SetSky(const SkyGradient& gradient) {
-    sky = gradient;
-}
+void RenderSettings::SetSky(const SkyGradient& gradient) { sky = gradient; }
 
 }  // namespace engine

@@ -12,9 +12,7 @@ constexpr int kFewestSegments = 6;
 
 // How far the middle of a chord spanning `angle` of a circle sits from the
 // circle's centre, as a share of the radius.
-float ChordDepth(float angle) {
-    return std::cos(angle * 0.5f);
-}
+float ChordDepth(float angle) { return std::cos(angle * 0.5f); }
 
 // How much further in a coarser polygon's chords cut than the full mesh's,
 // where the full mesh has `fine` sides over `arc` and the stand-in `coarse`.

@@ -43,8 +43,8 @@ bool DesktopIntentsService::IsOnline() const {
     }
     bool online = false;
     for (const ifaddrs* entry = interfaces; entry != nullptr && !online; entry = entry->ifa_next) {
-        online = entry->ifa_addr != nullptr && (entry->ifa_flags & IFF_UP) != 0 &&
-                 (entry->ifa_flags & IFF_LOOPBACK) == 0;
+        online =
+            entry->ifa_addr != nullptr && (entry->ifa_flags & IFF_UP) != 0 && (entry->ifa_flags & IFF_LOOPBACK) == 0;
     }
     freeifaddrs(interfaces);
     return online;

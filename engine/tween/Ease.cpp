@@ -59,35 +59,58 @@ float Evaluate(Ease ease, float t) {
     const auto inQuart = [](float x) { return x * x * x * x; };
     const auto inSine = [](float x) { return 1.0f - std::cos(x * kPi / 2.0f); };
     switch (ease) {
-        case Ease::Linear: return t;
-        case Ease::InQuad: return inQuad(t);
-        case Ease::OutQuad: return 1.0f - inQuad(1.0f - t);
-        case Ease::InOutQuad: return InOut(t, inQuad);
-        case Ease::InCubic: return inCubic(t);
-        case Ease::OutCubic: return 1.0f - inCubic(1.0f - t);
-        case Ease::InOutCubic: return InOut(t, inCubic);
-        case Ease::InQuart: return inQuart(t);
-        case Ease::OutQuart: return 1.0f - inQuart(1.0f - t);
-        case Ease::InOutQuart: return InOut(t, inQuart);
-        case Ease::InSine: return inSine(t);
-        case Ease::OutSine: return std::sin(t * kPi / 2.0f);
-        case Ease::InOutSine: return 0.5f * (1.0f - std::cos(t * kPi));
-        case Ease::InExpo: return InExpo(t);
-        case Ease::OutExpo: return 1.0f - InExpo(1.0f - t);
-        case Ease::InOutExpo: return InOut(t, InExpo);
-        case Ease::InBack: return t * t * ((kBack + 1.0f) * t - kBack);
+        case Ease::Linear:
+            return t;
+        case Ease::InQuad:
+            return inQuad(t);
+        case Ease::OutQuad:
+            return 1.0f - inQuad(1.0f - t);
+        case Ease::InOutQuad:
+            return InOut(t, inQuad);
+        case Ease::InCubic:
+            return inCubic(t);
+        case Ease::OutCubic:
+            return 1.0f - inCubic(1.0f - t);
+        case Ease::InOutCubic:
+            return InOut(t, inCubic);
+        case Ease::InQuart:
+            return inQuart(t);
+        case Ease::OutQuart:
+            return 1.0f - inQuart(1.0f - t);
+        case Ease::InOutQuart:
+            return InOut(t, inQuart);
+        case Ease::InSine:
+            return inSine(t);
+        case Ease::OutSine:
+            return std::sin(t * kPi / 2.0f);
+        case Ease::InOutSine:
+            return 0.5f * (1.0f - std::cos(t * kPi));
+        case Ease::InExpo:
+            return InExpo(t);
+        case Ease::OutExpo:
+            return 1.0f - InExpo(1.0f - t);
+        case Ease::InOutExpo:
+            return InOut(t, InExpo);
+        case Ease::InBack:
+            return t * t * ((kBack + 1.0f) * t - kBack);
         case Ease::OutBack: {
             const float u = t - 1.0f;
             return u * u * ((kBack + 1.0f) * u + kBack) + 1.0f;
         }
         case Ease::InOutBack:
             return InOut(t, [](float x) { return x * x * ((kBackInOut + 1.0f) * x - kBackInOut); });
-        case Ease::InBounce: return 1.0f - OutBounce(1.0f - t);
-        case Ease::OutBounce: return OutBounce(t);
-        case Ease::InOutBounce: return InOut(t, [](float x) { return 1.0f - OutBounce(1.0f - x); });
-        case Ease::InElastic: return InElastic(t);
-        case Ease::OutElastic: return OutElastic(t);
-        case Ease::InOutElastic: return InOut(t, InElastic);
+        case Ease::InBounce:
+            return 1.0f - OutBounce(1.0f - t);
+        case Ease::OutBounce:
+            return OutBounce(t);
+        case Ease::InOutBounce:
+            return InOut(t, [](float x) { return 1.0f - OutBounce(1.0f - x); });
+        case Ease::InElastic:
+            return InElastic(t);
+        case Ease::OutElastic:
+            return OutElastic(t);
+        case Ease::InOutElastic:
+            return InOut(t, InElastic);
     }
     return t;
 }

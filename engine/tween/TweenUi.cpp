@@ -43,8 +43,8 @@ TweenHandle Tween::ColorTo(Graphic* target, const Color& to, float duration) {
         return {};
     }
     return To(
-        target, [target] { return target->GetColor(); },
-        [target](const Color& value) { target->SetColor(value); }, to, duration);
+        target, [target] { return target->GetColor(); }, [target](const Color& value) { target->SetColor(value); }, to,
+        duration);
 }
 
 }  // namespace engine

@@ -134,18 +134,24 @@ void Tweener::Begin() {
 
 float Tweener::ProgressAt(int loop, float position) const {
     switch (loopType_) {
-        case LoopType::Restart: return Evaluate(ease_, position);
-        case LoopType::Yoyo: return loop % 2 == 0 ? Evaluate(ease_, position) : Evaluate(ease_, 1.0f - position);
-        case LoopType::Incremental: return static_cast<float>(loop) + Evaluate(ease_, position);
+        case LoopType::Restart:
+            return Evaluate(ease_, position);
+        case LoopType::Yoyo:
+            return loop % 2 == 0 ? Evaluate(ease_, position) : Evaluate(ease_, 1.0f - position);
+        case LoopType::Incremental:
+            return static_cast<float>(loop) + Evaluate(ease_, position);
     }
     return Evaluate(ease_, position);
 }
 
 float Tweener::EndOfLoop(int loop) const {
     switch (loopType_) {
-        case LoopType::Restart: return 1.0f;
-        case LoopType::Yoyo: return loop % 2 == 0 ? 1.0f : 0.0f;
-        case LoopType::Incremental: return static_cast<float>(loop + 1);
+        case LoopType::Restart:
+            return 1.0f;
+        case LoopType::Yoyo:
+            return loop % 2 == 0 ? 1.0f : 0.0f;
+        case LoopType::Incremental:
+            return static_cast<float>(loop + 1);
     }
     return 1.0f;
 }

@@ -12,7 +12,6 @@
 namespace engine {
 namespace {
 
-
 // Canvases that are active and enabled. Panels ask for the canvases many
 // times a frame (hit-testing, drawing); walking the whole scene each time
 // would cost more than everything else the UI does.
@@ -42,9 +41,7 @@ std::vector<int> HierarchyPath(const GameObject& object) {
 // The screen is the platform's: the window keeps it current.
 void Canvas::SetScreenSize(int width, int height) { Screen::SetSize(width, height); }
 
-Vector2 Canvas::ScreenSize() {
-    return {static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())};
-}
+Vector2 Canvas::ScreenSize() { return {static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())}; }
 
 float Canvas::ScaleFor(Vector2 window, Vector2 reference, float match) {
     const float byWidth = std::log2(window.x / reference.x);

@@ -231,7 +231,8 @@ void EventSystem::MoveEnter(Pointer& pointer, GameObject* hit) {
     pointer.enter = Ref<GameObject>(hit);
     for (GameObject* object : left) {
         if (!Contains(entered, object)) {
-            ui_events::Execute<IPointerExitHandler>(object, [&](IPointerExitHandler& h) { h.OnPointerExit(pointer.data); });
+            ui_events::Execute<IPointerExitHandler>(object,
+                                                    [&](IPointerExitHandler& h) { h.OnPointerExit(pointer.data); });
         }
     }
     for (GameObject* object : entered) {

@@ -15,8 +15,8 @@ std::vector<std::filesystem::path> FontLocator::SearchFolders() {
     } else if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0') {
         folders.emplace_back(std::filesystem::path(home) / ".local/share/fonts");
     }
-    for (const char* system : {"/usr/share/fonts/truetype/dejavu", "/usr/share/fonts/dejavu",
-                               "/usr/share/fonts/TTF", "/usr/local/share/fonts"}) {
+    for (const char* system : {"/usr/share/fonts/truetype/dejavu", "/usr/share/fonts/dejavu", "/usr/share/fonts/TTF",
+                               "/usr/local/share/fonts"}) {
         folders.emplace_back(system);
     }
     return folders;

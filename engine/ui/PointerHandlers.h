@@ -100,7 +100,8 @@ void Execute(GameObject* target, const Call& call) {
         return;
     }
     for (Handler* handler : target->GetComponents<Handler>()) {
-        if (auto* component = dynamic_cast<Component*>(handler); component != nullptr && component->IsActiveAndEnabled()) {
+        if (auto* component = dynamic_cast<Component*>(handler);
+            component != nullptr && component->IsActiveAndEnabled()) {
             call(*handler);
         }
     }

@@ -54,9 +54,7 @@ RectTransform& RectTransform::Of(GameObject& object) {
 
 Vector2 RectTransform::OffsetMin() const { return anchoredPosition_ - sizeDelta_.Scaled(pivot_); }
 
-Vector2 RectTransform::OffsetMax() const {
-    return anchoredPosition_ + sizeDelta_.Scaled(Vector2::One() - pivot_);
-}
+Vector2 RectTransform::OffsetMax() const { return anchoredPosition_ + sizeDelta_.Scaled(Vector2::One() - pivot_); }
 
 void RectTransform::SetOffsetMin(Vector2 value) {
     const Vector2 max = OffsetMax();

@@ -65,8 +65,10 @@ float Text::FitSize(const Rect& pixels, float pixelScale) const {
     while (low <= high) {
         const int middle = (low + high) / 2;
         trial.fontSize = static_cast<float>(middle);
-        const TextLayoutResult measured = TextLayout::Build(text_, trial, pixels, pixelScale, FontAtlas::Shared(), false);
-        const bool fits = measured.height <= pixels.height + 0.5f && (trial.wrap || measured.width <= pixels.width + 0.5f);
+        const TextLayoutResult measured =
+            TextLayout::Build(text_, trial, pixels, pixelScale, FontAtlas::Shared(), false);
+        const bool fits =
+            measured.height <= pixels.height + 0.5f && (trial.wrap || measured.width <= pixels.width + 0.5f);
         if (fits) {
             best = middle;
             low = middle + 1;

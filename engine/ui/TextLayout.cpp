@@ -222,15 +222,19 @@ private:
         if (item.kind == ItemKind::Glyph) {
             const AtlasGlyph& glyph = atlas_.Glyph(item.style, item.pixelSize, item.codepoint);
             if (glyph.width > 0.0f) {
-                result.quads.push_back(TextQuad{{penX + glyph.left, baseline + glyph.top - glyph.height, glyph.width,
-                                                 glyph.height},
-                                                glyph.uv, atlas_.Texture(), item.color});
+                result.quads.push_back(
+                    TextQuad{{penX + glyph.left, baseline + glyph.top - glyph.height, glyph.width, glyph.height},
+                             glyph.uv,
+                             atlas_.Texture(),
+                             item.color});
             }
         } else if (item.kind == ItemKind::Sprite) {
             const auto size = static_cast<float>(item.pixelSize);
             const Color tint = Color::White().WithAlpha(item.color.a);
             result.quads.push_back(TextQuad{{penX, baseline - size * kSpriteDrop, size * item.sprite->Aspect(), size},
-                                            item.sprite->TextureCoordinates(), item.sprite->Texture(), tint});
+                                            item.sprite->TextureCoordinates(),
+                                            item.sprite->Texture(),
+                                            tint});
         }
     }
 

@@ -15,8 +15,8 @@ const Bitmap* UiMeshWriter::Plain() {
 
 void UiMeshWriter::Reserve(const Bitmap* texture, int vertices) {
     auto& commands = list_.commands;
-    const bool same = !commands.empty() && commands.back().texture == texture &&
-                      commands.back().clipped == clipped_ && (!clipped_ || commands.back().clip == clip_);
+    const bool same = !commands.empty() && commands.back().texture == texture && commands.back().clipped == clipped_ &&
+                      (!clipped_ || commands.back().clip == clip_);
     if (!same) {
         commands.push_back(UiDrawCommand{texture, VertexCount(), 0, clipped_, clip_});
     }

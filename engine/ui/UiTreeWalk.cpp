@@ -63,8 +63,8 @@ public:
         }
         if (group != nullptr) {
             frame.alpha = group->IgnoreParentGroups() ? group->Alpha() : parent.alpha * group->Alpha();
-            frame.blocksRaycasts =
-                group->IgnoreParentGroups() ? group->BlocksRaycasts() : parent.blocksRaycasts && group->BlocksRaycasts();
+            frame.blocksRaycasts = group->IgnoreParentGroups() ? group->BlocksRaycasts()
+                                                               : parent.blocksRaycasts && group->BlocksRaycasts();
         }
         const Rect inCanvas = frame.space.Apply(frame.layout);
         const Rect pixels{inCanvas.x * scale_, inCanvas.y * scale_, inCanvas.width * scale_, inCanvas.height * scale_};

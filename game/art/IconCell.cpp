@@ -10,7 +10,8 @@ void IconCell::Fill(const IconShape& shape, engine::Color color) {
     const auto size = static_cast<float>(size_);
     for (int y = 0; y < size_; ++y) {
         for (int x = 0; x < size_; ++x) {
-            const engine::Vector2 p{(static_cast<float>(x) + 0.5f) / size, 1.0f - (static_cast<float>(y) + 0.5f) / size};
+            const engine::Vector2 p{(static_cast<float>(x) + 0.5f) / size,
+                                    1.0f - (static_cast<float>(y) + 0.5f) / size};
             // Distance in pixels: half a pixel either side of the edge blends.
             const float coverage = std::clamp(0.5f - shape(p) * size, 0.0f, 1.0f);
             if (coverage <= 0.0f) {

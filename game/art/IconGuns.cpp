@@ -16,12 +16,14 @@ const Color kBody = Color::White();
 const Color kDetail = Color::FromBytes(0, 0, 0, 90);
 
 IconShape Grip(Vector2 topFront, Vector2 topBack, float drop, float rake) {
-    return Grow(Polygon({topBack, topFront, {topFront.x - rake, topFront.y - drop}, {topBack.x - rake, topBack.y - drop}}),
-                0.01f);
+    return Grow(
+        Polygon({topBack, topFront, {topFront.x - rake, topFront.y - drop}, {topBack.x - rake, topBack.y - drop}}),
+        0.01f);
 }
 
 IconShape TriggerGuard(Vector2 centre, float radius) {
-    return Intersect(Ring(centre, radius, 0.012f), Box({centre.x, centre.y - radius * 0.5f}, {radius + 0.02f, radius * 0.5f}));
+    return Intersect(Ring(centre, radius, 0.012f),
+                     Box({centre.x, centre.y - radius * 0.5f}, {radius + 0.02f, radius * 0.5f}));
 }
 
 void Paint(IconCell& cell, std::vector<IconShape> parts, std::vector<IconShape> details = {}) {
@@ -55,8 +57,8 @@ void Blaster(IconCell& cell) {
           {Box({0.5f, 0.6f}, {0.26f, 0.11f}, 0.06f), Box({0.82f, 0.6f}, {0.08f, 0.05f}, 0.02f),
            Polygon({{0.34f, 0.7f}, {0.48f, 0.7f}, {0.44f, 0.8f}, {0.38f, 0.8f}}),
            Grip({0.46f, 0.52f}, {0.3f, 0.52f}, 0.32f, 0.06f), TriggerGuard({0.52f, 0.49f}, 0.06f)},
-          {Ring({0.58f, 0.6f}, 0.05f, 0.012f), Box({0.82f, 0.6f}, {0.006f, 0.05f}),
-           Box({0.88f, 0.6f}, {0.006f, 0.05f}), Box({0.38f, 0.6f}, {0.08f, 0.01f}, 0.005f)});
+          {Ring({0.58f, 0.6f}, 0.05f, 0.012f), Box({0.82f, 0.6f}, {0.006f, 0.05f}), Box({0.88f, 0.6f}, {0.006f, 0.05f}),
+           Box({0.38f, 0.6f}, {0.08f, 0.01f}, 0.005f)});
 }
 
 void Carbine(IconCell& cell) {
@@ -83,16 +85,16 @@ void Cq16(IconCell& cell) {
 }
 
 void ScarL(IconCell& cell) {
-    Paint(cell,
-          {Box({0.5f, 0.6f}, {0.24f, 0.06f}, 0.01f), Box({0.5f, 0.675f}, {0.22f, 0.015f}),
-           Box({0.42f, 0.53f}, {0.1f, 0.03f}), Box({0.84f, 0.59f}, {0.1f, 0.017f}),
-           Box({0.945f, 0.59f}, {0.02f, 0.028f}),
-           Polygon({{0.27f, 0.64f}, {0.06f, 0.62f}, {0.06f, 0.47f}, {0.12f, 0.47f}, {0.14f, 0.56f}, {0.27f, 0.56f}}),
-           Rotate(Box({0.46f, 0.42f}, {0.035f, 0.1f}), {0.46f, 0.5f}, 0.12f),
-           Grip({0.37f, 0.51f}, {0.31f, 0.51f}, 0.14f, 0.04f)},
-          {Box({0.35f, 0.683f}, {0.005f, 0.008f}), Box({0.42f, 0.683f}, {0.005f, 0.008f}),
-           Box({0.49f, 0.683f}, {0.005f, 0.008f}), Box({0.56f, 0.683f}, {0.005f, 0.008f}),
-           Box({0.63f, 0.683f}, {0.005f, 0.008f}), Box({0.6f, 0.6f}, {0.1f, 0.005f})});
+    Paint(
+        cell,
+        {Box({0.5f, 0.6f}, {0.24f, 0.06f}, 0.01f), Box({0.5f, 0.675f}, {0.22f, 0.015f}),
+         Box({0.42f, 0.53f}, {0.1f, 0.03f}), Box({0.84f, 0.59f}, {0.1f, 0.017f}), Box({0.945f, 0.59f}, {0.02f, 0.028f}),
+         Polygon({{0.27f, 0.64f}, {0.06f, 0.62f}, {0.06f, 0.47f}, {0.12f, 0.47f}, {0.14f, 0.56f}, {0.27f, 0.56f}}),
+         Rotate(Box({0.46f, 0.42f}, {0.035f, 0.1f}), {0.46f, 0.5f}, 0.12f),
+         Grip({0.37f, 0.51f}, {0.31f, 0.51f}, 0.14f, 0.04f)},
+        {Box({0.35f, 0.683f}, {0.005f, 0.008f}), Box({0.42f, 0.683f}, {0.005f, 0.008f}),
+         Box({0.49f, 0.683f}, {0.005f, 0.008f}), Box({0.56f, 0.683f}, {0.005f, 0.008f}),
+         Box({0.63f, 0.683f}, {0.005f, 0.008f}), Box({0.6f, 0.6f}, {0.1f, 0.005f})});
 }
 
 void Shotgun(IconCell& cell) {
@@ -132,12 +134,12 @@ void Hmg(IconCell& cell) {
 }
 
 void Pdr(IconCell& cell) {
-    Paint(cell,
-          {Grow(Polygon({{0.2f, 0.66f}, {0.7f, 0.66f}, {0.74f, 0.56f}, {0.7f, 0.46f}, {0.2f, 0.46f}}), 0.02f),
-           Box({0.8f, 0.58f}, {0.08f, 0.02f}), Grip({0.6f, 0.47f}, {0.52f, 0.47f}, 0.19f, 0.03f),
-           TriggerGuard({0.5f, 0.44f}, 0.05f), Box({0.3f, 0.37f}, {0.04f, 0.09f}),
-           Box({0.45f, 0.695f}, {0.18f, 0.015f})},
-          {Box({0.45f, 0.58f}, {0.2f, 0.005f}), Circle({0.3f, 0.56f}, 0.02f)});
+    Paint(
+        cell,
+        {Grow(Polygon({{0.2f, 0.66f}, {0.7f, 0.66f}, {0.74f, 0.56f}, {0.7f, 0.46f}, {0.2f, 0.46f}}), 0.02f),
+         Box({0.8f, 0.58f}, {0.08f, 0.02f}), Grip({0.6f, 0.47f}, {0.52f, 0.47f}, 0.19f, 0.03f),
+         TriggerGuard({0.5f, 0.44f}, 0.05f), Box({0.3f, 0.37f}, {0.04f, 0.09f}), Box({0.45f, 0.695f}, {0.18f, 0.015f})},
+        {Box({0.45f, 0.58f}, {0.2f, 0.005f}), Circle({0.3f, 0.56f}, 0.02f)});
 }
 
 }  // namespace

@@ -25,8 +25,7 @@ struct Corner {
     int column;
     int row;
 };
-constexpr Corner kCorners[] = {
-    {"corner_tl", 0, 0}, {"corner_tr", 1, 0}, {"corner_bl", 0, 1}, {"corner_br", 1, 1}};
+constexpr Corner kCorners[] = {{"corner_tl", 0, 0}, {"corner_tr", 1, 0}, {"corner_bl", 0, 1}, {"corner_br", 1, 1}};
 
 std::vector<IconRecipe> AllRecipes() {
     std::vector<IconRecipe> all = IconSymbolRecipes();

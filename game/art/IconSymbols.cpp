@@ -30,7 +30,8 @@ void FilledStar(IconCell& cell) {
     cell.Fill(Grow(Star({0.5f, 0.47f}, 0.44f, 0.2f), 0.02f), kShadow);
     cell.Fill(Grow(Star(kCentre, 0.44f, 0.2f), 0.02f), kDeepGold);
     cell.Fill(Star(kCentre, 0.4f, 0.18f), kGold);
-    cell.Fill(Intersect(Star(kCentre, 0.4f, 0.18f), Box({0.3f, 0.75f}, {0.3f, 0.25f})), Color::FromBytes(255, 240, 160, 90));
+    cell.Fill(Intersect(Star(kCentre, 0.4f, 0.18f), Box({0.3f, 0.75f}, {0.3f, 0.25f})),
+              Color::FromBytes(255, 240, 160, 90));
 }
 
 void EmptyStar(IconCell& cell) {
@@ -98,17 +99,20 @@ void Crosshair(IconCell& cell) {
 }
 
 void Tick(IconCell& cell) {
-    const IconShape mark = Union({Capsule({0.2f, 0.52f}, {0.42f, 0.28f}, 0.07f), Capsule({0.42f, 0.28f}, {0.82f, 0.74f}, 0.07f)});
+    const IconShape mark =
+        Union({Capsule({0.2f, 0.52f}, {0.42f, 0.28f}, 0.07f), Capsule({0.42f, 0.28f}, {0.82f, 0.74f}, 0.07f)});
     cell.Fill(mark, Color::FromBytes(70, 210, 90));
 }
 
 void Cross(IconCell& cell) {
-    const IconShape mark = Union({Capsule({0.25f, 0.25f}, {0.75f, 0.75f}, 0.07f), Capsule({0.25f, 0.75f}, {0.75f, 0.25f}, 0.07f)});
+    const IconShape mark =
+        Union({Capsule({0.25f, 0.25f}, {0.75f, 0.75f}, 0.07f), Capsule({0.25f, 0.75f}, {0.75f, 0.25f}, 0.07f)});
     cell.Fill(mark, Color::FromBytes(235, 60, 60));
 }
 
 void Arrow(IconCell& cell) {
-    cell.Fill(Union({Box({0.4f, 0.5f}, {0.25f, 0.08f}), Polygon({{0.55f, 0.78f}, {0.9f, 0.5f}, {0.55f, 0.22f}})}), kWhite);
+    cell.Fill(Union({Box({0.4f, 0.5f}, {0.25f, 0.08f}), Polygon({{0.55f, 0.78f}, {0.9f, 0.5f}, {0.55f, 0.22f}})}),
+              kWhite);
 }
 
 void Gear(IconCell& cell) {
@@ -132,7 +136,8 @@ void Pause(IconCell& cell) {
 
 // A circular arrow: play the level again.
 void Retry(IconCell& cell) {
-    const IconShape arc = Subtract(Ring(kCentre, 0.3f, 0.065f), Polygon({{0.5f, 0.5f}, {0.95f, 0.95f}, {0.95f, 0.45f}}));
+    const IconShape arc =
+        Subtract(Ring(kCentre, 0.3f, 0.065f), Polygon({{0.5f, 0.5f}, {0.95f, 0.95f}, {0.95f, 0.45f}}));
     const IconShape head = Polygon({{0.6f, 0.93f}, {0.9f, 0.79f}, {0.64f, 0.6f}});
     cell.Fill(Union({arc, head}), kWhite);
 }
@@ -155,11 +160,11 @@ void Hostage(IconCell& cell) {
 
 const std::vector<IconRecipe>& IconSymbolRecipes() {
     static const std::vector<IconRecipe> recipes{
-        {"coin", Coin},       {"star", FilledStar},    {"star_empty", EmptyStar}, {"infinity", Infinity},
-        {"time", Clock},      {"lock", Lock},          {"heart", Heart},          {"gift", Gift},
-        {"video", Video},     {"ammo", Ammo},          {"crosshair", Crosshair},  {"tick", Tick},
-        {"cross", Cross},     {"arrow", Arrow},        {"settings", Gear},        {"home", Home},
-        {"pause", Pause},     {"disc", Disc},          {"hostage", Hostage},    {"retry", Retry},
+        {"coin", Coin},   {"star", FilledStar}, {"star_empty", EmptyStar}, {"infinity", Infinity},
+        {"time", Clock},  {"lock", Lock},       {"heart", Heart},          {"gift", Gift},
+        {"video", Video}, {"ammo", Ammo},       {"crosshair", Crosshair},  {"tick", Tick},
+        {"cross", Cross}, {"arrow", Arrow},     {"settings", Gear},        {"home", Home},
+        {"pause", Pause}, {"disc", Disc},       {"hostage", Hostage},      {"retry", Retry},
     };
     return recipes;
 }

@@ -52,17 +52,11 @@ float SynthRandom::Bipolar() {
     return static_cast<float>(state_) / 2147483648.0f - 1.0f;
 }
 
-float SynthRandom::Range(float low, float high) {
-    return low + (high - low) * (Bipolar() + 1.0f) * 0.5f;
-}
+float SynthRandom::Range(float low, float high) { return low + (high - low) * (Bipolar() + 1.0f) * 0.5f; }
 
-int SoundSynth::Frames(double seconds) {
-    return std::max(0, static_cast<int>(std::lround(seconds * kRate)));
-}
+int SoundSynth::Frames(double seconds) { return std::max(0, static_cast<int>(std::lround(seconds * kRate))); }
 
-float SoundSynth::Note(float midi) {
-    return 440.0f * std::exp2((midi - 69.0f) / 12.0f);
-}
+float SoundSynth::Note(float midi) { return 440.0f * std::exp2((midi - 69.0f) / 12.0f); }
 
 Signal SoundSynth::Tone(Wave wave, double seconds, float fromHz, float toHz, float vibratoHz, float vibratoDepth) {
     Signal signal(static_cast<std::size_t>(Frames(seconds)));

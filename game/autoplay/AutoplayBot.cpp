@@ -14,13 +14,13 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Matrix4.h"
-#include "game/core/InstanceOf.h"
 #include "game/catalogue/GameData.h"
 #include "game/core/EnumNames.h"
+#include "game/core/InstanceOf.h"
 #include "game/core/TopCanvas.h"
+#include "game/input/LookControl.h"
 #include "game/level/LevelManager.h"
 #include "game/panels/ControlsPanel.h"
-#include "game/input/LookControl.h"
 #include "game/player/PlayerController.h"
 #include "game/shooting/GunMechanics.h"
 #include "game/shooting/LevelControl.h"
@@ -356,8 +356,8 @@ void AutoplayBot::Report(bool won, int coins) {
 void AutoplayBot::GoOn(bool won) {
     LevelManager* manager = InstanceOf<LevelManager>();
     const GameMode current = TopCanvas::gameMode;
-    const bool hasNext = current == GameMode::C || current == GameMode::R || current == GameMode::F ||
-                         current == GameMode::I;
+    const bool hasNext =
+        current == GameMode::C || current == GameMode::R || current == GameMode::F || current == GameMode::I;
     const std::vector<ModeDictionary>& levels = GameData::Current().catalogue.LevelsOf(mode);
     ++level;
     if (won && hasNext && manager != nullptr && level <= static_cast<int>(levels.size())) {

@@ -9,8 +9,6 @@ void PlayAudioSource(engine::AudioSource& source, engine::ClipHandle clip, float
     PlayAudioSource(source, delay);
 }
 
-void PlayAudioSource(engine::AudioSource& source, float delay) {
-    source.PlayDelayed(delay);
-}
+void PlayAudioSource(engine::AudioSource& source, float delay) { source.PlayDelayed(delay); }
 
 }  // namespace game

@@ -43,9 +43,7 @@ GameData GameData::Load(const std::filesystem::path& dataDir, engine::DataProble
     return data;
 }
 
-GameData& GameData::Current() {
-    return current.Get();
-}
+GameData& GameData::Current() { return current.Get(); }
 
 const GunSpecs* GameData::FindGun(GunNames name) const {
     for (const GunSpecs& gun : gunSpecs) {

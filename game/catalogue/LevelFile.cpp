@@ -104,9 +104,9 @@ void LoadLevelFiles(const std::filesystem::path& levelsDir, const PrefabManagerS
                     engine::DataProblems& problems) {
     std::map<std::string, LevelFileData>& loaded = gLoaded;
     loaded.clear();
-    for (const auto* levels : {&catalogue.modeDictionaries, &catalogue.bonusDictionaries,
-                               &catalogue.multiPlayerDictionaries, &catalogue.FloatingDictionaries,
-                               &catalogue.infiniteDictionaries}) {
+    for (const auto* levels :
+         {&catalogue.modeDictionaries, &catalogue.bonusDictionaries, &catalogue.multiPlayerDictionaries,
+          &catalogue.FloatingDictionaries, &catalogue.infiniteDictionaries}) {
         for (const ModeDictionary& entry : *levels) {
             if (entry.modeLevelName.empty() || loaded.contains(entry.modeLevelName)) {
                 continue;

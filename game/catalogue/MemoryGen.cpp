@@ -9,13 +9,9 @@ namespace {
 constexpr float kReloadDelay = 3.0f;
 }
 
-MemoryGen::MemoryGen() {
-    BindMethod("reload", &MemoryGen::reload);
-}
+MemoryGen::MemoryGen() { BindMethod("reload", &MemoryGen::reload); }
 
-void MemoryGen::StartLoad() {
-    Invoke("reload", kReloadDelay);
-}
+void MemoryGen::StartLoad() { Invoke("reload", kReloadDelay); }
 
 void MemoryGen::reload() {
     if (engine::GameObject* level = LevelGo.Get()) {

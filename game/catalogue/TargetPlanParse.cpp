@@ -15,9 +15,7 @@ constexpr std::array<std::string_view, 3> kBottleShapes = {"Wine", "Beer", "Flas
 // Far enough for any map; a number past it is a typo, not a placement.
 constexpr float kReach = 500.0f;
 
-bool Has(const engine::DataEntry& entry, std::string_view field) {
-    return !entry.Value().Field(field).IsMissing();
-}
+bool Has(const engine::DataEntry& entry, std::string_view field) { return !entry.Value().Field(field).IsMissing(); }
 
 engine::Vector3 ReadPoint(engine::DataEntry& entry, std::string_view field) {
     const std::vector<float> xyz = entry.FloatList(field, 3, -kReach, kReach);
@@ -57,8 +55,8 @@ void ReadWaypoints(engine::DataEntry& entry, TargetPlan& plan) {
     const engine::JsonValue list = entry.List("waypoints");
     for (std::size_t i = 0; i < list.Size(); ++i) {
         const engine::JsonValue point = list.At(i);
-        const bool numbers = point.IsArray() && point.Size() == 3 && point.At(0).IsNumber() &&
-                             point.At(1).IsNumber() && point.At(2).IsNumber();
+        const bool numbers = point.IsArray() && point.Size() == 3 && point.At(0).IsNumber() && point.At(1).IsNumber() &&
+                             point.At(2).IsNumber();
         if (!numbers) {
             entry.Report("waypoints", "point " + std::to_string(i + 1) + " is not three numbers");
             continue;

@@ -24,7 +24,9 @@ template <typename E>
 struct EnumTable;
 
 template <typename E>
-concept NamedEnum = std::is_enum_v<E> && requires { EnumTable<E>::entries; };
+concept NamedEnum = std::is_enum_v<E> && requires {
+    EnumTable<E>::entries;
+};
 
 template <NamedEnum E>
 constexpr int32_t ToUnderlying(E value) {
@@ -120,4 +122,3 @@ constexpr bool TryParse(std::string_view name, E& out) {
 }
 
 }  // namespace game
-

@@ -44,8 +44,6 @@ struct EnumTable<GameMap> {
 // The scene build index of a map: splash 0, main menu 1, SY..TB 2..5.
 // Beside the map itself, so scene code needs no catalogue to find a scene;
 // the catalogue offers it too, as PrefabManagerSO::GetBuildIndex.
-constexpr int GetBuildIndex(GameMap map) {
-    return static_cast<int>(map) + 2;
-}
+constexpr int GetBuildIndex(GameMap map) { return static_cast<int>(map) + 2; }
 
 }  // namespace game

@@ -14,7 +14,7 @@
 namespace game::PreferenceKeys {
 
 // Coins and progress.
-inline constexpr std::string_view pk_GameScore = "GameScore";  // the player's coins
+inline constexpr std::string_view pk_GameScore = "GameScore";                                  // the player's coins
 inline constexpr std::string_view pk_modeClassicLevelsUnlocked = "modeClassicLevelsUnlocked";  // also modes B and M
 inline constexpr std::string_view pk_modeRushLevelsUnlocked = "modeRushLevelsUnlocked";
 inline constexpr std::string_view pk_modeFloatLevelsUnlocked = "modeFloatLevelsUnlocked";
@@ -96,17 +96,66 @@ inline constexpr std::string_view pk_MY_REWARD_KEY_MZK = "MY_REWARD_KEY_MZK";
 
 // Every fixed key above, for whole-save tools (a debug dump, a reset check).
 inline constexpr auto AllFixedKeys = std::to_array<std::string_view>({
-    pk_GameScore, pk_modeClassicLevelsUnlocked, pk_modeRushLevelsUnlocked, pk_modeFloatLevelsUnlocked,
-    pk_modeInfinteLevelsUnlocked, pk_modeRushUnlocked, pk_modeFloatUnlocked, pk_modeInfiniteUnlocked,
-    pk_UnlockLevels, pk_bonusLevelPlayed, pk_bonusDay, pk_BottlesAvailable, pk_StoreSpecialBottles, pk_AutoScore,
-    pk_GunNo, pk_GunBought, pk_AllGuns, pk_HMG_moved, pk_DoubleAmmoToday, pk_DoubleCoinsToday, pk_3xAmmoToday,
-    pk_InfiniteTimeDay, pk_AutoShootCounter, pk_AutoShootTutorialShown, pk_WeaponChangeTutorialShown,
-    pk_TutorialComplete, pk_MultiplayerMatch, pk_playerName, pk_PlayerAvatar, pk_PlayerAvatarSelect,
-    pk_OpponentName, pk_OpponentAvatar, pk_BGMVolume, pk_SoundVolume, pk_Graphics, pk_AdShown, pk_CheckAd,
-    pk_Initapp, pk_removeAds, pk_RemoveAdsCounter, pk_Remove_Ads, pk_RemoveAdss, pk_ADSUNLOCK,
-    pk_OfferEconomyPackCounter, pk_RateDone, pk_PlayerConnect, pk_PLAYERNAME, pk_MegaBundle, pk_BestChoiceOffer,
-    pk_economyPack, pk_PermanentDouble, pk_StoreCoinTrio, pk_StoreGunTrio, pk_DailyRewardDuo, pk_GunSelGunTrio,
-    pk_theLastTimePrefsKey, pk_theDebugTimePrefsKey, pk_LastRewardTimeMZK, pk_LastRewardMZK, pk_DebugTimeMZK,
+    pk_GameScore,
+    pk_modeClassicLevelsUnlocked,
+    pk_modeRushLevelsUnlocked,
+    pk_modeFloatLevelsUnlocked,
+    pk_modeInfinteLevelsUnlocked,
+    pk_modeRushUnlocked,
+    pk_modeFloatUnlocked,
+    pk_modeInfiniteUnlocked,
+    pk_UnlockLevels,
+    pk_bonusLevelPlayed,
+    pk_bonusDay,
+    pk_BottlesAvailable,
+    pk_StoreSpecialBottles,
+    pk_AutoScore,
+    pk_GunNo,
+    pk_GunBought,
+    pk_AllGuns,
+    pk_HMG_moved,
+    pk_DoubleAmmoToday,
+    pk_DoubleCoinsToday,
+    pk_3xAmmoToday,
+    pk_InfiniteTimeDay,
+    pk_AutoShootCounter,
+    pk_AutoShootTutorialShown,
+    pk_WeaponChangeTutorialShown,
+    pk_TutorialComplete,
+    pk_MultiplayerMatch,
+    pk_playerName,
+    pk_PlayerAvatar,
+    pk_PlayerAvatarSelect,
+    pk_OpponentName,
+    pk_OpponentAvatar,
+    pk_BGMVolume,
+    pk_SoundVolume,
+    pk_Graphics,
+    pk_AdShown,
+    pk_CheckAd,
+    pk_Initapp,
+    pk_removeAds,
+    pk_RemoveAdsCounter,
+    pk_Remove_Ads,
+    pk_RemoveAdss,
+    pk_ADSUNLOCK,
+    pk_OfferEconomyPackCounter,
+    pk_RateDone,
+    pk_PlayerConnect,
+    pk_PLAYERNAME,
+    pk_MegaBundle,
+    pk_BestChoiceOffer,
+    pk_economyPack,
+    pk_PermanentDouble,
+    pk_StoreCoinTrio,
+    pk_StoreGunTrio,
+    pk_DailyRewardDuo,
+    pk_GunSelGunTrio,
+    pk_theLastTimePrefsKey,
+    pk_theDebugTimePrefsKey,
+    pk_LastRewardTimeMZK,
+    pk_LastRewardMZK,
+    pk_DebugTimeMZK,
     pk_MY_REWARD_KEY_MZK,
 });
 
@@ -125,11 +174,11 @@ constexpr bool AllDistinct(const auto& keys) {
 static_assert(detail::AllDistinct(AllFixedKeys), "two preference keys share a text");
 
 // Initial values the game writes when a key is absent, and values with a fixed meaning.
-inline constexpr float BGMVolumeInitial = 1.0f;    // written on the session root's first frame
+inline constexpr float BGMVolumeInitial = 1.0f;  // written on the session root's first frame
 inline constexpr float SoundVolumeInitial = 1.0f;
-inline constexpr int FlagSet = 1;                  // flags count as set only when they hold exactly 1
-inline constexpr int MultiplayerMatchUnderway = 5; // "MultiplayerMatch" while a match is being played
-inline constexpr int BonusDayCount = 7;            // "bonusDay" runs 0..6 and wraps
+inline constexpr int FlagSet = 1;                   // flags count as set only when they hold exactly 1
+inline constexpr int MultiplayerMatchUnderway = 5;  // "MultiplayerMatch" while a match is being played
+inline constexpr int BonusDayCount = 7;             // "bonusDay" runs 0..6 and wraps
 inline constexpr std::string_view DefaultPowerUpHeadKey = "powerUpHeadKey";
 
 // Rewarded videos still needed to unlock a gun from the gun-selection panel, written by the main menu for the
@@ -154,30 +203,20 @@ enum class UpgradeTrack : int32_t {
 
 // Ownership of gun n: the key spelled as the decimal number n (holding n when owned).
 std::string GunOwnershipKey(int gunNumber);
-inline std::string GunOwnershipKey(GunNames gun) {
-    return GunOwnershipKey(static_cast<int>(gun));
-}
+inline std::string GunOwnershipKey(GunNames gun) { return GunOwnershipKey(static_cast<int>(gun)); }
 
 // "GunNo_" + n + "_DamageLevel" / "_RangeLevel" / "_MagazineLevel".
 std::string GunUpgradeLevelKey(int gunNumber, UpgradeTrack track);
 inline std::string GunUpgradeLevelKey(GunNames gun, UpgradeTrack track) {
     return GunUpgradeLevelKey(static_cast<int>(gun), track);
 }
-inline std::string GunDamageLevelKey(int gunNumber) {
-    return GunUpgradeLevelKey(gunNumber, UpgradeTrack::Damage);
-}
-inline std::string GunRangeLevelKey(int gunNumber) {
-    return GunUpgradeLevelKey(gunNumber, UpgradeTrack::Range);
-}
-inline std::string GunMagazineLevelKey(int gunNumber) {
-    return GunUpgradeLevelKey(gunNumber, UpgradeTrack::Magazine);
-}
+inline std::string GunDamageLevelKey(int gunNumber) { return GunUpgradeLevelKey(gunNumber, UpgradeTrack::Damage); }
+inline std::string GunRangeLevelKey(int gunNumber) { return GunUpgradeLevelKey(gunNumber, UpgradeTrack::Range); }
+inline std::string GunMagazineLevelKey(int gunNumber) { return GunUpgradeLevelKey(gunNumber, UpgradeTrack::Magazine); }
 
 // "Gun" + n: rewarded videos still needed to unlock gun n.
 std::string GunVideoCounterKey(int gunNumber);
-inline std::string GunVideoCounterKey(GunNames gun) {
-    return GunVideoCounterKey(static_cast<int>(gun));
-}
+inline std::string GunVideoCounterKey(GunNames gun) { return GunVideoCounterKey(static_cast<int>(gun)); }
 
 // The key named after a gun ("Blaster", ...) that the main menu writes when it unlocks the gun.
 std::string GunNameKey(GunNames gun);

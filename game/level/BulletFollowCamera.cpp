@@ -10,9 +10,9 @@
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "game/core/TopCanvas.h"
-#include "game/level/LevelManager.h"
 #include "game/input/ButtonState.h"
 #include "game/input/FixedTouchField.h"
+#include "game/level/LevelManager.h"
 #include "game/player/PlayerController.h"
 #include "game/shooting/GunMechanics.h"
 

@@ -40,8 +40,8 @@ void LevelManager::AutoShootToggleBtn(bool isClicked) {
 void LevelManager::AutoShootCounter() {
     auto& prefs = engine::Preferences::Get();
     const int counter = prefs.GetInt(pk::pk_AutoShootCounter);
-    engine::Toggle* toggle = AutoShootControl != nullptr ? AutoShootControl->GetComponentInChildren<engine::Toggle>(true)
-                                                         : nullptr;
+    engine::Toggle* toggle =
+        AutoShootControl != nullptr ? AutoShootControl->GetComponentInChildren<engine::Toggle>(true) : nullptr;
     if (counter > 0) {
         isAutoShootOn = true;
         prefs.SetInt(pk::pk_AutoShootCounter, counter - 1);

@@ -6,15 +6,14 @@
 #include "engine/prefs/Preferences.h"
 #include "engine/services/IntentsService.h"
 #include "engine/services/Services.h"
-#include "game/core/InstanceOf.h"
 #include "game/catalogue/GameData.h"
 #include "game/catalogue/PrefabManagerSO.h"
-#include "game/catalogue/GameData.h"
+#include "game/core/InstanceOf.h"
+#include "game/core/MainMenuStatics.h"
 #include "game/core/PreferenceKeys.h"
 #include "game/core/TopCanvas.h"
 #include "game/level/LevelManager.h"
 #include "game/level/PanelHandshake.h"
-#include "game/core/MainMenuStatics.h"
 #include "game/player/PlayerController.h"
 #include "game/services/AdsController.h"
 #include "game/services/AnalyticsManager.h"
@@ -294,9 +293,7 @@ bool LevelManager::CheckGameEnding() const {
 engine::Routine LevelManager::CloseGameEnding() {
     SetActive(GameEnding, false);
     SetActive(inCompleteGameEnding ? CompletePanel : FailPanel, true);
-    co_await engine::WaitUntil{[this] {
-        return HoldsOnePanel(CompletePanel) || HoldsOnePanel(FailPanel);
-    }};
+    co_await engine::WaitUntil{[this] { return HoldsOnePanel(CompletePanel) || HoldsOnePanel(FailPanel); }};
     co_await engine::WaitWhile{[] { return isSubscribingEvents.Get(); }};
     CompleteUIEvent->Raise(groupInteractable);
     if (inCompleteGameEnding) {

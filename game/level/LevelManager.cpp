@@ -12,18 +12,18 @@
 #include "engine/core/Transform.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/ui/Text.h"
-#include "game/core/InstanceOf.h"
 #include "game/catalogue/GameData.h"
 #include "game/catalogue/GameTexts.h"
 #include "game/core/GunNames.h"
+#include "game/core/InstanceOf.h"
+#include "game/core/MainMenuStatics.h"
 #include "game/core/PreferenceKeys.h"
 #include "game/core/TopCanvas.h"
+#include "game/input/LookControl.h"
 #include "game/level/PanelHandshake.h"
-#include "game/core/MainMenuStatics.h"
+#include "game/player/PlayerController.h"
 #include "game/services/AdsController.h"
 #include "game/services/AnalyticsManager.h"
-#include "game/input/LookControl.h"
-#include "game/player/PlayerController.h"
 #include "game/shooting/LevelControl.h"
 
 namespace game {
@@ -150,8 +150,8 @@ void LevelManager::SetUpLevel() {
 
     const auto& levels = catalogue.LevelsOf(mode);
     const int index = TopCanvas::LevelIndex - 1;
-    const std::string which = "level " + std::to_string(TopCanvas::LevelIndex.Get()) + " of mode " +
-                              std::string(NameOf(mode));
+    const std::string which =
+        "level " + std::to_string(TopCanvas::LevelIndex.Get()) + " of mode " + std::string(NameOf(mode));
     if (index < 0 || index >= static_cast<int>(levels.size())) {
         // Without any level data the map is still worth showing, so the scene stays as a bare map.
         engine::Log::Warning("The catalogue has no " + which + "; the map is shown without a level");

@@ -6,16 +6,16 @@
 #include "engine/prefs/Preferences.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
-#include "game/core/InstanceOf.h"
 #include "game/catalogue/GameData.h"
 #include "game/catalogue/PrefabManagerSO.h"
 #include "game/core/GunNames.h"
+#include "game/core/InstanceOf.h"
+#include "game/core/MainMenuStatics.h"
 #include "game/core/PlayerProgress.h"
 #include "game/core/PreferenceKeys.h"
 #include "game/core/TopCanvas.h"
 #include "game/level/LevelManager.h"
 #include "game/level/PanelHandshake.h"
-#include "game/core/MainMenuStatics.h"
 #include "game/player/PlayerController.h"
 #include "game/services/AdsController.h"
 #include "game/shooting/GunMechanics.h"
@@ -78,7 +78,8 @@ void LevelManager::Notify() {
         }
         if (OpenNewGunNotif && !MainMenuAutonomousStatics::TutorialRound) {
             const auto picture = static_cast<std::size_t>(gun - 1);
-            StartCoroutine(ShowWeaponUnlockedPanel(picture < GunSprites.size() ? GunSprites[picture] : engine::Sprite{}));
+            StartCoroutine(
+                ShowWeaponUnlockedPanel(picture < GunSprites.size() ? GunSprites[picture] : engine::Sprite{}));
         }
         break;
     }

@@ -7,8 +7,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
-#include "game/core/InstanceOf.h"
 #include "game/catalogue/GameTexts.h"
+#include "game/core/InstanceOf.h"
 #include "game/core/TopCanvas.h"
 #include "game/level/LevelManager.h"
 #include "game/shooting/GunMechanics.h"
@@ -27,13 +27,11 @@ struct TagPoints {
 // Points of the fixed-value tags; paper targets write their ring value into
 // tempScore themselves before reporting.
 constexpr TagPoints kTagPoints[] = {
-    {"BottleNeck", 10, true}, {"BottleBody", 10, false}, {"Star", 15, false},     {"Coin", 10, false},
+    {"BottleNeck", 10, true}, {"BottleBody", 10, false}, {"Star", 15, false},      {"Coin", 10, false},
     {"PiggyBank", 30, false}, {"GiftBox", 15, false},    {"CoinPouch", 20, false}, {"fruits", 10, false},
 };
 
-std::string WholeNumber(float value) {
-    return std::to_string(static_cast<long long>(std::lround(value)));
-}
+std::string WholeNumber(float value) { return std::to_string(static_cast<long long>(std::lround(value))); }
 
 void SetText(engine::Text* text, const std::string& value) {
     if (text != nullptr) {
@@ -91,7 +89,7 @@ void LevelManager::TargetIsHit(const std::string& tag, bool overrideSpiderCam) {
     if (isMultiPlayerModeSelect) {
         const auto slot = [](const std::vector<engine::Text*>& slots, int index) {
             return index >= 0 && index < static_cast<int>(slots.size()) ? slots[static_cast<std::size_t>(index)]
-                                                                         : nullptr;
+                                                                        : nullptr;
         };
         if (GunMechanics::isAiTurn) {
             SetText(slot(MultiPlayerAIScores, AIScoreMP), std::to_string(tempScore));

@@ -5,9 +5,7 @@
 
 namespace game {
 
-bool HoldsOnePanel(const engine::GameObject* container) {
-    return container != nullptr && container->ChildCount() == 1;
-}
+bool HoldsOnePanel(const engine::GameObject* container) { return container != nullptr && container->ChildCount() == 1; }
 
 engine::Routine PanelHandshake(engine::GameObject* container) {
     co_await engine::WaitUntil{[container] { return HoldsOnePanel(container); }};

@@ -9,11 +9,11 @@
 #include "engine/core/Random.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Text.h"
-#include "game/core/InstanceOf.h"
 #include "game/catalogue/GameTexts.h"
+#include "game/core/InstanceOf.h"
 #include "game/core/TopCanvas.h"
-#include "game/level/LevelManager.h"
 #include "game/input/LookControl.h"
+#include "game/level/LevelManager.h"
 #include "game/player/PlayerController.h"
 #include "game/shooting/GunMechanics.h"
 #include "game/shooting/LevelControl.h"
@@ -131,13 +131,15 @@ void GunsBase::ShowRoundText() {
 
 void GunsBase::TurnChangePanelON() {
     ShowRoundText();
-    if (LevelManager* manager = Manager(); manager != nullptr && LevelManager::AiTurnCounter < LevelManager::kMatchRounds) {
+    if (LevelManager* manager = Manager();
+        manager != nullptr && LevelManager::AiTurnCounter < LevelManager::kMatchRounds) {
         SetActive(manager->TurnNotificationPanel, true);
     }
 }
 
 void GunsBase::PanelChangeOFF() {
-    if (LevelManager* manager = Manager(); manager != nullptr && LevelManager::AiTurnCounter < LevelManager::kMatchRounds) {
+    if (LevelManager* manager = Manager();
+        manager != nullptr && LevelManager::AiTurnCounter < LevelManager::kMatchRounds) {
         SetActive(manager->TurnNotificationPanel, false);
     }
 }

@@ -6,11 +6,11 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/catalogue/GameTexts.h"
+#include "game/core/UiKit.h"
 #include "game/level/LevelManager.h"
 #include "game/panels/HudAnimations.h"
 #include "game/panels/LevelPanelSlots.h"
 #include "game/panels/MatchHud.h"
-#include "game/core/UiKit.h"
 #include "game/shooting/ShootingKit.h"
 
 namespace game {
@@ -52,16 +52,14 @@ void BuildScore(engine::GameObject& gamePlay, LevelManager& manager) {
     manager.scoreSlider = AddBar(*panel, "Score", {0.0f, -40.0f}, {560.0f, 26.0f}, {0.2f, 0.2f, 0.24f, 1.0f},
                                  {0.95f, 0.75f, 0.15f, 1.0f});
     // The marker is a second bar, thin and drawn over the score, that ends where one star is earned.
-    manager.minScoreSlider = AddBar(*panel, "MinScore", {0.0f, -58.0f}, {560.0f, 6.0f}, Color::Clear(),
-                                    {0.9f, 0.2f, 0.2f, 1.0f});
+    manager.minScoreSlider =
+        AddBar(*panel, "MinScore", {0.0f, -58.0f}, {560.0f, 6.0f}, Color::Clear(), {0.9f, 0.2f, 0.2f, 1.0f});
     manager.sliderCurrentScore_Text = AddLabel(*panel, "ScoreText", {0.0f, 1.0f}, {40.0f, -40.0f}, {70.0f, 40.0f}, 30);
-    manager.minTargetScore_Text =
-        AddLabel(*panel, "MinScoreText", {0.5f, 1.0f}, {0.0f, -88.0f}, {200.0f, 30.0f}, 22);
+    manager.minTargetScore_Text = AddLabel(*panel, "MinScoreText", {0.5f, 1.0f}, {0.0f, -88.0f}, {200.0f, 30.0f}, 22);
     manager.GP_Stars.clear();
     for (int i = 0; i < 3; ++i) {
-        engine::GameObject* star =
-            ui::AddPlaced(*panel, "Star" + std::to_string(i + 1), {1.0f, 1.0f}, {-110.0f + 40.0f * i, -40.0f},
-                          {34.0f, 34.0f});
+        engine::GameObject* star = ui::AddPlaced(*panel, "Star" + std::to_string(i + 1), {1.0f, 1.0f},
+                                                 {-110.0f + 40.0f * i, -40.0f}, {34.0f, 34.0f});
         manager.GP_Stars.push_back(ui::AddImage(*star, kStarGrey, "star"));
     }
 }
@@ -96,8 +94,7 @@ void BuildCounters(engine::GameObject& gamePlay, LevelManager& manager) {
     // The day's extra ammunition, as "2x" beside the bullets.
     manager.xAmmoIcon = ui::AddPlaced(gamePlay, "xAmmoIcon", {0.0f, 1.0f}, {345.0f, -70.0f}, {80.0f, 60.0f});
     ui::AddImage(*manager.xAmmoIcon, {0.85f, 0.55f, 0.1f, 0.9f});
-    manager.xAmmoIconText =
-        AddLabel(*manager.xAmmoIcon, "Multiplier", {0.5f, 0.5f}, {0.0f, 0.0f}, {80.0f, 60.0f}, 32);
+    manager.xAmmoIconText = AddLabel(*manager.xAmmoIcon, "Multiplier", {0.5f, 0.5f}, {0.0f, 0.0f}, {80.0f, 60.0f}, 32);
 
     manager.HostageNotification =
         ui::AddPlaced(gamePlay, "HostageNotification", {0.5f, 1.0f}, {0.0f, -200.0f}, {520.0f, 44.0f});
@@ -108,8 +105,7 @@ void BuildCounters(engine::GameObject& gamePlay, LevelManager& manager) {
 
 void BuildNotices(engine::GameObject& gamePlay, LevelManager& manager) {
     manager.RewardBubbleText = AddLabel(gamePlay, "Bubble", {0.5f, 0.5f}, {0.0f, 120.0f}, {300.0f, 60.0f}, 40);
-    manager.RewardBubbleHighText =
-        AddLabel(gamePlay, "BubbleHigh", {0.5f, 0.5f}, {0.0f, 170.0f}, {300.0f, 70.0f}, 56);
+    manager.RewardBubbleHighText = AddLabel(gamePlay, "BubbleHigh", {0.5f, 0.5f}, {0.0f, 170.0f}, {300.0f, 70.0f}, 56);
     manager.RewardBubbleHighText->SetColor({1.0f, 0.85f, 0.2f, 1.0f});
     manager.RewardBasicBubble = hud::AddScoreBubble(manager.RewardBubbleText->Owner());
     manager.RewardHighBubble = hud::AddScoreBubble(manager.RewardBubbleHighText->Owner());
@@ -117,18 +113,17 @@ void BuildNotices(engine::GameObject& gamePlay, LevelManager& manager) {
     engine::GameObject* crosshair = ui::AddPlaced(gamePlay, "Crosshair", {0.5f, 0.5f}, {0.0f, 0.0f}, {48.0f, 48.0f});
     ShootingKit::Get().crosshair = ui::AddImage(*crosshair, kWhite, "crosshair");
 
-    manager.WaveNotification = ui::AddPlaced(gamePlay, "WaveNotification", {0.5f, 0.5f}, {0.0f, 260.0f},
-                                             {520.0f, 100.0f});
+    manager.WaveNotification =
+        ui::AddPlaced(gamePlay, "WaveNotification", {0.5f, 0.5f}, {0.0f, 260.0f}, {520.0f, 100.0f});
     ui::AddImage(*manager.WaveNotification, kPanel);
     manager.WaveText = AddLabel(*manager.WaveNotification, "Wave", {0.5f, 0.5f}, {0.0f, 0.0f}, {500.0f, 80.0f}, 52);
     manager.WaveNotification->SetActive(false);
 
     manager.TimeAlarmRedBorder = ui::AddStretched(gamePlay, "TimeAlarmRedBorder");
-    for (const auto& [name, anchor, size] :
-         {std::tuple{"Top", Vector2{0.5f, 1.0f}, Vector2{1920.0f, 24.0f}},
-          std::tuple{"Bottom", Vector2{0.5f, 0.0f}, Vector2{1920.0f, 24.0f}},
-          std::tuple{"Left", Vector2{0.0f, 0.5f}, Vector2{24.0f, 1080.0f}},
-          std::tuple{"Right", Vector2{1.0f, 0.5f}, Vector2{24.0f, 1080.0f}}}) {
+    for (const auto& [name, anchor, size] : {std::tuple{"Top", Vector2{0.5f, 1.0f}, Vector2{1920.0f, 24.0f}},
+                                             std::tuple{"Bottom", Vector2{0.5f, 0.0f}, Vector2{1920.0f, 24.0f}},
+                                             std::tuple{"Left", Vector2{0.0f, 0.5f}, Vector2{24.0f, 1080.0f}},
+                                             std::tuple{"Right", Vector2{1.0f, 0.5f}, Vector2{24.0f, 1080.0f}}}) {
         ui::AddImage(*ui::AddPlaced(*manager.TimeAlarmRedBorder, name, anchor, {0.0f, 0.0f}, size),
                      {1.0f, 0.0f, 0.0f, 0.55f});
     }

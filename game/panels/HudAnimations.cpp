@@ -28,7 +28,9 @@ engine::Animator* Attach(engine::GameObject& object, AnimatorController controll
 
 engine::Animator* AddCounterPop(engine::GameObject& counter) {
     AnimationClip pop;
-    pop.Scale("", {{0.0f, Vector3::One()}, {0.08f, {1.18f, 1.18f, 1.0f}, Ease::OutQuad}, {0.25f, Vector3::One(), Ease::OutBack}});
+    pop.Scale(
+        "",
+        {{0.0f, Vector3::One()}, {0.08f, {1.18f, 1.18f, 1.0f}, Ease::OutQuad}, {0.25f, Vector3::One(), Ease::OutBack}});
     AnimatorController controller;
     controller.AddTrigger("UpdateScore")
         .AddState("Idle")

@@ -5,8 +5,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "game/catalogue/UIPanelInstantiation.h"
-#include "game/level/LevelManager.h"
 #include "game/core/UiKit.h"
+#include "game/level/LevelManager.h"
 
 namespace game {
 

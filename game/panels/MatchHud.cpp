@@ -5,8 +5,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
 #include "game/catalogue/GameTexts.h"
-#include "game/level/LevelManager.h"
 #include "game/core/UiKit.h"
+#include "game/level/LevelManager.h"
 
 namespace game {
 

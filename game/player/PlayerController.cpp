@@ -6,9 +6,9 @@
 #include "engine/core/Random.h"
 #include "engine/prefs/Preferences.h"
 #include "game/core/PreferenceKeys.h"
+#include "game/input/LookControl.h"
 #include "game/player/CarriedGun.h"
 #include "game/shooting/GunMechanics.h"
-#include "game/input/LookControl.h"
 
 namespace game {
 namespace {

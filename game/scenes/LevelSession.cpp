@@ -9,15 +9,15 @@
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/SpriteRegistry.h"
-#include "game/core/GunNames.h"
 #include "game/art/SoundLibrary.h"
 #include "game/catalogue/GameData.h"
 #include "game/catalogue/LevelFile.h"
-#include "game/shooting/LevelTemplates.h"
+#include "game/core/GunNames.h"
 #include "game/level/LevelManager.h"
 #include "game/match/GunsBase.h"
 #include "game/panels/Hud.h"
 #include "game/panels/level/LevelPanels.h"
+#include "game/shooting/LevelTemplates.h"
 
 namespace game {
 

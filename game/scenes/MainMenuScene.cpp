@@ -11,11 +11,11 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/core/InstanceOf.h"
 #include "game/art/SoundLibrary.h"
 #include "game/catalogue/GameData.h"
 #include "game/catalogue/GameTexts.h"
 #include "game/core/GameMode.h"
+#include "game/core/InstanceOf.h"
 #include "game/core/PreferenceKeys.h"
 #include "game/core/TopCanvas.h"
 #include "game/core/UiKit.h"
@@ -149,8 +149,8 @@ void AddLevelButtons(GameObject& menu, engine::AudioSource* clicks) {
     constexpr float kSpacing = 150.0f;
     for (int level = 1; level <= count; ++level) {
         const float x = (static_cast<float>(level) - (static_cast<float>(count) + 1.0f) / 2.0f) * kSpacing;
-        AddLevelButton(menu, "Level" + std::to_string(level), std::to_string(level), GameMode::C, level,
-                       {x, -110.0f}, {120.0f, 120.0f}, Color::FromBytes(40, 110, 200), clicks);
+        AddLevelButton(menu, "Level" + std::to_string(level), std::to_string(level), GameMode::C, level, {x, -110.0f},
+                       {120.0f, 120.0f}, Color::FromBytes(40, 110, 200), clicks);
     }
     AddModeButtons(menu, clicks);
 }
@@ -185,9 +185,8 @@ void BuildMainMenuScene() {
     placeholder->clicks = GameObject::Create("Clicks", menu)->AddComponent<engine::AudioSource>();
     AddLevelButtons(*menu, placeholder->clicks);
 
-    engine::Text* coins =
-        ui::AddText(*ui::AddPlaced(*menu, "Coins", {1.0f, 1.0f}, {-220.0f, -70.0f}, {360.0f, 80.0f}), "", 48.0f,
-                    Color::FromBytes(255, 210, 80), engine::TextAnchor::MiddleRight, true);
+    engine::Text* coins = ui::AddText(*ui::AddPlaced(*menu, "Coins", {1.0f, 1.0f}, {-220.0f, -70.0f}, {360.0f, 80.0f}),
+                                      "", 48.0f, Color::FromBytes(255, 210, 80), engine::TextAnchor::MiddleRight, true);
     coins->SetRichText(true);
     menu->AddComponent<CoinCounter>()->text = coins;
 }

@@ -3,9 +3,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "game/core/Layers.h"
-#include "game/panels/ControlsPanel.h"
 #include "game/input/FixedTouchField.h"
 #include "game/input/LookControl.h"
+#include "game/panels/ControlsPanel.h"
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerScript.h"
 

@@ -3,13 +3,13 @@
 #include "engine/core/Runtime.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/ui/Text.h"
-#include "game/core/InstanceOf.h"
 #include "game/catalogue/GameTexts.h"
 #include "game/core/GameMode.h"
+#include "game/core/InstanceOf.h"
+#include "game/core/MainMenuStatics.h"
 #include "game/core/PreferenceKeys.h"
 #include "game/core/TopCanvas.h"
 #include "game/core/Version.h"
-#include "game/core/MainMenuStatics.h"
 
 namespace game {
 

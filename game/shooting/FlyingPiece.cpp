@@ -33,9 +33,7 @@ FlyingPiece::FlyingPiece() {
     rollPerSpin_ = tuning.rollPerSpin;
 }
 
-void FlyingPiece::Start() {
-    engine::Destroy(&Owner(), lifeTime);
-}
+void FlyingPiece::Start() { engine::Destroy(&Owner(), lifeTime); }
 
 void FlyingPiece::Update() {
     const float dt = engine::Time::DeltaTime();

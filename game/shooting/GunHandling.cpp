@@ -5,8 +5,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
-#include "game/core/Layers.h"
 #include "game/catalogue/GameData.h"
+#include "game/core/Layers.h"
 #include "game/shooting/FlyingPiece.h"
 
 namespace game {

@@ -15,22 +15,22 @@
 #include "engine/prefs/Preferences.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Image.h"
-#include "game/core/InstanceOf.h"
 #include "game/art/SoundLibrary.h"
 #include "game/catalogue/GameData.h"
+#include "game/core/InstanceOf.h"
+#include "game/core/Layers.h"
 #include "game/core/PreferenceKeys.h"
 #include "game/core/TopCanvas.h"
-#include "game/level/LevelManager.h"
 #include "game/input/ButtonState.h"
 #include "game/input/FixedTouchField.h"
 #include "game/input/LookControl.h"
-#include "game/core/Layers.h"
+#include "game/level/LevelManager.h"
 #include "game/shooting/EffectBurst.h"
 #include "game/shooting/ExtraTarget.h"
-#include "game/shooting/GunHandling.h"
-#include "game/shooting/PlayerRig.h"
-#include "game/shooting/LevelControl.h"
 #include "game/shooting/FlyingPiece.h"
+#include "game/shooting/GunHandling.h"
+#include "game/shooting/LevelControl.h"
+#include "game/shooting/PlayerRig.h"
 #include "game/shooting/ShootingKit.h"
 #include "game/shooting/TargetBehaviorDerivedBottle.h"
 #include "game/shooting/TargetBehaviorDerivedTarget.h"
@@ -120,7 +120,8 @@ void GunMechanics::CheckAccessoryLevels() {
         Damage = damageClass.Damage;
     }
     if (!rangeClass.RangeLevel.empty()) {
-        rangeClass.SelectRangeLevel(StoredLevel(PreferenceKeys::GunRangeLevelKey(number), rangeClass.RangeLevel.size()));
+        rangeClass.SelectRangeLevel(
+            StoredLevel(PreferenceKeys::GunRangeLevelKey(number), rangeClass.RangeLevel.size()));
         Range = rangeClass.Range;
     }
     if (!magazineClass.MagazineBulletsLevel.empty()) {
@@ -405,13 +406,9 @@ void GunMechanics::StartReloading() {
     Invoke("StopReloading", ReloadTime);
 }
 
-void GunMechanics::StopReloading() {
-    isReloading = false;
-}
+void GunMechanics::StopReloading() { isReloading = false; }
 
-void GunMechanics::Scope() {
-    Scope(!isScoped);
-}
+void GunMechanics::Scope() { Scope(!isScoped); }
 
 void GunMechanics::Scope(bool scoped) {
     if (isReloading || scoped == isScoped.Get()) {

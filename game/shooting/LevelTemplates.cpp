@@ -64,18 +64,18 @@ void BuildBottleTemplates(GameData& data) {
         plan.name = model.name;
         // The target factory turns three silhouettes; the others borrow the nearest one.
         switch (model.shape) {
-        case BottleShape::Beer:
-        case BottleShape::Soda:
-            plan.bottleShape = 1;
-            break;
-        case BottleShape::Flask:
-        case BottleShape::Vial:
-            plan.bottleShape = 2;
-            break;
-        case BottleShape::Wine:
-        case BottleShape::Jug:
-            plan.bottleShape = 0;
-            break;
+            case BottleShape::Beer:
+            case BottleShape::Soda:
+                plan.bottleShape = 1;
+                break;
+            case BottleShape::Flask:
+            case BottleShape::Vial:
+                plan.bottleShape = 2;
+                break;
+            case BottleShape::Wine:
+            case BottleShape::Jug:
+                plan.bottleShape = 0;
+                break;
         }
         plan.color = model.glass;
         plan.replaceDefaultBottle = false;

@@ -41,7 +41,9 @@ float AddPropBody(TargetKind kind, engine::GameObject* body, engine::Color color
             body->GetTransform().SetLocalEulerAngles({90.0f, 0.0f, 0.0f});
             return 0.1f;
         }
-        case TargetKind::Star: AddMesh(body, Share(engine::MeshBuilder::Extrude(StarOutline(0.13f, 0.055f), 0.03f)), color); return 0.11f;
+        case TargetKind::Star:
+            AddMesh(body, Share(engine::MeshBuilder::Extrude(StarOutline(0.13f, 0.055f), 0.03f)), color);
+            return 0.11f;
         case TargetKind::PiggyBank: {
             AddMesh(body, Share(engine::MeshBuilder::Sphere(0.14f)), color);
             engine::GameObject* snout = TargetPart("Snout", body);
@@ -53,22 +55,32 @@ float AddPropBody(TargetKind kind, engine::GameObject* body, engine::Color color
         case TargetKind::GiftBox: {
             AddMesh(body, Share(engine::MeshBuilder::Box({0.2f, 0.2f, 0.2f})), color);
             engine::GameObject* ribbon = TargetPart("Ribbon", body);
-            AddMesh(ribbon, Share(engine::MeshBuilder::Box({0.21f, 0.21f, 0.05f})), engine::Color{1.0f, 0.9f, 0.2f, 1.0f});
+            AddMesh(ribbon, Share(engine::MeshBuilder::Box({0.21f, 0.21f, 0.05f})),
+                    engine::Color{1.0f, 0.9f, 0.2f, 1.0f});
             return 0.12f;
         }
-        case TargetKind::CoinPouch: AddMesh(body, Share(engine::MeshBuilder::Sphere(0.12f)), color); return 0.12f;
-        default: AddMesh(body, Share(engine::MeshBuilder::Sphere(0.08f)), color); return 0.08f;
+        case TargetKind::CoinPouch:
+            AddMesh(body, Share(engine::MeshBuilder::Sphere(0.12f)), color);
+            return 0.12f;
+        default:
+            AddMesh(body, Share(engine::MeshBuilder::Sphere(0.08f)), color);
+            return 0.08f;
     }
 }
 
 const char* PropMaterial(TargetKind kind) {
     switch (kind) {
         case TargetKind::Coin:
-        case TargetKind::Star: return "Metal";
-        case TargetKind::GiftBox: return "Paper";
-        case TargetKind::CoinPouch: return "Cloth";
-        case TargetKind::Fruit: return "Fruit";
-        default: return "Ceramic";
+        case TargetKind::Star:
+            return "Metal";
+        case TargetKind::GiftBox:
+            return "Paper";
+        case TargetKind::CoinPouch:
+            return "Cloth";
+        case TargetKind::Fruit:
+            return "Fruit";
+        default:
+            return "Ceramic";
     }
 }
 
@@ -108,8 +120,8 @@ engine::GameObject* BuildProp(const TargetPlan& plan, engine::GameObject* root) 
     engine::GameObject* pieces = TargetPart("BrokenPieces", root);
     auto* bonus = pieces->AddComponent<BonusTargets>();
     bonus->color = color;
-    const bool coins = plan.kind == TargetKind::Coin || plan.kind == TargetKind::CoinPouch ||
-                       plan.kind == TargetKind::PiggyBank;
+    const bool coins =
+        plan.kind == TargetKind::Coin || plan.kind == TargetKind::CoinPouch || plan.kind == TargetKind::PiggyBank;
     const bool fruit = plan.kind == TargetKind::Fruit;
     bonus->brokenPieces = engine::Template("BrokenPieces", [coins, fruit](engine::GameObject& out) {
         auto* burst = out.AddComponent<ShatterBurst>();

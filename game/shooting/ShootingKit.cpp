@@ -76,12 +76,9 @@ void ShootingKit::UseDefaults() {
     explosion = ExplosionTemplate();
     const auto clip = [](SoundId id) { return SoundLibrary::Get(id); };
     physicMatSounds = {
-        {"Default", {clip(SoundId::WoodHit)}},
-        {"Glass", {clip(SoundId::GlassBreak)}},
-        {"Wood", {clip(SoundId::WoodHit)}},
-        {"Paper", {clip(SoundId::WoodHit)}},
-        {"Metal", {clip(SoundId::MetalPing)}},
-        {"Coin", {clip(SoundId::Coins)}},
+        {"Default", {clip(SoundId::WoodHit)}}, {"Glass", {clip(SoundId::GlassBreak)}},
+        {"Wood", {clip(SoundId::WoodHit)}},    {"Paper", {clip(SoundId::WoodHit)}},
+        {"Metal", {clip(SoundId::MetalPing)}}, {"Coin", {clip(SoundId::Coins)}},
     };
     explosionClips = {clip(SoundId::Explosion)};
 }

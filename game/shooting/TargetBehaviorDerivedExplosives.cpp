@@ -11,9 +11,7 @@
 
 namespace game {
 
-void TargetBehaviorDerivedExplosives::Awake() {
-    Health = kFullHealth;
-}
+void TargetBehaviorDerivedExplosives::Awake() { Health = kFullHealth; }
 
 void TargetBehaviorDerivedExplosives::Die(const std::string& /*tag*/) {
     Owner().SetLayer(0);

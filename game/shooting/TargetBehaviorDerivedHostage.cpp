@@ -34,8 +34,6 @@ void TargetBehaviorDerivedHostage::ShowTarget(float /*delay*/) {
     }
 }
 
-void TargetBehaviorDerivedHostage::HideNow() {
-    SetStandVisible(false);
-}
+void TargetBehaviorDerivedHostage::HideNow() { SetStandVisible(false); }
 
 }  // namespace game

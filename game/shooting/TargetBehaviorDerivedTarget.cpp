@@ -77,8 +77,6 @@ void TargetBehaviorDerivedTarget::HideTarget(float delay) {
     Invoke("HideNow", std::floor(delay));
 }
 
-void TargetBehaviorDerivedTarget::HideNow() {
-    SetStandVisible(false);
-}
+void TargetBehaviorDerivedTarget::HideNow() { SetStandVisible(false); }
 
 }  // namespace game

@@ -14,13 +14,13 @@
 #include "game/art/BottleMeshes.h"
 #include "game/art/SoundLibrary.h"
 #include "game/shooting/PositionHandler.h"
-#include "game/shooting/Way.h"
 #include "game/shooting/ShatterBurst.h"
 #include "game/shooting/TargetBehaviorDerivedBottle.h"
 #include "game/shooting/TargetBehaviorDerivedHostage.h"
 #include "game/shooting/TargetBehaviorDerivedTarget.h"
 #include "game/shooting/TargetParts.h"
 #include "game/shooting/TutorialTargetIndex.h"
+#include "game/shooting/Way.h"
 
 namespace game {
 namespace {
@@ -52,9 +52,12 @@ struct BottleFrame {
 
 BottleFrame FrameOf(BottleProfile shape) {
     switch (shape) {
-        case BottleProfile::Wine: return {0.2f, 0.04f, 0.315f, 0.02f};
-        case BottleProfile::Beer: return {0.14f, 0.033f, 0.225f, 0.018f};
-        case BottleProfile::Flask: return {0.1f, 0.056f, 0.175f, 0.022f};
+        case BottleProfile::Wine:
+            return {0.2f, 0.04f, 0.315f, 0.02f};
+        case BottleProfile::Beer:
+            return {0.14f, 0.033f, 0.225f, 0.018f};
+        case BottleProfile::Flask:
+            return {0.1f, 0.056f, 0.175f, 0.022f};
     }
     return {0.2f, 0.04f, 0.315f, 0.02f};
 }
@@ -98,8 +101,10 @@ void BuildPaperTarget(const TargetPlan& plan, engine::GameObject* root) {
     engine::GameObject* board = TargetPart("Board", stand);
 
     std::vector<engine::Color> colours;
-    static const engine::Color palette[] = {{1.0f, 0.85f, 0.1f, 1.0f}, {0.9f, 0.15f, 0.1f, 1.0f},
-                                            {0.15f, 0.4f, 0.9f, 1.0f}, {0.1f, 0.1f, 0.1f, 1.0f},
+    static const engine::Color palette[] = {{1.0f, 0.85f, 0.1f, 1.0f},
+                                            {0.9f, 0.15f, 0.1f, 1.0f},
+                                            {0.15f, 0.4f, 0.9f, 1.0f},
+                                            {0.1f, 0.1f, 0.1f, 1.0f},
                                             {0.95f, 0.95f, 0.92f, 1.0f}};
     for (std::size_t i = 0; i < rings.size(); ++i) {
         colours.push_back(palette[std::min<std::size_t>(i, std::size(palette) - 1)]);
@@ -190,11 +195,21 @@ engine::GameObject* BuildTarget(const TargetPlan& plan, engine::GameObject* pare
     root->GetTransform().SetLocalRotation(engine::Quaternion::Euler({0.0f, plan.yaw, 0.0f}));
     root->GetTransform().SetLocalScale(engine::Vector3::One() * plan.scale);
     switch (plan.kind) {
-        case TargetKind::Bottle: BuildBottle(plan, root); break;
-        case TargetKind::PaperTarget: BuildPaperTarget(plan, root); break;
-        case TargetKind::Hostage: BuildHostage(plan, root); break;
-        case TargetKind::Explosive: BuildExplosive(plan, root); break;
-        default: BuildProp(plan, root); break;
+        case TargetKind::Bottle:
+            BuildBottle(plan, root);
+            break;
+        case TargetKind::PaperTarget:
+            BuildPaperTarget(plan, root);
+            break;
+        case TargetKind::Hostage:
+            BuildHostage(plan, root);
+            break;
+        case TargetKind::Explosive:
+            BuildExplosive(plan, root);
+            break;
+        default:
+            BuildProp(plan, root);
+            break;
     }
     AddMover(plan, root);
     if (plan.tutorialIndex >= 0) {

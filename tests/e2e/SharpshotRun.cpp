@@ -8,8 +8,8 @@
 namespace e2e {
 
 Outcome Sharpshot(const std::string& arguments) {
-    const std::string command = "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy " + std::string(SHARPSHOT_BINARY) +
-                                " " + arguments + " 2>&1";
+    const std::string command =
+        "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy " + std::string(SHARPSHOT_BINARY) + " " + arguments + " 2>&1";
     Outcome run;
     FILE* pipe = popen(command.c_str(), "r");
     if (pipe == nullptr) {

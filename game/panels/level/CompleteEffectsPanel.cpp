@@ -3,10 +3,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "game/panels/level/LevelManagerCaller.h"
-#include "game/core/UiKit.h"
 #include "game/catalogue/GameData.h"
+#include "game/core/UiKit.h"
 #include "game/panels/level/ConfettiBurst.h"
+#include "game/panels/level/LevelManagerCaller.h"
 
 namespace game {
 

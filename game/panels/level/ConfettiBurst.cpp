@@ -5,8 +5,8 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "game/panels/level/LevelManagerCaller.h"
 #include "game/catalogue/GameData.h"
+#include "game/panels/level/LevelManagerCaller.h"
 
 namespace game {
 

@@ -2,10 +2,10 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
+#include "game/catalogue/GameTexts.h"
+#include "game/core/UiKit.h"
 #include "game/panels/level/LevelManagerCaller.h"
 #include "game/panels/level/LevelManagerReferences.h"
-#include "game/core/UiKit.h"
-#include "game/catalogue/GameTexts.h"
 #include "game/panels/level/PanelKit.h"
 #include "game/panels/level/StackLayout.h"
 

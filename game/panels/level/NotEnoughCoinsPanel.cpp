@@ -3,9 +3,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "game/panels/level/LevelManagerCaller.h"
 #include "game/catalogue/GameTexts.h"
 #include "game/panels/level/HideOnClick.h"
+#include "game/panels/level/LevelManagerCaller.h"
 #include "game/panels/level/PanelKit.h"
 
 namespace game {

@@ -8,9 +8,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/panels/level/LevelManagerCaller.h"
 #include "game/core/UiKit.h"
 #include "game/panels/level/ButtonFeel.h"
+#include "game/panels/level/LevelManagerCaller.h"
 #include "game/panels/level/PanelPopIn.h"
 
 namespace game::panel {

@@ -31,9 +31,8 @@ TEST(AnimationClip, TracksHoldTheirValuesAtTheKeysAndBlendBetween) {
             .Slide("", {{0.0f, {0, 0, 0}}, {0.4f, {100, 0, 0}}})
             .Rotate("", {{0.0f, {0, 0, 0}}, {0.4f, {0, 0, 90}}})
             .Float("", {{0.1f, 0.0f}, {0.3f, 1.0f}}, [&](GameObject&, float a) { alpha = a; })
-            .Tint("", {{0.0f, Color::White()}, {0.2f, Color{1, 0, 0, 1}}}, [&](GameObject&, const Color& c) {
-                flash = c;
-            });
+            .Tint("", {{0.0f, Color::White()}, {0.2f, Color{1, 0, 0, 1}}},
+                  [&](GameObject&, const Color& c) { flash = c; });
     EXPECT_FLOAT_EQ(clip.Length(), 0.4f);
     const RestPose rest{{5, 5, 0}, {}, Vector3::One()};
 

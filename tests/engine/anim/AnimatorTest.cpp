@@ -25,9 +25,9 @@ AnimatorController ScoreController() {
     controller.AddTrigger("UpdateScore").AddBool("show").AddInteger("mode");
     controller.AddState("Hidden", AnimationClip().Slide("", {{0.0f, {0, -100, 0}}}));
     controller.AddState("Shown", AnimationClip().Slide("", {{0.0f, {0, -100, 0}}, {0.5f, {0, 0, 0}}}));
-    controller.AddState("Pop", AnimationClip().Scale("Label", {{0.0f, Vector3::One()},
-                                                               {0.1f, {1.5f, 1.5f, 1.5f}},
-                                                               {0.2f, Vector3::One()}}));
+    controller.AddState(
+        "Pop",
+        AnimationClip().Scale("Label", {{0.0f, Vector3::One()}, {0.1f, {1.5f, 1.5f, 1.5f}}, {0.2f, Vector3::One()}}));
     controller.AddState("Gold");
     controller.AddTransition("Hidden", "Shown", {AnimatorCondition::If("show")});
     controller.AddTransition("Shown", "Hidden", {AnimatorCondition::IfNot("show")});

@@ -22,8 +22,6 @@ inline std::vector<float> Pull(engine::Mixer& mixer, int frames) {
     return out;
 }
 
-inline double FramesToSeconds(int frames) {
-    return static_cast<double>(frames) / engine::AudioClip::kSampleRate;
-}
+inline double FramesToSeconds(int frames) { return static_cast<double>(frames) / engine::AudioClip::kSampleRate; }
 
 }  // namespace audiotest

@@ -45,7 +45,8 @@ protected:
     SceneFixture() {
         auto& scenes = harness.Runtime().Scenes();
         scenes.Register(0, "Splash", [] { GameObject::Create("root")->AddComponent<SessionRoot>(); });
-        scenes.Register(1, "MainMenu", [this] { GameObject::Create("menu")->AddComponent<testsupport::Recorder>(journal); });
+        scenes.Register(1, "MainMenu",
+                        [this] { GameObject::Create("menu")->AddComponent<testsupport::Recorder>(journal); });
         scenes.Register(2, "Wired", [] {
             GameObject* object = GameObject::Create("wired");
             object->AddComponent<WiredInBuilder>()->target = object;

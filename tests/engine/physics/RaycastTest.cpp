@@ -118,13 +118,20 @@ TEST(RaycastShapeTest, EachShapeIsHitOnItsSurface) {
     };
     // Every shape is centred 5 m ahead of a ray along +z.
     const Case cases[] = {
-        {"box", [](engine::GameObject& o) { o.AddComponent<BoxCollider>()->SetSize({2, 2, 2}); }, 4.0f},
+        {"box",
+         [](engine::GameObject& o) {
+             o.AddComponent<BoxCollider>()->SetSize({2, 2, 2});
+         },
+         4.0f},
         {"sphere", [](engine::GameObject& o) { o.AddComponent<engine::SphereCollider>()->SetRadius(1.5f); }, 3.5f},
         {"capsule along the ray",
          [](engine::GameObject& o) { o.AddComponent<engine::CapsuleCollider>()->SetAxis(Direction::Z); }, 4.0f},
         {"upright cylinder", [](engine::GameObject& o) { o.AddComponent<engine::CylinderCollider>(); }, 4.5f},
         {"sphere with an offset centre",
-         [](engine::GameObject& o) { o.AddComponent<engine::SphereCollider>()->SetCenter({0, 0, -2}); }, 2.5f},
+         [](engine::GameObject& o) {
+             o.AddComponent<engine::SphereCollider>()->SetCenter({0, 0, -2});
+         },
+         2.5f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

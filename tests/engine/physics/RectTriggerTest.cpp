@@ -13,8 +13,8 @@
 namespace {
 
 using engine::GameObject;
-using engine::RectTrigger2D;
 using engine::RectTransform;
+using engine::RectTrigger2D;
 
 class TriggerRecorder : public engine::Component, public engine::ITriggerHandler2D {
 public:

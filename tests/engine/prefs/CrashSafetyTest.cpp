@@ -26,7 +26,8 @@ constexpr int kIntKeys = 8;
 constexpr int kKeys = kIntKeys + 2;
 
 std::string KeyName(int index) {
-    if (index < kIntKeys) return "int" + std::to_string(index);
+    if (index < kIntKeys)
+        return "int" + std::to_string(index);
     return index == kIntKeys ? "float" : "string";
 }
 
@@ -41,7 +42,8 @@ std::string StringValue(int round) {
 // The round a stored value belongs to, 0 for absent, -1 for a value the writer never produces.
 int RoundOf(const PreferenceStore& store, int index) {
     const std::string key = KeyName(index);
-    if (!store.HasKey(key)) return 0;
+    if (!store.HasKey(key))
+        return 0;
     if (index < kIntKeys) {
         int value = store.GetInt(key, -1);
         return value >= 16 && value % 16 == index ? value / 16 : -1;
@@ -71,19 +73,23 @@ void Write(PreferenceStore& store, int index, int round) {
 // machine cannot make the parent kill a writer that never wrote.
 [[noreturn]] void WriteForever(const std::filesystem::path& file, int ready) {
     OpenedPreferenceStore opened = OpenPreferenceStore(file);
-    if (!opened.persistent) _exit(3);
+    if (!opened.persistent)
+        _exit(3);
     PreferenceStore& store = *opened.store;
     // Finish the round the last writer was killed in, then carry on.
     int round = RoundOf(store, 0);
     for (int index = 1; index < kKeys; ++index) {
-        if (RoundOf(store, index) != round) Write(store, index, round);
+        if (RoundOf(store, index) != round)
+            Write(store, index, round);
     }
     for (bool told = false;; told = true) {
         ++round;
-        for (int index = 0; index < kKeys; ++index) Write(store, index, round);
+        for (int index = 0; index < kKeys; ++index)
+            Write(store, index, round);
         if (!told) {
             const char byte = 1;
-            if (::write(ready, &byte, 1) != 1) _exit(4);
+            if (::write(ready, &byte, 1) != 1)
+                _exit(4);
         }
     }
 }
@@ -103,7 +109,8 @@ TEST(PrefsCrashSafetyTest, KilledWriterLeavesEveryKeyAtItsOldOrNewValue) {
         ASSERT_EQ(::pipe(ready), 0);
         pid_t child = fork();
         ASSERT_GE(child, 0);
-        if (child == 0) WriteForever(file, ready[1]);
+        if (child == 0)
+            WriteForever(file, ready[1]);
         ::close(ready[1]);
         char byte = 0;
         const bool wrote = ::read(ready[0], &byte, 1) == 1;

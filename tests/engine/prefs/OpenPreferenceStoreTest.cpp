@@ -7,10 +7,10 @@
 #include <algorithm>
 #include <fstream>
 
-#include "engine/core/Log.h"
-#include "engine/prefs/OpenPreferenceStore.h"
 #include "PrefsTestSupport.h"
 #include "TempDir.h"
+#include "engine/core/Log.h"
+#include "engine/prefs/OpenPreferenceStore.h"
 
 namespace engine {
 namespace {
@@ -34,7 +34,8 @@ std::string GenuineStoreBytes(const std::filesystem::path& file) {
 std::string IncompatibleLayout(const std::filesystem::path& file) {
     std::string bytes = GenuineStoreBytes(file);
     size_t at = bytes.find("value ANY");
-    if (at != std::string::npos) bytes.replace(at, 5, "worth");
+    if (at != std::string::npos)
+        bytes.replace(at, 5, "worth");
     return bytes;
 }
 
@@ -84,15 +85,13 @@ TEST_P(PrefsDamagedFileTest, IsKeptAsideAndAFreshStoreTakesItsPlace) {
 
 INSTANTIATE_TEST_SUITE_P(
     Files, PrefsDamagedFileTest,
-    ::testing::Values(
-        DamagedCase{"GarbageBytes",
-                    [](const std::filesystem::path&) {
-                        static constexpr char kBytes[] = "\x01\xfe garbage\0\x7f";
-                        return std::string(kBytes, sizeof kBytes - 1);
-                    }},
-        DamagedCase{"TextFile", [](const std::filesystem::path&) { return std::string(5000, 'z'); }},
-        DamagedCase{"TruncatedStore", Truncated},
-        DamagedCase{"IncompatibleLayout", IncompatibleLayout}),
+    ::testing::Values(DamagedCase{"GarbageBytes",
+                                  [](const std::filesystem::path&) {
+                                      static constexpr char kBytes[] = "\x01\xfe garbage\0\x7f";
+                                      return std::string(kBytes, sizeof kBytes - 1);
+                                  }},
+                      DamagedCase{"TextFile", [](const std::filesystem::path&) { return std::string(5000, 'z'); }},
+                      DamagedCase{"TruncatedStore", Truncated}, DamagedCase{"IncompatibleLayout", IncompatibleLayout}),
     [](const ::testing::TestParamInfo<DamagedCase>& info) { return std::string(info.param.name); });
 
 // A stale log left beside the fresh store would be replayed into it, so the

@@ -129,13 +129,14 @@ TEST_P(PreferenceStoreTest, EntriesAreSortedByKeyAndPrintedAsTools) {
 
 INSTANTIATE_TEST_SUITE_P(
     Stores, PreferenceStoreTest,
-    ::testing::Values(
-        StoreKind{"Memory", [](const std::filesystem::path&) -> std::unique_ptr<PreferenceStore> {
-                      return std::make_unique<MemoryPreferenceStore>();
-                  }},
-        StoreKind{"Sqlite", [](const std::filesystem::path& file) -> std::unique_ptr<PreferenceStore> {
-                      return SqlitePreferenceStore::Open(file).store;
-                  }}),
+    ::testing::Values(StoreKind{"Memory",
+                                [](const std::filesystem::path&) -> std::unique_ptr<PreferenceStore> {
+                                    return std::make_unique<MemoryPreferenceStore>();
+                                }},
+                      StoreKind{"Sqlite",
+                                [](const std::filesystem::path& file) -> std::unique_ptr<PreferenceStore> {
+                                    return SqlitePreferenceStore::Open(file).store;
+                                }}),
     [](const ::testing::TestParamInfo<StoreKind>& info) { return std::string(info.param.name); });
 
 TEST(PreferenceEntryTest, FloatsPrintInTheShortestFormThatReadsBack) {

@@ -32,15 +32,20 @@ protected:
 TEST_F(SqlitePreferenceStoreTest, EveryValueSurvivesAReopenExactly) {
     const std::string unicode = "Øyvind 名前 🎯";
     const std::string withNul("a\0b", 3);
-    const std::vector<float> floats = {0.1f, 1.0f / 3.0f, -0.0f, std::numeric_limits<float>::denorm_min(),
-                                       std::numeric_limits<float>::max(), std::numeric_limits<float>::infinity()};
+    const std::vector<float> floats = {0.1f,
+                                       1.0f / 3.0f,
+                                       -0.0f,
+                                       std::numeric_limits<float>::denorm_min(),
+                                       std::numeric_limits<float>::max(),
+                                       std::numeric_limits<float>::infinity()};
     {
         auto store = OpenStore(file_);
         store->SetInt("GameScore", 123456);
         store->SetInt("RemoveAdsCounter", -3);
         store->SetInt("min", INT_MIN);
         store->SetInt("max", INT_MAX);
-        for (size_t i = 0; i < floats.size(); ++i) store->SetFloat("f" + std::to_string(i), floats[i]);
+        for (size_t i = 0; i < floats.size(); ++i)
+            store->SetFloat("f" + std::to_string(i), floats[i]);
         store->SetFloat("nan", std::nanf(""));
         store->SetString("playerName", unicode);
         store->SetString("nul", withNul);
@@ -96,7 +101,8 @@ TEST_F(SqlitePreferenceStoreTest, RefusedWriteIsReportedOnceAndKeptInMemory) {
     if (child == 0) {
         signal(SIGXFSZ, SIG_IGN);
         auto store = SqlitePreferenceStore::Open(file_).store;
-        if (!store) _exit(10);
+        if (!store)
+            _exit(10);
         LogCapture log;
         rlimit limit{64 * 1024, 64 * 1024};
         setrlimit(RLIMIT_FSIZE, &limit);
@@ -104,9 +110,12 @@ TEST_F(SqlitePreferenceStoreTest, RefusedWriteIsReportedOnceAndKeptInMemory) {
         store->SetString("big", big);
         store->SetString("big2", big);
         store->SetInt("GameScore", 200);
-        if (store->GetString("big") != big || store->GetString("big2") != big) _exit(11);
-        if (store->GetInt("GameScore") != 200) _exit(12);
-        if (log.Count("Cannot write the save file") != 1 || log.Lines().size() != 1) _exit(13);
+        if (store->GetString("big") != big || store->GetString("big2") != big)
+            _exit(11);
+        if (store->GetInt("GameScore") != 200)
+            _exit(12);
+        if (log.Count("Cannot write the save file") != 1 || log.Lines().size() != 1)
+            _exit(13);
         _exit(0);
     }
     int status = 0;

@@ -167,8 +167,8 @@ TEST_P(RenderOffscreenTest, ScreenshotShowsSkyLitSceneGunOverlayParticlesAndUi) 
     harness_.Frame();
     renderer_->Render(harness_.Runtime(), &ui);
     // ctest runs the GL and GLES cases at once: each needs its own folder.
-    const std::filesystem::path file = std::filesystem::path(::testing::TempDir()) /
-                                       ("render-test-" + std::to_string(::getpid())) / "shot.png";
+    const std::filesystem::path file =
+        std::filesystem::path(::testing::TempDir()) / ("render-test-" + std::to_string(::getpid())) / "shot.png";
     std::filesystem::remove(file);
     ASSERT_TRUE(engine::SaveScreenshot(file));
     window_->Swap();

@@ -13,10 +13,9 @@ TEST(Intents, OnlyHttpsAndMailAddressesWithoutSpacesLeaveTheGame) {
         bool openable;
     };
     for (const Case& c : {Case{"https://example.com/privacy", true}, Case{"mailto:team@example.com", true},
-                          Case{"http://example.com", false}, Case{"file:///etc/passwd", false},
-                          Case{"https://", false}, Case{"https://a.com --option", false},
-                          Case{"https://a.com\nsecond", false}, Case{"javascript:alert(1)", false}, Case{"", false},
-                          Case{"-https://a.com", false}}) {
+                          Case{"http://example.com", false}, Case{"file:///etc/passwd", false}, Case{"https://", false},
+                          Case{"https://a.com --option", false}, Case{"https://a.com\nsecond", false},
+                          Case{"javascript:alert(1)", false}, Case{"", false}, Case{"-https://a.com", false}}) {
         EXPECT_EQ(IsOpenableAddress(c.address), c.openable) << c.address;
     }
 }

@@ -7,11 +7,11 @@ namespace {
 using engine::Ease;
 
 constexpr Ease kAll[] = {
-    Ease::Linear,    Ease::InQuad,     Ease::OutQuad,     Ease::InOutQuad,  Ease::InCubic,    Ease::OutCubic,
-    Ease::InOutCubic, Ease::InQuart,   Ease::OutQuart,    Ease::InOutQuart, Ease::InSine,     Ease::OutSine,
-    Ease::InOutSine, Ease::InExpo,     Ease::OutExpo,     Ease::InOutExpo,  Ease::InBack,     Ease::OutBack,
-    Ease::InOutBack, Ease::InBounce,   Ease::OutBounce,   Ease::InOutBounce, Ease::InElastic, Ease::OutElastic,
-    Ease::InOutElastic,
+    Ease::Linear,    Ease::InQuad,      Ease::OutQuad,   Ease::InOutQuad,  Ease::InCubic,
+    Ease::OutCubic,  Ease::InOutCubic,  Ease::InQuart,   Ease::OutQuart,   Ease::InOutQuart,
+    Ease::InSine,    Ease::OutSine,     Ease::InOutSine, Ease::InExpo,     Ease::OutExpo,
+    Ease::InOutExpo, Ease::InBack,      Ease::OutBack,   Ease::InOutBack,  Ease::InBounce,
+    Ease::OutBounce, Ease::InOutBounce, Ease::InElastic, Ease::OutElastic, Ease::InOutElastic,
 };
 
 TEST(Ease, EveryCurveStartsAtZeroEndsAtOneAndIsClamped) {

@@ -67,10 +67,9 @@ TEST_F(TweenTest, LoopsEndWhereTheirTypeSays) {
     for (const Case& c : cases) {
         object->GetTransform().SetLocalPosition(Vector3::Zero());
         int completions = 0;
-        Tween::MoveLocal(object, {10, 0, 0}, 0.5f)
-            .SetEase(Ease::Linear)
-            .SetLoops(c.loops, c.type)
-            .OnComplete([&] { ++completions; });
+        Tween::MoveLocal(object, {10, 0, 0}, 0.5f).SetEase(Ease::Linear).SetLoops(c.loops, c.type).OnComplete([&] {
+            ++completions;
+        });
         harness.RunFor(0.6);
         EXPECT_NEAR(X(), c.earlyInSecondLoop, 0.4f) << c.loops << " loops, type " << static_cast<int>(c.type);
         harness.RunFor(1.2);
@@ -125,7 +124,8 @@ TEST_F(TweenTest, DestroyingALinkedComponentEndsOnlyItsTweens) {
         float alpha = 1.0f;
     };
     auto* glow = object->AddComponent<Glow>();
-    auto fade = Tween::Fade(glow, [glow] { return glow->alpha; }, [glow](float a) { glow->alpha = a; }, 0.0f, 1.0f);
+    auto fade = Tween::Fade(
+        glow, [glow] { return glow->alpha; }, [glow](float a) { glow->alpha = a; }, 0.0f, 1.0f);
     Tween::MoveLocal(object, {10, 0, 0}, 1.0f);
     harness.RunFor(0.3);
     engine::Destroy(glow);
@@ -185,9 +185,7 @@ TEST_F(TweenTest, TweensGoOnAcrossSceneLoadsWhileTheirObjectsLive) {
 }
 
 TEST_F(TweenTest, ACallbackMayStartTheNextTween) {
-    Tween::MoveLocal(object, {1, 0, 0}, 0.2f).OnComplete([this] {
-        Tween::MoveLocal(object, {1, 5, 0}, 0.2f);
-    });
+    Tween::MoveLocal(object, {1, 0, 0}, 0.2f).OnComplete([this] { Tween::MoveLocal(object, {1, 5, 0}, 0.2f); });
     harness.RunFor(0.6);
     EXPECT_EQ(object->GetTransform().LocalPosition(), Vector3(1, 5, 0));
 }

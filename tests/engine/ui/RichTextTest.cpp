@@ -71,36 +71,26 @@ TEST_P(RichTextParse, ProducesStyledRuns) {
 
 INSTANTIATE_TEST_SUITE_P(
     Tags, RichTextParse,
-    testing::Values(
-        Case{"plain", "[plain]"},
-        Case{"<color=#FF8000>hot</color> cold", "[hot c=255,128,0,255][ cold]"},
-        Case{"<color=#00FF0080>half</color>", "[half c=0,255,0,128]"},
-        Case{"<color=red>r</color>", "[r c=255,0,0,255]"},
-        Case{"<color=\"red\">r</color>", "[r c=255,0,0,255]"},
-        Case{"<#0000FF>b", "[b c=0,0,255,255]"},
-        // Nested colours: closing the inner one returns to the outer.
-        Case{"<color=red>a<color=green>b</color>c</color>d",
-             "[a c=255,0,0,255][b c=0,255,0,255][c c=255,0,0,255][d]"},
-        Case{"<size=20>small</size>big", "[small s=20][big]"},
-        Case{"<size=150%>x</size>", "[x s=60]"},
-        Case{"<b>bold</b> not", "[bold b][ not]"},
-        Case{"<b><size=50%><color=red>all</color></size></b>", "[all c=255,0,0,255 s=20 b]"},
-        Case{"<sprite name=coin> 50", "{sprite coin}[ 50]"},
-        Case{"<sprite name=\"coin\">", "{sprite coin}"},
-        Case{"<sprite=3>", "{sprite 3}"},
-        Case{"a<pos=50%>b", "[a]{pos 50%}[b]"},
-        Case{"one<br>two\nthree", "[one]{br}[two]{br}[three]"},
-        // Unknown and broken tags stay as text.
-        Case{"<colr=red>x", "[<colr=red>x]"},
-        Case{"<size=>x", "[<size=>x]"},
-        Case{"<color=#12345>x", "[<color=#12345>x]"},
-        Case{"<color=nosuch>x", "[<color=nosuch>x]"},
-        Case{"<sprite name=>", "[<sprite name=>]"},
-        Case{"a < b", "[a < b]"},
-        Case{"open <b", "[open <b]"},
-        Case{"1 < 2 <b>x</b>", "[1 < 2 ][x b]"},
-        // Closing what was never opened changes nothing.
-        Case{"</color></size></b>x", "[x]"}));
+    testing::Values(Case{"plain", "[plain]"}, Case{"<color=#FF8000>hot</color> cold", "[hot c=255,128,0,255][ cold]"},
+                    Case{"<color=#00FF0080>half</color>", "[half c=0,255,0,128]"},
+                    Case{"<color=red>r</color>", "[r c=255,0,0,255]"},
+                    Case{"<color=\"red\">r</color>", "[r c=255,0,0,255]"}, Case{"<#0000FF>b", "[b c=0,0,255,255]"},
+                    // Nested colours: closing the inner one returns to the outer.
+                    Case{"<color=red>a<color=green>b</color>c</color>d",
+                         "[a c=255,0,0,255][b c=0,255,0,255][c c=255,0,0,255][d]"},
+                    Case{"<size=20>small</size>big", "[small s=20][big]"}, Case{"<size=150%>x</size>", "[x s=60]"},
+                    Case{"<b>bold</b> not", "[bold b][ not]"},
+                    Case{"<b><size=50%><color=red>all</color></size></b>", "[all c=255,0,0,255 s=20 b]"},
+                    Case{"<sprite name=coin> 50", "{sprite coin}[ 50]"},
+                    Case{"<sprite name=\"coin\">", "{sprite coin}"}, Case{"<sprite=3>", "{sprite 3}"},
+                    Case{"a<pos=50%>b", "[a]{pos 50%}[b]"}, Case{"one<br>two\nthree", "[one]{br}[two]{br}[three]"},
+                    // Unknown and broken tags stay as text.
+                    Case{"<colr=red>x", "[<colr=red>x]"}, Case{"<size=>x", "[<size=>x]"},
+                    Case{"<color=#12345>x", "[<color=#12345>x]"}, Case{"<color=nosuch>x", "[<color=nosuch>x]"},
+                    Case{"<sprite name=>", "[<sprite name=>]"}, Case{"a < b", "[a < b]"}, Case{"open <b", "[open <b]"},
+                    Case{"1 < 2 <b>x</b>", "[1 < 2 ][x b]"},
+                    // Closing what was never opened changes nothing.
+                    Case{"</color></size></b>x", "[x]"}));
 
 TEST(RichTextTest, PlainTextDropsUnderstoodTagsOnly) {
     EXPECT_EQ(RichText::PlainText("<b>Level</b> <color=red>3</color><br><colr=x>!"), "Level 3\n<colr=x>!");

@@ -40,7 +40,8 @@ protected:
         fill = scene.Box("Fill", {0, 0}, {0, 0}, &fillArea->Owner());
         fill->GetRectTransform().Stretch();
         slider->SetFillRect(&fill->GetRectTransform());
-        auto* handleArea = engine::GameObject::Create("Handle Area", &background->Owner())->AddComponent<RectTransform>();
+        auto* handleArea =
+            engine::GameObject::Create("Handle Area", &background->Owner())->AddComponent<RectTransform>();
         handleArea->Stretch();
         handle = scene.Box("Handle", {0, 0}, {20, 40}, &handleArea->Owner());
         slider->SetHandleRect(&handle->GetRectTransform());

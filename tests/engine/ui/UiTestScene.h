@@ -30,9 +30,15 @@ public:
         return object->AddComponent<engine::Image>();
     }
 
-    void Press(engine::Vector2 at) { Step([&] { engine::Input::FeedMouseButton(0, true, at); }); }
-    void MoveTo(engine::Vector2 at) { Step([&] { engine::Input::FeedMouseMove(at); }); }
-    void Release(engine::Vector2 at) { Step([&] { engine::Input::FeedMouseButton(0, false, at); }); }
+    void Press(engine::Vector2 at) {
+        Step([&] { engine::Input::FeedMouseButton(0, true, at); });
+    }
+    void MoveTo(engine::Vector2 at) {
+        Step([&] { engine::Input::FeedMouseMove(at); });
+    }
+    void Release(engine::Vector2 at) {
+        Step([&] { engine::Input::FeedMouseButton(0, false, at); });
+    }
     void Click(engine::Vector2 at) {
         Press(at);
         Release(at);
@@ -45,7 +51,9 @@ public:
         }
         Release(to);
     }
-    void Idle() { Step([] {}); }
+    void Idle() {
+        Step([] {});
+    }
 
     testsupport::SceneHarness harness;
     engine::GameObject* root = nullptr;

@@ -24,9 +24,7 @@ std::vector<SoundId> OneShotSounds() {
     return ids;
 }
 
-std::string NameOf(const testing::TestParamInfo<SoundId>& info) {
-    return std::string(SoundLibrary::Name(info.param));
-}
+std::string NameOf(const testing::TestParamInfo<SoundId>& info) { return std::string(SoundLibrary::Name(info.param)); }
 
 // How sharply one channel bends at `frame` (its second difference), reading the clip as a loop.
 float Bend(const engine::AudioClip& clip, int channel, int frame) {

@@ -2,11 +2,11 @@
 
 #include "SceneHarness.h"
 #include "engine/core/GameObject.h"
-#include "game/level/LevelManager.h"
 #include "game/autoplay/AutoplayBot.h"
 #include "game/input/LookControl.h"
-#include "game/scenes/PlayerBuilder.h"
+#include "game/level/LevelManager.h"
 #include "game/player/PlayerController.h"
+#include "game/scenes/PlayerBuilder.h"
 #include "game/shooting/TargetBehaviorBase.h"
 #include "game/shooting/TargetFactory.h"
 

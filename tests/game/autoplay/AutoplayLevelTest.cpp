@@ -3,9 +3,9 @@
 
 #include "SceneHarness.h"
 #include "engine/data/DataProblems.h"
-#include "game/core/GameMode.h"
-#include "game/catalogue/GameData.h"
 #include "game/autoplay/AutoplayBot.h"
+#include "game/catalogue/GameData.h"
+#include "game/core/GameMode.h"
 #include "game/scenes/GameScenes.h"
 
 namespace game {

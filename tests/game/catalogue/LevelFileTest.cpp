@@ -24,27 +24,27 @@ const fs::path kShipped = SHARPSHOT_DATA_DIR;
 // The best a counted target can score: the tag table's points, or a paper target's best ring.
 int BestScore(const TargetPlan& target) {
     switch (target.kind) {
-    case TargetKind::Bottle:
-    case TargetKind::Coin:
-    case TargetKind::Fruit:
-        return 10;
-    case TargetKind::Star:
-    case TargetKind::GiftBox:
-        return 15;
-    case TargetKind::CoinPouch:
-        return 20;
-    case TargetKind::PiggyBank:
-        return 30;
-    case TargetKind::PaperTarget: {
-        int best = 0;
-        for (const RingPlan& ring : target.rings.empty() ? StandardRings() : target.rings) {
-            best = std::max(best, ring.score);
+        case TargetKind::Bottle:
+        case TargetKind::Coin:
+        case TargetKind::Fruit:
+            return 10;
+        case TargetKind::Star:
+        case TargetKind::GiftBox:
+            return 15;
+        case TargetKind::CoinPouch:
+            return 20;
+        case TargetKind::PiggyBank:
+            return 30;
+        case TargetKind::PaperTarget: {
+            int best = 0;
+            for (const RingPlan& ring : target.rings.empty() ? StandardRings() : target.rings) {
+                best = std::max(best, ring.score);
+            }
+            return best;
         }
-        return best;
-    }
-    case TargetKind::Explosive:
-    case TargetKind::Hostage:
-        break;
+        case TargetKind::Explosive:
+        case TargetKind::Hostage:
+            break;
     }
     return 0;
 }
@@ -54,9 +54,9 @@ TEST(LevelFile, EveryShippedLevelLoadsAndItsThreeStarsCanBeReached) {
     engine::DataProblems problems;
     const GameData data = GameData::Load(kShipped, problems);
     EXPECT_TRUE(problems.Empty()) << problems.Lines().front();
-    for (const auto* levels : {&data.catalogue.modeDictionaries, &data.catalogue.bonusDictionaries,
-                               &data.catalogue.multiPlayerDictionaries, &data.catalogue.FloatingDictionaries,
-                               &data.catalogue.infiniteDictionaries}) {
+    for (const auto* levels :
+         {&data.catalogue.modeDictionaries, &data.catalogue.bonusDictionaries, &data.catalogue.multiPlayerDictionaries,
+          &data.catalogue.FloatingDictionaries, &data.catalogue.infiniteDictionaries}) {
         for (const ModeDictionary& entry : *levels) {
             SCOPED_TRACE(entry.modeLevelName);
             const auto found = LoadedLevelFiles().find(entry.modeLevelName);

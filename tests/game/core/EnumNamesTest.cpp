@@ -17,10 +17,10 @@ namespace {
 template <typename E>
 class EnumNamesTest : public ::testing::Test {};
 
-using AllEnums = ::testing::Types<GameMode, GameMap, GunNames, GunCategory, UpdateLevel, RewardedVideo, FailureType,
-                                  GamePanels, MainMenuPanels, StoreTabs, UIPanelPrefab, OfferAnimation, DailyTaskType,
-                                  FreeSpinRewardType, PowerUpState, DailyTaskState, DailyTaskLifeCycle,
-                                  DailyRewardState>;
+using AllEnums =
+    ::testing::Types<GameMode, GameMap, GunNames, GunCategory, UpdateLevel, RewardedVideo, FailureType, GamePanels,
+                     MainMenuPanels, StoreTabs, UIPanelPrefab, OfferAnimation, DailyTaskType, FreeSpinRewardType,
+                     PowerUpState, DailyTaskState, DailyTaskLifeCycle, DailyRewardState>;
 TYPED_TEST_SUITE(EnumNamesTest, AllEnums);
 
 TYPED_TEST(EnumNamesTest, EveryValueRoundTripsThroughItsName) {
@@ -58,8 +58,8 @@ TYPED_TEST(EnumNamesTest, ParsingIsExactAndLeavesTheTargetAloneOnFailure) {
         EXPECT_FALSE(Parse<E>(near).has_value()) << '"' << near << '"';
     }
     std::string flippedCase = name;
-    flippedCase[0] = static_cast<char>(std::islower(flippedCase[0]) ? std::toupper(flippedCase[0])
-                                                                    : std::tolower(flippedCase[0]));
+    flippedCase[0] =
+        static_cast<char>(std::islower(flippedCase[0]) ? std::toupper(flippedCase[0]) : std::tolower(flippedCase[0]));
     if (flippedCase != name) {
         EXPECT_FALSE(Parse<E>(flippedCase).has_value()) << flippedCase;
     }

@@ -66,7 +66,7 @@ TEST(UpgradeLevelTest, StoredLevelsOutsideTheTracksAreClamped) {
         int stored;
         UpdateLevel read;
     };
-    const Case cases[] = {{-7, UpdateLevel::zero}, {-1, UpdateLevel::zero}, {4, UpdateLevel::four},
+    const Case cases[] = {{-7, UpdateLevel::zero}, {-1, UpdateLevel::zero},        {4, UpdateLevel::four},
                           {5, UpdateLevel::four},  {INT32_MAX, UpdateLevel::four}, {INT32_MIN, UpdateLevel::zero}};
     engine::MemoryPreferenceStore store;
     for (const Case& c : cases) {

@@ -39,8 +39,8 @@ TEST(VocabularyTest, DailyTasksKeepTheirNamesAndGoals) {
         int goal;
     };
     const Case cases[] = {
-        {0, "BottleNecks5", 5},          {1, "PlayLevelsShootingRange3", 3}, {2, "PlayLevelSniper5", 5},
-        {3, "SpinWheelOfFortune3", 3},   {4, "CoinsSpend5000", 5000},        {5, "PlayLevelsMultiPlayer3", 3},
+        {0, "BottleNecks5", 5},        {1, "PlayLevelsShootingRange3", 3}, {2, "PlayLevelSniper5", 5},
+        {3, "SpinWheelOfFortune3", 3}, {4, "CoinsSpend5000", 5000},        {5, "PlayLevelsMultiPlayer3", 3},
         {6, "BullseyeCenter3", 3},
     };
     ASSERT_EQ(std::size(cases), static_cast<std::size_t>(Count<DailyTaskType>));

@@ -4,8 +4,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
 #include "game/input/LookControl.h"
-#include "game/scenes/PlayerBuilder.h"
 #include "game/player/PlayerController.h"
+#include "game/scenes/PlayerBuilder.h"
 
 namespace game {
 namespace {

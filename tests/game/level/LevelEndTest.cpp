@@ -14,9 +14,9 @@
 #include "game/catalogue/GunSpecs.h"
 #include "game/core/EnumNames.h"
 #include "game/core/GunNames.h"
+#include "game/core/MainMenuStatics.h"
 #include "game/core/PlayerProgress.h"
 #include "game/core/PreferenceKeys.h"
-#include "game/core/MainMenuStatics.h"
 #include "game/services/AdsController.h"
 
 namespace game {
@@ -54,7 +54,7 @@ TEST(LevelEnd, EarningAndItsSplitFollowStarsAndLevelNumber) {
         float bonus;
     };
     const std::vector<Case> cases = {
-        {3, 100, 115, 115.0f, 0.0f},  {3, 200, 230, 230.0f, 0.0f},   {3, 300, 490, 345.0f, 145.0f},
+        {3, 100, 115, 115.0f, 0.0f},  {3, 200, 230, 230.0f, 0.0f},  {3, 300, 490, 345.0f, 145.0f},
         {12, 150, 160, 160.0f, 0.0f}, {12, 250, 320, 320.0f, 0.0f}, {12, 300, 760, 480.0f, 280.0f},
     };
     for (const Case& c : cases) {

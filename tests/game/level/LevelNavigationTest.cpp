@@ -8,9 +8,9 @@
 #include "engine/core/Time.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/ui/Text.h"
+#include "game/core/MainMenuStatics.h"
 #include "game/core/PreferenceKeys.h"
 #include "game/level/PanelHandshake.h"
-#include "game/core/MainMenuStatics.h"
 #include "game/services/RemoteServerAds.h"
 
 namespace game {
@@ -56,8 +56,8 @@ TEST(LevelNavigation, TheNextLevelLoadsItsSceneByModeAndNumber) {
         double delay;
     };
     const std::vector<Case> cases = {
-        {GameMode::C, 3, 2, 1.5},  {GameMode::R, 9, 4, 2.0}, {GameMode::C, 15, 1, 1.5}, {GameMode::F, 1, 3, 0.0},
-        {GameMode::F, 2, 1, 1.5},  {GameMode::I, 1, 1, 1.5}, {GameMode::B, 1, 1, 1.5},  {GameMode::M, 1, 1, 1.5},
+        {GameMode::C, 3, 2, 1.5}, {GameMode::R, 9, 4, 2.0}, {GameMode::C, 15, 1, 1.5}, {GameMode::F, 1, 3, 0.0},
+        {GameMode::F, 2, 1, 1.5}, {GameMode::I, 1, 1, 1.5}, {GameMode::B, 1, 1, 1.5},  {GameMode::M, 1, 1, 1.5},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(ToString(c.mode)) + " level " + std::to_string(c.level));
@@ -153,8 +153,8 @@ TEST(LevelNavigation, TheRematchChargesItsFeeOnlyWhenThePlayerCanPay) {
         bool restarts;
         bool notEnough;
     };
-    for (const Case& c : {Case{500, true, 0, true, false}, Case{499, true, 499, false, true},
-                          Case{900, false, 900, false, false}}) {
+    for (const Case& c :
+         {Case{500, true, 0, true, false}, Case{499, true, 499, false, true}, Case{900, false, 900, false, false}}) {
         SCOPED_TRACE(c.coins);
         LevelScene scene(GameMode::M);
         RegisterEmptyScenes(scene);

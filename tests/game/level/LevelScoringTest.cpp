@@ -181,10 +181,8 @@ const std::vector<EndCase>& EndCases() {
              s.manager->CheckOnTimeOver();
          },
          "won"},
-        {"R time over below one star", GameMode::R, [](LevelScene& s) { s.manager->CheckOnTimeOver(); },
-         "lost: TUp"},
-        {"R hostage hit", GameMode::R, [](LevelScene& s) { s.manager->TargetIsHit("Hostage", false); },
-         "lost: HKd"},
+        {"R time over below one star", GameMode::R, [](LevelScene& s) { s.manager->CheckOnTimeOver(); }, "lost: TUp"},
+        {"R hostage hit", GameMode::R, [](LevelScene& s) { s.manager->TargetIsHit("Hostage", false); }, "lost: HKd"},
         {"I all targets down does not end the endless level", GameMode::I,
          [](LevelScene& s) {
              s.control->InfinityTargets = true;
@@ -213,8 +211,7 @@ const std::vector<EndCase>& EndCases() {
              s.manager->CheckOnTimeOver();
          },
          "won"},
-        {"I time over below one star", GameMode::I, [](LevelScene& s) { s.manager->CheckOnTimeOver(); },
-         "lost: TUp"},
+        {"I time over below one star", GameMode::I, [](LevelScene& s) { s.manager->CheckOnTimeOver(); }, "lost: TUp"},
         {"B three stars do not end the level", GameMode::B,
          [](LevelScene& s) {
              Count(s, 10, 10);
@@ -230,8 +227,7 @@ const std::vector<EndCase>& EndCases() {
              s.Down("BottleBody");
          },
          "won"},
-        {"B hostage hit", GameMode::B, [](LevelScene& s) { s.manager->TargetIsHit("Hostage", false); },
-         "lost: HKd"},
+        {"B hostage hit", GameMode::B, [](LevelScene& s) { s.manager->TargetIsHit("Hostage", false); }, "lost: HKd"},
         {"M higher total", GameMode::M,
          [](LevelScene& s) {
              LevelManager::TotalScorePlayerMP = 48;
@@ -335,8 +331,8 @@ TEST(LevelScoring, FollowCameraArmsOnlyForInnerRingsOfUncountedTargets) {
         bool overrideSpiderCam;
         bool armed;
     };
-    for (const Case& c : std::vector<Case>{{9, true, true, true}, {8, true, true, false}, {10, false, true, false},
-                                           {10, true, false, false}}) {
+    for (const Case& c : std::vector<Case>{
+             {9, true, true, true}, {8, true, true, false}, {10, false, true, false}, {10, true, false, false}}) {
         SCOPED_TRACE(c.ring);
         LevelScene scene(GameMode::C, Level(1000, 2000));
         Count(scene, 5, 10);

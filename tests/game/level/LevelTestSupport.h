@@ -7,9 +7,9 @@
 #include "SceneHarness.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Template.h"
-#include "game/core/InstanceOf.h"
 #include "game/catalogue/GameData.h"
 #include "game/core/GameMode.h"
+#include "game/core/InstanceOf.h"
 #include "game/core/TopCanvas.h"
 #include "game/level/LevelManager.h"
 #include "game/shooting/LevelControl.h"
@@ -40,8 +40,9 @@ public:
             }
         });
         auto& catalogue = GameData::Current().catalogue;
-        for (auto* list : {&catalogue.modeDictionaries, &catalogue.bonusDictionaries, &catalogue.multiPlayerDictionaries,
-                           &catalogue.FloatingDictionaries, &catalogue.infiniteDictionaries}) {
+        for (auto* list :
+             {&catalogue.modeDictionaries, &catalogue.bonusDictionaries, &catalogue.multiPlayerDictionaries,
+              &catalogue.FloatingDictionaries, &catalogue.infiniteDictionaries}) {
             list->assign(1, level);
         }
         manager = engine::GameObject::Create("LevelManager")->AddComponent<LevelManager>();

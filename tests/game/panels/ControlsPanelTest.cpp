@@ -6,10 +6,10 @@
 #include "engine/prefs/Preferences.h"
 #include "engine/ui/Button.h"
 #include "game/core/PreferenceKeys.h"
-#include "game/panels/ControlsPanel.h"
 #include "game/input/ButtonState.h"
-#include "game/scenes/PlayerBuilder.h"
+#include "game/panels/ControlsPanel.h"
 #include "game/player/PlayerController.h"
+#include "game/scenes/PlayerBuilder.h"
 #include "game/shooting/GunMechanics.h"
 
 namespace game {

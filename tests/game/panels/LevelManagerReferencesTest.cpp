@@ -9,8 +9,8 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/core/PreferenceKeys.h"
 #include "game/core/MainMenuStatics.h"
+#include "game/core/PreferenceKeys.h"
 #include "game/shooting/LevelControl.h"
 
 namespace game {

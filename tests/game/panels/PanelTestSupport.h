@@ -8,8 +8,8 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Template.h"
 #include "game/art/IconPainter.h"
-#include "game/panels/level/LevelManagerReferences.h"
 #include "game/core/UiKit.h"
+#include "game/panels/level/LevelManagerReferences.h"
 #include "game/panels/level/LevelPanels.h"
 
 namespace game::testing {

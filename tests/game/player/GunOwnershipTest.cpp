@@ -8,8 +8,8 @@
 #include "game/catalogue/DamageClass.h"
 #include "game/catalogue/MagazineClass.h"
 #include "game/core/PreferenceKeys.h"
-#include "game/scenes/PlayerBuilder.h"
 #include "game/player/PlayerController.h"
+#include "game/scenes/PlayerBuilder.h"
 
 namespace game {
 namespace {

@@ -9,10 +9,10 @@
 #include "engine/prefs/Preferences.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "game/core/InstanceOf.h"
-#include "game/core/GameMode.h"
 #include "game/catalogue/GameData.h"
 #include "game/catalogue/PrefabManagerSO.h"
+#include "game/core/GameMode.h"
+#include "game/core/InstanceOf.h"
 #include "game/core/PreferenceKeys.h"
 #include "game/core/TopCanvas.h"
 #include "game/scenes/GameScenes.h"
@@ -25,9 +25,9 @@ TEST(MainMenuSceneTest, EachModesButtonStartsItsFirstLevelOnThatLevelsMap) {
         std::string button;
         GameMode mode;
     };
-    for (const Case& c : {Case{"ModeRUSH", GameMode::R}, Case{"ModeBONUS", GameMode::B},
-                          Case{"ModeFLOATING", GameMode::F}, Case{"ModeINFINITE", GameMode::I},
-                          Case{"ModeMATCH", GameMode::M}, Case{"Level3", GameMode::C}}) {
+    for (const Case& c :
+         {Case{"ModeRUSH", GameMode::R}, Case{"ModeBONUS", GameMode::B}, Case{"ModeFLOATING", GameMode::F},
+          Case{"ModeINFINITE", GameMode::I}, Case{"ModeMATCH", GameMode::M}, Case{"Level3", GameMode::C}}) {
         SCOPED_TRACE(c.button);
         testsupport::SceneHarness harness;
         engine::DataProblems problems;

@@ -5,12 +5,12 @@
 #include "engine/core/Log.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/ui/Text.h"
-#include "game/core/InstanceOf.h"
 #include "game/core/GameMode.h"
+#include "game/core/InstanceOf.h"
+#include "game/core/MainMenuStatics.h"
 #include "game/core/PreferenceKeys.h"
 #include "game/core/TopCanvas.h"
 #include "game/core/Version.h"
-#include "game/core/MainMenuStatics.h"
 #include "game/scenes/GameScenes.h"
 
 namespace game {
@@ -52,7 +52,8 @@ TEST_F(StartupTest, StartUpShowsTheVersionThenTheLoadingPanelThenTheMenu) {
     EXPECT_EQ(prefs.GetFloat(keys::pk_BGMVolume), 1.0f);
     EXPECT_EQ(prefs.GetFloat(keys::pk_SoundVolume), 1.0f);
     EXPECT_EQ(prefs.GetInt(keys::pk_TutorialComplete), 1);
-    EXPECT_FALSE(MainMenuAutonomousStatics::TutorialRound.Get()) << "the root writes the flag before the start-up reads it";
+    EXPECT_FALSE(MainMenuAutonomousStatics::TutorialRound.Get())
+        << "the root writes the flag before the start-up reads it";
 }
 
 TEST_F(StartupTest, ScenesOpenedWithoutTheStartUpSendThePlayerBack) {
@@ -67,7 +68,8 @@ TEST_F(StartupTest, ScenesOpenedWithoutTheStartUpSendThePlayerBack) {
 
 TEST_F(StartupTest, AFullResetWritesTheDefaultsAgainOnTheNextStart) {
     harness.Boot(GetBuildIndex(GameMap::Splash));
-    ASSERT_TRUE(harness.RunUntil([&] { return harness.Runtime().Scenes().ActiveSceneIndex() == GetBuildIndex(GameMap::MainMenu); }, 10.0));
+    ASSERT_TRUE(harness.RunUntil(
+        [&] { return harness.Runtime().Scenes().ActiveSceneIndex() == GetBuildIndex(GameMap::MainMenu); }, 10.0));
     auto& prefs = engine::Preferences::Get();
     prefs.SetInt(std::string(keys::pk_GameScore), 500);
     prefs.DeleteAll();

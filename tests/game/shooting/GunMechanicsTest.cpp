@@ -4,11 +4,11 @@
 
 #include "ShootingFixture.h"
 #include "engine/physics/Physics.h"
-#include "game/input/LookControl.h"
-#include "game/shooting/PlayerRig.h"
 #include "game/catalogue/GameData.h"
+#include "game/input/LookControl.h"
 #include "game/player/PlayerController.h"
 #include "game/shooting/LevelControl.h"
+#include "game/shooting/PlayerRig.h"
 #include "game/shooting/TargetFactory.h"
 
 namespace game {
@@ -16,9 +16,7 @@ namespace {
 
 using testing::ShootingScene;
 
-float HealthOf(engine::GameObject* object) {
-    return object->GetComponent<TargetBehaviorBase>()->Health;
-}
+float HealthOf(engine::GameObject* object) { return object->GetComponent<TargetBehaviorBase>()->Health; }
 
 struct ThirdSurface {
     const char* material;

@@ -8,11 +8,11 @@
 #include "engine/data/JsonValue.h"
 #include "engine/physics/Collider.h"
 #include "game/shooting/PositionHandler.h"
-#include "game/shooting/Way.h"
 #include "game/shooting/TargetBehaviorBonusProps.h"
 #include "game/shooting/TargetBehaviorDerivedBottle.h"
 #include "game/shooting/TargetBehaviorDerivedTarget.h"
 #include "game/shooting/TargetFactory.h"
+#include "game/shooting/Way.h"
 
 namespace game {
 namespace {
@@ -77,8 +77,8 @@ TEST(TargetFactory, BuildsEachKindWithTaggedCollidersOnTheTargetLayer) {
         TargetKind kind;
         const char* tag;
     };
-    const Case cases[] = {{TargetKind::Bottle, "BottleNeck"},  {TargetKind::PaperTarget, "TargetNeck"},
-                          {TargetKind::Coin, "Coin"},          {TargetKind::Star, "Star"},
+    const Case cases[] = {{TargetKind::Bottle, "BottleNeck"},   {TargetKind::PaperTarget, "TargetNeck"},
+                          {TargetKind::Coin, "Coin"},           {TargetKind::Star, "Star"},
                           {TargetKind::PiggyBank, "PiggyBank"}, {TargetKind::GiftBox, "GiftBox"},
                           {TargetKind::CoinPouch, "CoinPouch"}, {TargetKind::Fruit, "fruits"},
                           {TargetKind::Explosive, "Explosive"}, {TargetKind::Hostage, "Hostage"}};

@@ -18,9 +18,7 @@ namespace {
 using testing::ScoredScene;
 using testing::ShootingScene;
 
-engine::GameObject* Board(engine::GameObject* paperTarget) {
-    return paperTarget->Find("Stand/Board");
-}
+engine::GameObject* Board(engine::GameObject* paperTarget) { return paperTarget->Find("Stand/Board"); }
 
 TargetBehaviorDerivedTarget* Paper(engine::GameObject* object) {
     return object->GetComponent<TargetBehaviorDerivedTarget>();
