@@ -42,9 +42,6 @@ public:
     static inline engine::ProcessStatic<engine::Event<bool>> GPSSignInEve{};
     static inline engine::ProcessStatic<engine::Event<>> UpdateGooglePlayCredentials{};
 
-    static constexpr float playtimeLimit = 600.0f;
-    static constexpr int playtimeRewardAmount = 5000;
-
     TopCanvas();
 
     // Set by the scene that builds the session root.
