@@ -27,8 +27,8 @@ namespace pk = PreferenceKeys;
 
 namespace {
 
-constexpr int kLastLevelOnFirstMap = 9;
-constexpr int kFirstMapScene = GetBuildIndex(GameMap::SY);
+// The first nine levels of a list load a little sooner than the later ones.
+constexpr int kLastEarlyLevel = 9;
 
 void SetActive(engine::GameObject* object, bool active) {
     if (object != nullptr) {
@@ -42,16 +42,11 @@ void ShowLoadingPanel() {
     }
 }
 
-// The first nine classic levels share the first map; later ones, and the levels of the other modes, are
-// played on their own map.
-bool OnFirstMap(int level) {
-    const GameMode mode = TopCanvas::gameMode;
-    return (mode == GameMode::C || mode == GameMode::R) && level <= kLastLevelOnFirstMap;
-}
+// Every level is played in the scene of its own map, the early ones too: a level set on the range must not
+// open in the yard.
+int LevelScene() { return GetBuildIndex(TopCanvas::gameMap); }
 
-int LevelScene(int level) { return OnFirstMap(level) ? kFirstMapScene : GetBuildIndex(TopCanvas::gameMap); }
-
-float LevelSceneDelay(int level) { return level <= kLastLevelOnFirstMap ? 1.5f : 2.0f; }
+float LevelSceneDelay(int level) { return level <= kLastEarlyLevel ? 1.5f : 2.0f; }
 
 void WakeTargets() {
     LevelControl* control = InstanceOf<LevelControl>();
@@ -120,7 +115,7 @@ void LevelManager::Restart() {
     RunCompleteTutorial();
     ShowLoadingPanel();
     const int level = TopCanvas::LevelIndex;
-    StartCoroutine(LoadSceneNow(LevelSceneDelay(level), LevelScene(level)));
+    StartCoroutine(LoadSceneNow(LevelSceneDelay(level), LevelScene()));
 }
 
 void LevelManager::ReMatchMultiPlayer() {
@@ -233,7 +228,7 @@ void LevelManager::SetNextLevel(bool) {
         StartCoroutine(LoadSceneNow(0.0f, GetBuildIndex(TopCanvas::gameMap)));
     } else if ((mode == GameMode::C || mode == GameMode::R) && level <= catalogue.getTotalLevelCount()) {
         TopCanvas::gameMap = mapOf(catalogue.modeDictionaries);
-        StartCoroutine(LoadSceneNow(LevelSceneDelay(level), LevelScene(level)));
+        StartCoroutine(LoadSceneNow(LevelSceneDelay(level), LevelScene()));
     } else {
         StartCoroutine(LoadSceneNow(1.5f, GetBuildIndex(GameMap::MainMenu)));
     }

@@ -56,7 +56,7 @@ TEST(LevelNavigation, TheNextLevelLoadsItsSceneByModeAndNumber) {
         double delay;
     };
     const std::vector<Case> cases = {
-        {GameMode::C, 3, 2, 1.5}, {GameMode::R, 9, 4, 2.0}, {GameMode::C, 15, 1, 1.5}, {GameMode::F, 1, 3, 0.0},
+        {GameMode::C, 3, 4, 1.5}, {GameMode::R, 9, 4, 2.0}, {GameMode::C, 15, 1, 1.5}, {GameMode::F, 1, 3, 0.0},
         {GameMode::F, 2, 1, 1.5}, {GameMode::I, 1, 1, 1.5}, {GameMode::B, 1, 1, 1.5},  {GameMode::M, 1, 1, 1.5},
     };
     for (const Case& c : cases) {
@@ -76,14 +76,14 @@ TEST(LevelNavigation, TheNextLevelLoadsItsSceneByModeAndNumber) {
     }
 }
 
-TEST(LevelNavigation, RestartLoadsTheFirstMapForEarlyLevelsAndTheLevelsOwnMapLater) {
+TEST(LevelNavigation, RestartLoadsTheLevelsOwnMapSoonerForEarlyLevels) {
     struct Case {
         int level;
         GameMap map;
         int scene;
         double delay;
     };
-    for (const Case& c : {Case{7, GameMap::TB, 2, 1.5}, Case{14, GameMap::TC, 4, 2.0}}) {
+    for (const Case& c : {Case{7, GameMap::TB, 5, 1.5}, Case{14, GameMap::TC, 4, 2.0}}) {
         SCOPED_TRACE(c.level);
         LevelScene scene(GameMode::C);
         RegisterEmptyScenes(scene);
