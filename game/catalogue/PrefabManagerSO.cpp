@@ -1,5 +1,6 @@
 #include "game/catalogue/PrefabManagerSO.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/prefs/Preferences.h"
@@ -85,6 +86,20 @@ std::string_view PrefabManagerSO::getModeLevelsPrefsKey(GameMode mode) {
         default:
             return PreferenceKeys::pk_modeClassicLevelsUnlocked;
     }
+}
+
+int PrefabManagerSO::BottlesOpenedByProgress() const {
+    const engine::PreferenceStore& prefs = engine::Preferences::Get();
+    int bottles = 0;
+    for (GameMode mode : {GameMode::C, GameMode::R}) {
+        const int progress = prefs.GetInt(getModeLevelsPrefsKey(mode));
+        for (const auto& [level, count] : GetBottleDictionary()) {
+            if (level <= progress) {
+                bottles += count;
+            }
+        }
+    }
+    return std::min(bottles, std::max(0, static_cast<int>(PrefabsBottles.size()) - kStoreBottles));
 }
 
 void PrefabManagerSO::CheckIfAllLevelsUnlocked() const {

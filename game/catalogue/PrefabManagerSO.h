@@ -72,8 +72,13 @@ struct PrefabManagerSO {
     // The level list a mode plays: classic and rush share one.
     const std::vector<ModeDictionary>& LevelsOf(GameMode mode) const;
 
+    // The last bottle models of the catalogue are sold in the store; levels never open them up.
+    static constexpr int kStoreBottles = 5;
     // Level number → bottlesRange, for the classic levels that open up more bottle models.
     std::map<int, int> GetBottleDictionary() const;
+    // The ordinary bottle models the stored classic and rush progress has opened up; never the last few, which
+    // are sold in the store.
+    int BottlesOpenedByProgress() const;
     // The key holding the highest finished level of the mode. Bonus and match levels count as classic progress.
     static std::string_view getModeLevelsPrefsKey(GameMode mode);
     // With the "UnlockLevels" purchase, marks every level of every playable list as finished.

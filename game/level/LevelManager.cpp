@@ -118,19 +118,8 @@ void LevelManager::SetUpLevel() {
     auto& prefs = engine::Preferences::Get();
     const PrefabManagerSO& catalogue = GameData::Current().catalogue;
 
-    // Every level finished in the classic and rush modes opens more bottle
-    // models, but never the last few, which are sold in the store.
-    int bottles = 0;
-    for (GameMode mode : {GameMode::C, GameMode::R}) {
-        const int progress = prefs.GetInt(PrefabManagerSO::getModeLevelsPrefsKey(mode));
-        for (const auto& [level, count] : catalogue.GetBottleDictionary()) {
-            if (level <= progress) {
-                bottles += count;
-            }
-        }
-    }
-    const int cap = std::max(0, static_cast<int>(catalogue.PrefabsBottles.size()) - 5);
-    prefs.SetInt(pk::pk_BottlesAvailable, std::min(bottles, cap));
+    // Every level finished in the classic and rush modes opens more bottle models.
+    prefs.SetInt(pk::pk_BottlesAvailable, catalogue.BottlesOpenedByProgress());
 
     const GameMode mode = TopCanvas::gameMode;
     if (mode == GameMode::M) {

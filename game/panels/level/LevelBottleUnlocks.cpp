@@ -26,8 +26,6 @@ namespace pk = PreferenceKeys;
 
 namespace {
 
-// The store sells the last few bottle models; levels only ever open up the ones before them.
-constexpr int kSpecialBottles = 5;
 // Each further new bottle stands this far to the left of the one before.
 constexpr float kBottleSpacing = 30.0f;
 constexpr float kFillRate = 1.0f / 30.0f;
@@ -99,16 +97,19 @@ engine::Routine LevelManagerReferences::BottleUnlockDisplay(std::map<int, int> l
     }
     auto& prefs = engine::Preferences::Get();
     const int modelCount = static_cast<int>(GameData::Current().catalogue.PrefabsBottles.size());
-    if (prefs.GetInt(pk::pk_BottlesAvailable) >= modelCount - kSpecialBottles) {
+    if (prefs.GetInt(pk::pk_BottlesAvailable) >= modelCount - PrefabManagerSO::kStoreBottles) {
         co_return;
     }
+    // A replay of a level finished before opens nothing again: what the progress has opened is counted already.
+    const bool alreadyCounted =
+        prefs.GetInt(pk::pk_BottlesAvailable) >= GameData::Current().catalogue.BottlesOpenedByProgress();
     const int finished = prefs.GetInt(mapPrefs);
     int previousStage = 0;
     for (const auto& [stage, bottles] : lockStages) {
-        if (stage == finished) {
+        if (stage == finished && !alreadyCounted) {
             prefs.SetInt(pk::pk_BottlesAvailable, prefs.GetInt(pk::pk_BottlesAvailable) + bottles);
             PlaceUnlockedBottles(bottles);
-        } else {
+        } else if (stage != finished) {
             StartBottleFilling(stage, previousStage);
         }
         previousStage = stage;

@@ -46,7 +46,8 @@ std::vector<engine::GameObject*> PlacedBottles(const LevelManagerReferences& ref
 
 TEST(LevelBottleUnlocks, FinishingAStageLevelShowsTheNewBottlesSideBySide) {
     PanelScene scene(GameMode::C);
-    Catalogue(15, 10, {{10, 2}});
+    // Seven bottles came with level 3; the level just finished for the first time, 10, brings two more.
+    Catalogue(15, 10, {{3, 7}, {10, 2}});
     TopCanvas::LevelIndex = 10;
     auto& prefs = engine::Preferences::Get();
     prefs.SetInt(pk::pk_modeClassicLevelsUnlocked, 10);
@@ -88,6 +89,24 @@ TEST(LevelBottleUnlocks, InsideAStageTheProgressPictureFillsFromTheLevelBeforeTo
     scene.harness.RunFor(3.0);
     EXPECT_NEAR(refs->nextBottleFillAmount->FillAmount(), 0.4f, 0.011f);
     EXPECT_FALSE(refs->IsInvoking("ShowBottleFilling"));
+}
+
+TEST(LevelBottleUnlocks, AReplayOfAFinishedLevelAnnouncesNoBottlesAndLeavesTheCountAsTheProgressSays) {
+    for (const int replayed : {5, 10}) {
+        SCOPED_TRACE(replayed);
+        PanelScene scene(GameMode::C);
+        Catalogue(15, 10, {{5, 1}, {10, 2}});
+        TopCanvas::LevelIndex = replayed;
+        auto& prefs = engine::Preferences::Get();
+        prefs.SetInt(pk::pk_modeClassicLevelsUnlocked, 10);
+        // As the level's start stores it for a progress of 10.
+        prefs.SetInt(pk::pk_BottlesAvailable, 3);
+        LevelManagerReferences* refs = PanelScene::References(scene.Place("LevelResults_UIP"));
+        scene.harness.Frame();
+        EXPECT_EQ(prefs.GetInt(pk::pk_BottlesAvailable), 3);
+        EXPECT_TRUE(PlacedBottles(*refs).empty());
+        EXPECT_FALSE(refs->UnlockedBottleContainer->ActiveSelf());
+    }
 }
 
 TEST(LevelBottleUnlocks, NothingOpensUpOnceEveryOrdinaryBottleIsAvailableOrOutsideTheModesThatUnlock) {
