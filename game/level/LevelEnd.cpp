@@ -195,28 +195,43 @@ float MoveTowards(float value, float target, float maxStep) {
 
 void LevelManager::EndScore() {
     const float step = static_cast<float>(ScoreSpeed) * 0.01f;
-    const int score = currentScoreCount;
-    const int level = LevelNumber();
-    rewardBasicCounter = MoveTowards(rewardBasicCounter, static_cast<float>(score), step);
+    const EndScoreParts due = EndScoreDue();
+    rewardBasicCounter = MoveTowards(rewardBasicCounter, static_cast<float>(currentScoreCount), step);
     bonusScoreCounter = MoveTowards(bonusScoreCounter, static_cast<float>(bonusReward), step);
-    if (rewardBasicCounter == static_cast<float>(score) && bonusScoreCounter == static_cast<float>(bonusReward)) {
+    // The panel splits the earning by stars; below one star the counted values stand.
+    if (due.byStars) {
+        rewardBasicCounter = due.basic;
+        bonusScoreCounter = due.bonus;
+    }
+    if (rewardBasicCounter == due.basic && bonusScoreCounter == due.bonus) {
         totalRewardCounter = MoveTowards(totalRewardCounter, static_cast<float>(TotalEarning), 2.0f * step);
     }
-    // The panel splits the earning by stars; below one star the counted values stand.
-    if (const int stars = PaidStars(score, oneStarScore, twoStarScore, threeStarScore); stars > 0) {
-        const StarPay& pay = GameData::Current().rewards.stars[static_cast<std::size_t>(stars - 1)];
-        rewardBasicCounter = static_cast<float>(pay.basic.For(level));
-        bonusScoreCounter = static_cast<float>(pay.bonus.For(level));
-    }
-    totalRewardCounter = static_cast<float>(engine::Preferences::Get().GetInt(pk::pk_AutoScore));
-    EndScoreEvent->Raise(rewardBasicCounter, bonusScoreCounter, totalRewardCounter,
-                         TotalEarning * GameData::Current().rewards.videoRewardMultiplier, rewardDoubled);
+    ShowEndScore();
     if (!onceCoinRun) {
         if (AudioCoinsUpdate != nullptr) {
             AudioCoinsUpdate->Play();
         }
         onceCoinRun = true;
     }
+}
+
+LevelManager::EndScoreParts LevelManager::EndScoreDue() const {
+    if (const int stars = PaidStars(currentScoreCount, oneStarScore, twoStarScore, threeStarScore); stars > 0) {
+        const StarPay& pay = GameData::Current().rewards.stars[static_cast<std::size_t>(stars - 1)];
+        return {static_cast<float>(pay.basic.For(LevelNumber())), static_cast<float>(pay.bonus.For(LevelNumber())),
+                true};
+    }
+    return {static_cast<float>(currentScoreCount), static_cast<float>(bonusReward), false};
+}
+
+void LevelManager::ShowEndScore() {
+    // The panel shows what this level paid, so its figures add up to what the wallet got: a permanent double or
+    // a doubling video scales the two parts as it scaled the pay.
+    const EndScoreParts due = EndScoreDue();
+    const float parts = due.basic + due.bonus;
+    const float scale = parts > 0.0f ? static_cast<float>(TotalEarning) / parts : 1.0f;
+    EndScoreEvent->Raise(rewardBasicCounter * scale, bonusScoreCounter * scale, totalRewardCounter,
+                         TotalEarning * GameData::Current().rewards.videoRewardMultiplier, rewardDoubled);
 }
 
 void LevelManager::RunFailedRoutine(const std::string& analyticString, const std::string& debug) {

@@ -239,6 +239,7 @@ public:
     engine::Routine CloseBadgePanelComplete();
     engine::Routine CompletePanelUI();
     void RunEndScore(bool run);
+    // One step of the complete panel's counting display.
     void EndScore();
     // The coins the finished level pays, by stars and level number; bonusReward is set on the way.
     int ComputeEarning();
@@ -313,6 +314,14 @@ protected:
     void OnDestroy() override;
 
 private:
+    // What the complete panel's two parts count up to before any doubling.
+    struct EndScoreParts {
+        float basic = 0.0f;
+        float bonus = 0.0f;
+        bool byStars = false;
+    };
+    EndScoreParts EndScoreDue() const;
+    void ShowEndScore();
     void ShowStar(int index);
     void SetUpLevel();
     int CurrentGunIndex() const;

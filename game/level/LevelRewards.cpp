@@ -49,11 +49,10 @@ engine::Routine LevelManager::DoubleReward() {
     auto& prefs = engine::Preferences::Get();
     // The level's pay is already saved; the video adds what multiplying it adds.
     prefs.SetInt(pk::pk_GameScore, prefs.GetInt(pk::pk_GameScore) + TotalEarning * (multiplier - 1));
-    EndScoreEvent->Raise(rewardBasicCounter * static_cast<float>(multiplier), bonusScoreCounter, totalRewardCounter,
-                         TotalEarning, rewardDoubled);
     onceCoinRun = false;
     rewardDoubled = true;
     TotalEarning *= multiplier;
+    ShowEndScore();
     Invoke("Notify", 0.25f);
     prefs.SetInt(pk::pk_AutoScore, prefs.GetInt(pk::pk_AutoScore) + TotalEarning);
 }

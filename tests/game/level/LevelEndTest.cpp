@@ -74,7 +74,40 @@ TEST(LevelEnd, EarningAndItsSplitFollowStarsAndLevelNumber) {
         scene.manager->EndScore();
         EXPECT_FLOAT_EQ(reader->last.basic, c.basic);
         EXPECT_FLOAT_EQ(reader->last.bonus, c.bonus);
-        EXPECT_FLOAT_EQ(reader->last.total, 999.0f);
+        // The total counts up to this level's pay, not to the coins of every level so far.
+        for (int frame = 0; frame < 1000 && reader->last.total < static_cast<float>(c.earning); ++frame) {
+            scene.manager->EndScore();
+        }
+        EXPECT_FLOAT_EQ(reader->last.total, static_cast<float>(c.earning));
+        EXPECT_FLOAT_EQ(reader->last.basic + reader->last.bonus, reader->last.total);
+    }
+}
+
+TEST(LevelEnd, AfterTheDoubleRewardThePanelAddsUpToWhatTheWalletGot) {
+    for (const int permanentDouble : {0, 1}) {
+        SCOPED_TRACE(permanentDouble);
+        LevelScene scene(permanentDouble == 1 ? GameMode::B : GameMode::C);
+        Thresholds(*scene.manager);
+        auto& prefs = engine::Preferences::Get();
+        prefs.SetInt(pk::pk_PermanentDouble, permanentDouble);
+        prefs.SetInt(pk::pk_GameScore, 100);
+        TopCanvas::LevelIndex = 12;
+        // Three stars in a classic level; below one star in the bonus level, where a permanent double pays twice.
+        LevelManager::currentScoreCount = permanentDouble == 1 ? 40 : 300;
+        auto* reader = engine::GameObject::Create("Reader")->AddComponent<FigureReader>();
+        LevelManager::EndScoreEvent->Add(reader, &FigureReader::Show);
+        scene.manager->RunCompleteRoutine("test");
+        ASSERT_TRUE(scene.harness.RunUntil([&] { return prefs.GetInt(pk::pk_GameScore) > 100; }, 3.0));
+        // The complete panel's counting display, which a placed panel would start.
+        scene.manager->RunEndScore(true);
+        scene.manager->DoubleRewarded();
+        const int gain = [&] {
+            scene.harness.Frame();
+            return prefs.GetInt(pk::pk_GameScore) - 100;
+        }();
+        ASSERT_TRUE(scene.harness.RunUntil([&] { return reader->last.total >= static_cast<float>(gain); }, 10.0));
+        EXPECT_FLOAT_EQ(reader->last.total, static_cast<float>(gain));
+        EXPECT_NEAR(reader->last.basic + reader->last.bonus, static_cast<float>(gain), 0.01f);
     }
 }
 
