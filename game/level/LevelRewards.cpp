@@ -170,6 +170,10 @@ void LevelManager::ExtraVideoReward(RewardedVideo rewardedVideo) {
     if (FailPanel != nullptr) {
         FailPanel->SetActive(false);
     }
+    // The auto-shoot offer paused the level behind its pause panel; play goes on now, so nothing may stay over it.
+    if (PausePanel != nullptr) {
+        PausePanel->SetActive(false);
+    }
     if (GamePlay != nullptr) {
         GamePlay->SetActive(true);
     }

@@ -191,6 +191,25 @@ TEST(LevelNavigation, PauseHoldsTheCountdownButNotTimeAndAMatchGoesOn) {
     }
 }
 
+TEST(LevelNavigation, TheAutoShootVideoResumesTheLevelItPausedWithNoPausePanelLeftOver) {
+    LevelScene scene(GameMode::C);
+    scene.manager->PausePanel = engine::GameObject::Create("PausePanel");
+    scene.manager->PausePanel->SetActive(false);
+    scene.Play();
+    engine::Preferences::Get().SetInt(PreferenceKeys::pk_AutoShootCounter, 0);
+    scene.manager->AutoShootToggleBtn(true);
+    ASSERT_TRUE(scene.manager->IsPaused);
+    ASSERT_TRUE(scene.manager->PausePanel->ActiveSelf());
+
+    scene.manager->ExtraVideoReward(RewardedVideo::AutoShootPowerUp);
+    EXPECT_FALSE(scene.manager->IsPaused);
+    EXPECT_FALSE(scene.manager->PausePanel->ActiveSelf());
+    EXPECT_TRUE(scene.manager->isAutoShootOn);
+    // The player can pause again as ever.
+    scene.manager->Pause(false);
+    EXPECT_TRUE(scene.manager->PausePanel->ActiveSelf());
+}
+
 TEST(LevelNavigation, WithTheSwitchOnEverySecondPauseByThePlayerCounts) {
     LevelScene scene(GameMode::C);
     RemoteServerAds::ConfigAd = true;
