@@ -63,12 +63,14 @@ Mesh RingDiscSurface(float radius, const std::vector<Color>& ringColors, int seg
     segments = std::max(3, segments);
     const std::vector<Color> colors = ringColors.empty() ? std::vector<Color>{Color::White()} : ringColors;
     const float width = radius / static_cast<float>(colors.size());
-    const Vector3 front = -Vector3::Forward();
-    for (std::size_t ring = 0; ring < colors.size(); ++ring) {
-        const auto inner = static_cast<float>(ring) * width;
-        AddAnnulus(mesh, inner, inner + width, 0.0f, front, colors[ring], segments, radius);
+    // Both faces carry the print and share the plane: with back faces culled only one of them is ever drawn, so
+    // they cannot fight over depth, and a board turned away still shows its rings.
+    for (const Vector3& facing : {-Vector3::Forward(), Vector3::Forward()}) {
+        for (std::size_t ring = 0; ring < colors.size(); ++ring) {
+            const auto inner = static_cast<float>(ring) * width;
+            AddAnnulus(mesh, inner, inner + width, 0.0f, facing, colors[ring], segments, radius);
+        }
     }
-    AddAnnulus(mesh, 0.0f, radius, 0.0f, Vector3::Forward(), colors.back(), segments, radius);
     return mesh;
 }
 

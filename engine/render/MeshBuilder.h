@@ -38,8 +38,9 @@ public:
     // either winding, concave allowed.
     static Mesh Extrude(const std::vector<Vector2>& outline, float depth);
     // A paper target: a disc facing -z painted with equal-width concentric
-    // rings, ringColors[0] the bullseye, the last the outer ring. Its back is
-    // the outer ring's colour.
+    // rings, ringColors[0] the bullseye, the last the outer ring. The back,
+    // facing +z in the same plane, is printed the same: draw it with back
+    // faces culled.
     static Mesh RingDisc(float radius, const std::vector<Color>& ringColors, int segments = 32);
 };
 

@@ -27,16 +27,27 @@ namespace {
 
 constexpr float kBoardRadius = 0.5f;
 constexpr float kRingDepth = 0.01f;
+constexpr float kPostHeight = 1.2f;
+// A shot board falls backwards, away from the shooter, about the foot of its post; a board put up again rises
+// faster, so it is soon there to be shot.
+constexpr float kFoldedDegrees = 90.0f;
+constexpr float kFallSeconds = 0.35f;
+constexpr float kRiseSeconds = 0.25f;
 
-// A stand that folds down and up with the flag "show"; what it shows is its first child.
+// A stand that folds down and up about its own origin with the flag "show"; what it shows is its first child.
 engine::Animator* AddStand(engine::GameObject* stand) {
     auto* animator = stand->AddComponent<engine::Animator>();
     engine::AnimatorController controller;
+    // A board built standing starts at rest; only one that was put down rises.
     controller.AddBool("show", true)
         .AddState("Up")
-        .AddState("Down")
+        .AddState("Down", engine::AnimationClip().Rotate(
+                              "", {{0.0f, {}}, {kFallSeconds, {kFoldedDegrees, 0.0f, 0.0f}, engine::Ease::InQuad}}))
+        .AddState("Rise", engine::AnimationClip().Rotate(
+                              "", {{0.0f, {kFoldedDegrees, 0.0f, 0.0f}}, {kRiseSeconds, {}, engine::Ease::OutCubic}}))
         .AddTransition("Up", "Down", {engine::AnimatorCondition::IfNot("show")})
-        .AddTransition("Down", "Up", {engine::AnimatorCondition::If("show")});
+        .AddTransition("Rise", "Down", {engine::AnimatorCondition::IfNot("show")})
+        .AddTransition("Down", "Rise", {engine::AnimatorCondition::If("show")});
     animator->SetController(std::move(controller));
     animator->SetKeepStateOnDisable(true);
     return animator;
@@ -96,9 +107,14 @@ void BuildBottle(const TargetPlan& plan, engine::GameObject* root) {
 
 void BuildPaperTarget(const TargetPlan& plan, engine::GameObject* root) {
     const std::vector<RingPlan> rings = plan.rings.empty() ? StandardRings() : plan.rings;
+    const float outer = rings.back().radius;
+    // The stand's origin is the hinge at the foot of the post, so the board and the post fold down together.
+    const engine::Vector3 hinge{0.0f, -outer - kPostHeight, 0.02f};
     engine::GameObject* stand = TargetPart("Stand", root);
+    stand->GetTransform().SetLocalPosition(hinge);
     AddStand(stand);
     engine::GameObject* board = TargetPart("Board", stand);
+    board->GetTransform().SetLocalPosition(-hinge);
 
     std::vector<engine::Color> colours;
     static const engine::Color palette[] = {{1.0f, 0.85f, 0.1f, 1.0f},
@@ -109,9 +125,8 @@ void BuildPaperTarget(const TargetPlan& plan, engine::GameObject* root) {
     for (std::size_t i = 0; i < rings.size(); ++i) {
         colours.push_back(palette[std::min<std::size_t>(i, std::size(palette) - 1)]);
     }
+    // The board is printed on both faces in one plane; culling the back face is what keeps them apart.
     engine::Material paper;
-    paper.doubleSided = true;
-    const float outer = rings.back().radius;
     board->AddComponent<engine::MeshRenderer>(
         std::make_shared<const engine::Mesh>(engine::MeshBuilder::RingDisc(outer, colours)), paper);
 
@@ -134,8 +149,8 @@ void BuildPaperTarget(const TargetPlan& plan, engine::GameObject* root) {
     }
 
     engine::GameObject* post = TargetPart("Post", stand);
-    post->GetTransform().SetLocalPosition({0.0f, -outer - 0.6f, 0.02f});
-    AddMesh(post, std::make_shared<const engine::Mesh>(engine::MeshBuilder::Cylinder(0.03f, 1.2f, 8)),
+    post->GetTransform().SetLocalPosition({0.0f, kPostHeight * 0.5f, 0.0f});
+    AddMesh(post, std::make_shared<const engine::Mesh>(engine::MeshBuilder::Cylinder(0.03f, kPostHeight, 8)),
             engine::Color{0.45f, 0.32f, 0.2f, 1.0f});
 }
 

@@ -145,32 +145,30 @@ TEST(MeshBuilderTest, FlatShapesFaceTheirDocumentedWay) {
     }
 }
 
-TEST(MeshBuilderTest, RingDiscPaintsEachRingItsColourFromTheBullseyeOut) {
+TEST(MeshBuilderTest, RingDiscPaintsEachRingItsColourFromTheBullseyeOutOnBothFaces) {
     const std::vector<Color> rings = {Color::FromBytes(255, 220, 0), Color::FromBytes(220, 30, 30),
                                       Color::FromBytes(40, 90, 220), Color::Black(), Color::White()};
     const float radius = 0.5f;
     const Mesh disc = MeshBuilder::RingDisc(radius, rings, 40);
     ExpectWellFormed(disc);
-    ExpectClosed(disc);
 
     const float ringWidth = radius / static_cast<float>(rings.size());
-    std::vector<bool> seen(rings.size(), false);
+    // Per face (front towards -z, back towards +z), which rings were painted.
+    std::vector<bool> seen[2] = {std::vector<bool>(rings.size(), false), std::vector<bool>(rings.size(), false)};
     for (std::size_t i = 0; i + 2 < disc.indices.size(); i += 3) {
         const std::uint32_t a = disc.indices[i];
         const Vector3 centroid =
             (disc.positions[a] + disc.positions[disc.indices[i + 1]] + disc.positions[disc.indices[i + 2]]) / 3.0f;
-        if (disc.normals[a].z > 0.0f) {
-            EXPECT_EQ(disc.colors[a], rings.back()) << "the back is plain";
-            continue;
-        }
+        EXPECT_NEAR(std::abs(disc.normals[a].z), 1.0f, 1e-5f) << "triangle " << i / 3 << " lies in the board";
         const auto ring = static_cast<std::size_t>(std::hypot(centroid.x, centroid.y) / ringWidth);
         ASSERT_LT(ring, rings.size());
-        seen[ring] = true;
+        seen[disc.normals[a].z > 0.0f ? 1 : 0][ring] = true;
         for (int k = 0; k < 3; ++k) {
             EXPECT_EQ(disc.colors[disc.indices[i + k]], rings[ring]) << "triangle " << i / 3;
         }
     }
-    EXPECT_EQ(seen, std::vector<bool>(rings.size(), true));
+    EXPECT_EQ(seen[0], std::vector<bool>(rings.size(), true)) << "front";
+    EXPECT_EQ(seen[1], std::vector<bool>(rings.size(), true)) << "back";
 }
 
 TEST(MeshBuilderTest, AppendPlacesPartsAndKeepsNormalsPerpendicularUnderScale) {
@@ -211,13 +209,15 @@ TEST(MeshBuilderTest, RoundShapesComeWithCoarserStandInsThatStrayNoFurtherThanTh
         float radius;
         std::function<float(const Vector3&)> reach;
         std::size_t levels;
+        // A target is a sheet printed on both faces: its ring edges are shared by four triangles, not two.
+        bool closed = true;
     };
     const Case cases[] = {
         {"sphere", MeshBuilder::Sphere(1.0f), 1.0f, fromCentre, 2},
         {"cylinder", MeshBuilder::Cylinder(1.0f, 1.0f, 24), 1.0f, wallOnly, 3},
         {"cone", MeshBuilder::Cone(1.0f, 1.0f), 1.0f, fromAxis, 2},
         {"capsule", MeshBuilder::Capsule(1.0f, 3.0f), 1.0f, fromAxis, 2},
-        {"target", MeshBuilder::RingDisc(1.0f, {Color::White(), Color::Black()}), 1.0f, inPlane, 3},
+        {"target", MeshBuilder::RingDisc(1.0f, {Color::White(), Color::Black()}), 1.0f, inPlane, 3, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -227,7 +227,9 @@ TEST(MeshBuilderTest, RoundShapesComeWithCoarserStandInsThatStrayNoFurtherThanTh
         float error = 0.0f;
         for (const engine::MeshLod& level : c.mesh.lods) {
             ExpectWellFormed(*level.mesh);
-            ExpectClosed(*level.mesh);
+            if (c.closed) {
+                ExpectClosed(*level.mesh);
+            }
             EXPECT_LT(level.mesh->TriangleCount(), triangles);
             EXPECT_GT(level.error, error) << "coarser levels stray further";
             EXPECT_LE(DeepestCut(*level.mesh, c.radius, c.reach) - fullCut, level.error + 1e-4f);

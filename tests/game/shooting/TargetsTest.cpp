@@ -63,6 +63,33 @@ TEST(PaperTarget, FallsAndVanishesAfterAWholeSecond) {
     EXPECT_FALSE(Board(object)->ActiveSelf());
 }
 
+TEST(PaperTarget, AShotBoardFoldsBackWithItsPostAboutTheFootAndRisesToWhereItStood) {
+    ShootingScene scene;
+    engine::GameObject* object = BuildPaper({0.0f, 1.7f, 5.0f});
+    scene.harness.Frame();
+    scene.harness.RunFor(0.5);
+    engine::GameObject* post = object->Find("Stand/Post");
+    const engine::Vector3 foot = object->Find("Stand")->GetTransform().Position();
+    const engine::Vector3 centre = Board(object)->GetTransform().Position();
+    ASSERT_NEAR(Board(object)->GetTransform().Up().y, 1.0f, 1e-4f) << "standing to begin with";
+
+    Paper(object)->TakeDamage(10.0f, "TargetBody");
+    scene.harness.RunFor(0.5);
+    // The board's top and the post both point away from the shooter, who looks along +z; the foot stays put.
+    for (engine::GameObject* part : {Board(object), post}) {
+        SCOPED_TRACE(part->Name());
+        EXPECT_NEAR(part->GetTransform().Up().z, 1.0f, 1e-3f);
+    }
+    EXPECT_LT(Board(object)->GetTransform().Position().y, foot.y + 0.1f) << "lying on the ground";
+    EXPECT_NEAR((object->Find("Stand")->GetTransform().Position() - foot).Length(), 0.0f, 1e-5f);
+
+    Paper(object)->ShowNow();
+    scene.harness.RunFor(0.5);
+    EXPECT_NEAR(Board(object)->GetTransform().Up().y, 1.0f, 1e-4f);
+    EXPECT_NEAR((Board(object)->GetTransform().Position() - centre).Length(), 0.0f, 1e-4f)
+        << "the rings are back where they are aimed at";
+}
+
 TEST(PaperTarget, UncountedTargetNeverStandsUpAndNeverCounts) {
     ShootingScene scene;
     engine::GameObject* object = BuildPaper({0.0f, 0.0f, 5.0f}, false);
