@@ -10,6 +10,12 @@ std::atomic<VoiceId> nextVoice{1};
 
 constexpr float kMaxPitch = 4.0f;
 
+// After a peak the limiter's gain comes back to unity over about this long:
+// slow enough not to pump with each shot, quick enough that the tail of a
+// volley is not left ducked.
+constexpr float kLimiterReleaseSeconds = 0.15f;
+const float kLimiterRelease = 1.0f - std::exp(-1.0f / (kLimiterReleaseSeconds * AudioClip::kSampleRate));
+
 VoiceSettings Sanitised(VoiceSettings settings) {
     settings.volume = std::clamp(settings.volume, 0.0f, 1.0f);
     settings.pitch = std::clamp(settings.pitch, 0.0f, kMaxPitch);
@@ -122,8 +128,21 @@ void Mixer::Mix(float* out, int frames) {
     // cached, so this is almost never the last reference and nothing is freed
     // on the audio thread.
     std::erase_if(voices_, [&](Voice& voice) { return !MixVoice(voice, out, frames, listener); });
-    for (float* sample = out; sample != out + static_cast<std::ptrdiff_t>(frames) * kChannels; ++sample) {
-        *sample = std::clamp(*sample, -1.0f, 1.0f);
+    Limit(out, frames);
+}
+
+void Mixer::Limit(float* out, int frames) {
+    // The gain drops at once to what keeps the frame under the limit, so no
+    // sample ever overshoots, and both channels share it so the image stays
+    // put. A mix that stays under the limit passes untouched.
+    for (float* frame = out; frame != out + static_cast<std::ptrdiff_t>(frames) * kChannels; frame += kChannels) {
+        limiterGain_ += (1.0f - limiterGain_) * kLimiterRelease;
+        const float peak = std::max(std::abs(frame[0]), std::abs(frame[1]));
+        if (peak * limiterGain_ > kLimit) {
+            limiterGain_ = kLimit / peak;
+        }
+        frame[0] = std::clamp(frame[0] * limiterGain_, -kLimit, kLimit);
+        frame[1] = std::clamp(frame[1] * limiterGain_, -kLimit, kLimit);
     }
 }
 

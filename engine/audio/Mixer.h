@@ -31,6 +31,9 @@ class Mixer {
 public:
     static constexpr int kChannels = 2;
     static constexpr int kMaxVoices = 64;
+    // The loudest the output ever gets: a little under full scale, so that a
+    // converter or resampler after us never clips either.
+    static constexpr float kLimit = 0.9f;
 
     Mixer();
 
@@ -85,11 +88,14 @@ private:
     bool MixVoice(Voice& voice, float* out, int frames, float listenerVolume) const;
     // Moves one voice on by `frames`; false once it has played to its end.
     static bool SkipVoice(Voice& voice, int frames);
+    // Rides the gain of the summed output so that no frame passes kLimit.
+    void Limit(float* out, int frames);
 
     std::mutex commandsLock_;
     std::vector<Command> pending_;  // filled by the game, guarded by commandsLock_
     std::vector<Command> inbox_;    // audio thread only
     std::vector<Voice> voices_;     // audio thread only
+    float limiterGain_ = 1.0f;      // audio thread only
     std::atomic<float> listenerVolume_{1.0f};
     std::atomic<bool> paused_{false};
     std::atomic<std::uint64_t> mixedFrames_{0};

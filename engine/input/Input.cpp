@@ -20,11 +20,42 @@ struct TrackedTouch {
     std::optional<TouchPhase> pendingEnd;
 };
 
+// A key pressed and released before the game reads the frame still counts as
+// a press: it reads held and down for that frame and is let go on the next, so
+// code that polls "held" (fire) sees the tap once. Mouse buttons keep both
+// edges in the one frame instead, since their finger-0 touch already carries
+// the click over to the next frame.
 struct ButtonState {
     bool held = false;
     bool down = false;
     bool up = false;
+    bool releasePending = false;
 };
+
+void AgeKey(ButtonState& key) {
+    key.down = key.up = false;
+    if (key.releasePending) {
+        key.releasePending = false;
+        key.held = false;
+        key.up = true;
+    }
+}
+
+void FeedKeyState(ButtonState& key, bool down) {
+    if (down && key.releasePending) {
+        key.releasePending = false;  // pressed again before the frame was read: still one press
+        return;
+    }
+    if (down == key.held) {
+        return;  // key repeat
+    }
+    if (!down && key.down) {
+        key.releasePending = true;
+        return;
+    }
+    key.held = down;
+    (down ? key.down : key.up) = true;
+}
 
 // The mouse seen as finger 0 while the left button is held.
 struct MouseTouch {
@@ -132,7 +163,7 @@ void Input::BeginFrame() {
         button.down = button.up = false;
     }
     for (ButtonState& key : state.keys) {
-        key.down = key.up = false;
+        AgeKey(key);
     }
     state.typedText.clear();
     std::erase_if(state.touches, [](TrackedTouch& tracked) { return !AgeTouch(tracked.touch, tracked.pendingEnd); });
@@ -218,12 +249,7 @@ void Input::FeedKey(Key key, bool down) {
     if (index < 0 || index >= kKeyCount) {
         return;
     }
-    ButtonState& state = State().keys[static_cast<std::size_t>(index)];
-    if (down == state.held) {
-        return;  // key repeat
-    }
-    state.held = down;
-    (down ? state.down : state.up) = true;
+    FeedKeyState(State().keys[static_cast<std::size_t>(index)], down);
 }
 
 void Input::FeedText(const std::string& utf8) { State().typedText += utf8; }

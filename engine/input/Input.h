@@ -22,7 +22,9 @@ enum class Key { Escape, Back, Space, Return, Backspace, Tab, Left, Right, Up, D
 
 // The input of the current frame, fed by the platform (SDL events) or by
 // tests, read by game code. The mouse acts as finger 0 while a button is
-// held, so touch-driven controls work on a desktop unchanged.
+// held, so touch-driven controls work on a desktop unchanged. A key pressed
+// and released between two frames reads as pressed and held for the next frame
+// and released on the one after, so a quick tap is never lost.
 class Input {
 public:
     // Reading

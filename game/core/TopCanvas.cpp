@@ -25,6 +25,9 @@ namespace {
 
 constexpr float kSliderTick = 0.01f;
 constexpr float kMusicShare = 0.2f;
+// Each effect is made near full scale; at this share a shot, its glass and its casing landing together still
+// sum under full scale, and a single shot stands clearly over the music without burying it.
+constexpr float kEffectsShare = 0.5f;
 
 }  // namespace
 
@@ -171,7 +174,7 @@ void TopCanvas::SetMusicVolume(engine::AudioSource* source) {
 }
 
 void TopCanvas::SetSFXVolume() {
-    engine::AudioListener::SetVolume(engine::Preferences::Get().GetFloat(keys::pk_SoundVolume));
+    engine::AudioListener::SetVolume(engine::Preferences::Get().GetFloat(keys::pk_SoundVolume) * kEffectsShare);
 }
 
 }  // namespace game

@@ -1,5 +1,9 @@
 #include "engine/audio/Mixer.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -145,13 +149,71 @@ TEST(MixerTest, LoopingAtHalfPitchBlendsTheEndIntoTheStart) {
     EXPECT_THAT(Left(Pull(mixer, 6)), Pointwise(FloatEq(), std::vector<float>{0.0f, 0.2f, 0.4f, 0.2f, 0.0f, 0.2f}));
 }
 
-TEST(MixerTest, ClampsTheSumToFullScale) {
+// A gunshot as the game makes one: a burst of noise at nearly full scale that dies away.
+engine::ClipHandle Shot(std::uint32_t seed) {
+    std::vector<float> samples(engine::AudioClip::kSampleRate / 4);
+    for (std::size_t i = 0; i < samples.size(); ++i) {
+        seed = seed * 1664525u + 1013904223u;
+        const float noise = static_cast<float>(seed >> 8) / static_cast<float>(1u << 24) * 2.0f - 1.0f;
+        samples[i] = 0.9f * noise * std::exp(-static_cast<float>(i) / 3000.0f);
+    }
+    return Mono(std::move(samples));
+}
+
+engine::ClipHandle Sine(float amplitude, int frames) {
+    std::vector<float> samples(static_cast<std::size_t>(frames));
+    for (int i = 0; i < frames; ++i) {
+        samples[static_cast<std::size_t>(i)] = amplitude * std::sin(static_cast<float>(i) * 0.05f);
+    }
+    return Mono(std::move(samples));
+}
+
+float Peak(const std::vector<float>& samples) {
+    float peak = 0.0f;
+    for (const float sample : samples) {
+        peak = std::max(peak, std::abs(sample));
+    }
+    return peak;
+}
+
+// Shots, glass and casings landing together: eight loud voices a few milliseconds apart.
+void PlayVolley(Mixer& mixer) {
+    for (int shot = 0; shot < 8; ++shot) {
+        mixer.Play(Shot(static_cast<std::uint32_t>(shot + 1)), {}, 0.004 * shot);
+    }
+}
+
+TEST(MixerLimiterTest, OverlappingLoudShotsNeverReachFullScaleYetStayLoud) {
     Mixer mixer;
-    mixer.Play(Constant(0.8f, 2), {});
-    mixer.Play(Constant(0.8f, 2), {});
-    mixer.Play(Constant(-0.8f, 4), {}, FramesToSeconds(2));
-    mixer.Play(Constant(-0.8f, 4), {}, FramesToSeconds(2));
-    EXPECT_THAT(Left(Pull(mixer, 4)), Pointwise(FloatEq(), std::vector<float>{1.0f, 1.0f, -1.0f, -1.0f}));
+    PlayVolley(mixer);
+    float peak = 0.0f;
+    // In device-sized buffers, as the audio thread pulls them.
+    for (int buffer = 0; buffer < 40; ++buffer) {
+        peak = std::max(peak, Peak(Pull(mixer, 512)));
+    }
+    EXPECT_LE(peak, Mixer::kLimit);
+    EXPECT_LT(peak, 0.999f);
+    EXPECT_GT(peak, 0.8f) << "the limiter rides the peaks; it does not silence the volley";
+}
+
+TEST(MixerLimiterTest, AQuietSoundPassesUnchangedAloneAndSoonAfterAVolley) {
+    constexpr int kFrames = 2000;
+    const engine::ClipHandle quiet = Sine(0.3f, kFrames);
+    const std::vector<float> expected(quiet->Samples().begin(), quiet->Samples().end());
+
+    Mixer alone;
+    alone.Play(quiet, {});
+    EXPECT_THAT(Left(Pull(alone, kFrames)), Pointwise(FloatEq(), expected));
+
+    Mixer after;
+    PlayVolley(after);
+    Pull(after, engine::AudioClip::kSampleRate);
+    after.Play(quiet, {});
+    const std::vector<float> out = Left(Pull(after, kFrames));
+    for (int frame = 0; frame < kFrames; ++frame) {
+        ASSERT_NEAR(out[static_cast<std::size_t>(frame)], expected[static_cast<std::size_t>(frame)], 0.003f)
+            << "frame " << frame;
+    }
 }
 
 TEST(MixerTest, PausingHoldsVoicesWhereTheyAre) {

@@ -106,6 +106,32 @@ TEST_F(InputTest, KeysReportEdgesForOneFrameAndIgnoreRepeats) {
     EXPECT_FALSE(Input::GetKeyUp(Key::Escape));
 }
 
+TEST_F(InputTest, ATapShorterThanAFrameReadsAsPressedAndHeldForTheNextFrame) {
+    // Down and up both arrive before the game reads the frame.
+    Input::BeginFrame();
+    Input::FeedKey(Key::Space, true);
+    Input::FeedKey(Key::Space, false);
+    EXPECT_TRUE(Input::GetKeyDown(Key::Space));
+    EXPECT_TRUE(Input::GetKey(Key::Space));
+    EXPECT_FALSE(Input::GetKeyUp(Key::Space));
+
+    Input::BeginFrame();
+    EXPECT_FALSE(Input::GetKeyDown(Key::Space));
+    EXPECT_FALSE(Input::GetKey(Key::Space));
+    EXPECT_TRUE(Input::GetKeyUp(Key::Space));
+
+    Input::BeginFrame();
+    EXPECT_FALSE(Input::GetKeyUp(Key::Space));
+
+    // Down, up and down again inside one frame is one press that stays held.
+    Input::FeedKey(Key::P, true);
+    Input::FeedKey(Key::P, false);
+    Input::FeedKey(Key::P, true);
+    Input::BeginFrame();
+    EXPECT_TRUE(Input::GetKey(Key::P));
+    EXPECT_FALSE(Input::GetKeyUp(Key::P));
+}
+
 TEST_F(InputTest, TypedTextCollectsOneFrame) {
     Input::BeginFrame();
     Input::FeedText("a");

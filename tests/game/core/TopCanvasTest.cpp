@@ -116,7 +116,7 @@ TEST_F(TopCanvasTest, BackgroundPicturesCycleInOrderOrAtRandom) {
     }
 }
 
-TEST_F(TopCanvasTest, MusicUsesItsOwnVolumeAndSoundsTheListener) {
+TEST_F(TopCanvasTest, MusicAndEffectsTakeTheirSharesOfTheStoredVolumes) {
     engine::LogCapture log;
     harness.Frame();
     auto* music = GameObject::Create("Music")->AddComponent<engine::AudioSource>();
@@ -126,7 +126,7 @@ TEST_F(TopCanvasTest, MusicUsesItsOwnVolumeAndSoundsTheListener) {
     EXPECT_TRUE(log.Contains("setvolume 0.2"));
     prefs().SetFloat(keys::pk_SoundVolume, 0.4f);
     root->SetSFXVolume();
-    EXPECT_FLOAT_EQ(engine::AudioListener::Volume(), 0.4f);
+    EXPECT_FLOAT_EQ(engine::AudioListener::Volume(), 0.2f) << "effects at half the stored volume";
 }
 
 TEST_F(TopCanvasTest, MusicFadeStepsTowardsItsGoalAndStopsWithItsSource) {
