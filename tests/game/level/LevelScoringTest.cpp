@@ -292,7 +292,8 @@ TEST(LevelScoring, OnlyClassicAndFloatingSpendBullets) {
         scene.manager->BulletsLeftDone();
         const bool counted = mode == GameMode::C || mode == GameMode::F;
         EXPECT_EQ(LevelManager::BulletsCount, counted ? 4 : 5);
-        EXPECT_EQ(ammo->GetText(), counted ? "4" : "∞");
+        // A match shows the one bullet of the player's round.
+        EXPECT_EQ(ammo->GetText(), counted ? "4" : (mode == GameMode::M ? "1" : "∞"));
     }
 }
 
