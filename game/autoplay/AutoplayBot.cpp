@@ -12,11 +12,13 @@
 #include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
+#include "engine/prefs/Preferences.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Matrix4.h"
 #include "game/catalogue/GameData.h"
 #include "game/core/EnumNames.h"
 #include "game/core/InstanceOf.h"
+#include "game/core/PreferenceKeys.h"
 #include "game/core/TopCanvas.h"
 #include "game/input/LookControl.h"
 #include "game/level/LevelManager.h"
@@ -137,11 +139,16 @@ void AutoplayBot::StartLevel() {
     }
     TopCanvas::gameMode = mode;
     TopCanvas::LevelIndex = level;
-    // A match needs a rival of some strength, which the menu would have asked for.
+    // A match needs a rival of some strength, which the menu would have asked for, and is marked under way as
+    // the menu marks it.
     TopCanvas* root = InstanceOf<TopCanvas>();
     if (mode == GameMode::M && root != nullptr &&
         !(root->isEasymMatch || root->isMediumMatch || root->isHardMatch || root->isExpertMatch)) {
         root->isMediumMatch = true;
+    }
+    if (mode == GameMode::M) {
+        engine::Preferences::Get().SetInt(PreferenceKeys::pk_MultiplayerMatch,
+                                          PreferenceKeys::MultiplayerMatchUnderway);
     }
     TopCanvas::gameMap = levels[static_cast<std::size_t>(level - 1)].mapIndex;
     phase_ = Phase::Loading;

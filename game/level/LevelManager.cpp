@@ -24,6 +24,7 @@
 #include "game/player/PlayerController.h"
 #include "game/services/AdsController.h"
 #include "game/services/AnalyticsManager.h"
+#include "game/shooting/GunMechanics.h"
 #include "game/shooting/LevelControl.h"
 
 namespace game {
@@ -36,6 +37,19 @@ constexpr int kCarriedGuns = 10;
 constexpr int kHmgFactor = 6;
 
 bool CountsBullets(GameMode mode) { return mode == GameMode::C || mode == GameMode::F; }
+
+// A match gives one bullet a round, spent from the player's shot until the next turn; the other modes that do
+// not count bullets show them as endless.
+std::string AmmoShown(int bullets) {
+    const GameMode mode = TopCanvas::gameMode;
+    if (CountsBullets(mode)) {
+        return std::to_string(bullets);
+    }
+    if (mode == GameMode::M) {
+        return GunMechanics::isAiTurn ? "0" : "1";
+    }
+    return "∞";
+}
 
 }  // namespace
 
@@ -251,7 +265,7 @@ void LevelManager::ShowAmmoHUD() {
         AmmoLeftAnim->SetTrigger("UpdateScore");
     }
     if (AmmoLeft_Text != nullptr) {
-        AmmoLeft_Text->SetText(CountsBullets(TopCanvas::gameMode) ? std::to_string(BulletsCount.Get()) : "∞");
+        AmmoLeft_Text->SetText(AmmoShown(BulletsCount));
     }
 }
 

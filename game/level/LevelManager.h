@@ -103,7 +103,6 @@ public:
     int tempScore = 0;
     bool highBubble = true;
     bool showNextTarget = false;
-    int MultiplayerRounds = 0;
     bool resetPlayerView = false;
     int tutorialGroupID = 0;
     bool isNeckIndicated = false;

@@ -4,17 +4,21 @@
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Time.h"
+#include "engine/prefs/Preferences.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/catalogue/GameTexts.h"
 #include "game/core/InstanceOf.h"
+#include "game/core/PreferenceKeys.h"
 #include "game/core/TopCanvas.h"
 #include "game/level/LevelManager.h"
 #include "game/shooting/GunMechanics.h"
 #include "game/shooting/LevelControl.h"
 
 namespace game {
+
+namespace pk = PreferenceKeys;
 
 namespace {
 
@@ -95,14 +99,10 @@ void LevelManager::TargetIsHit(const std::string& tag, bool overrideSpiderCam) {
             SetText(slot(MultiPlayerAIScores, AIScoreMP), std::to_string(tempScore));
             TotalScoreAIMP.Get() += tempScore;
             SetText(AiTotalScoreText, std::to_string(TotalScoreAIMP.Get()));
-            MultiplayerRounds += 1;
         } else {
             SetText(slot(MultiPlayerUserScores, PlayerScoreMP), std::to_string(tempScore));
             TotalScorePlayerMP.Get() += tempScore;
             SetText(PlayerTotalScoreText, std::to_string(TotalScorePlayerMP.Get()));
-        }
-        if (MultiplayerRounds == 5 && TotalScorePlayerMP > TotalScoreAIMP) {
-            RunCompleteRoutine();
         }
     }
     MultipleTargetHit.Get() += tempScore;
@@ -250,8 +250,12 @@ void LevelManager::CheckOnTimeOver() {
     }
 }
 
+// Decided once the rival's last shot is over, hit or miss, in five rounds or a shoot-off: deciding on the rival's
+// fifth hit instead would wait for ever on a rival who missed once, and a shoot-off never has five.
 void LevelManager::MuLtiPlayerScoreCheck() {
     if (TotalScorePlayerMP > TotalScoreAIMP) {
+        // The match is over, so its result sequence is no longer held back.
+        engine::Preferences::Get().SetInt(pk::pk_MultiplayerMatch, 0);
         RunCompleteRoutine();
     } else if (TotalScorePlayerMP == TotalScoreAIMP) {
         // A draw is shot off: the level starts again for one shot each.

@@ -48,6 +48,9 @@ void SetTurnText(const std::string& text) {
 
 bool ShootOff() { return LevelManager::MatchDrawMP == 1; }
 
+// A shoot-off is one shot each; otherwise the rival's fifth turn is its last.
+bool RivalsLastShot() { return ShootOff() || LevelManager::AiTurnCounter >= LevelManager::kMatchRounds; }
+
 }  // namespace
 
 GunsBase::GunsBase() {
@@ -67,6 +70,10 @@ void GunsBase::Awake() {
     GunMechanics::isAiTarget = false;
     if (PlayerController* player = Player()) {
         player->AIGunSelect();
+    }
+    // The HUD was filled before the turn was known; the first turn is the player's.
+    if (LevelManager* manager = Manager(); manager != nullptr && manager->isMultiPlayerModeSelect) {
+        manager->ShowAmmoHUD();
     }
 }
 
@@ -88,6 +95,7 @@ void GunsBase::MultiPlayerModeStart() {
         GunMechanics::isAiTurn = true;
         controlsHidden_ = true;
         manager->ReleasePlayerInput();
+        manager->ShowAmmoHUD();
         if (GunMechanics::isScoped) {
             if (GunMechanics* gun = Player() != nullptr ? Player()->CurrentGun() : nullptr) {
                 gun->Scope(false);
@@ -101,8 +109,13 @@ void GunsBase::MultiPlayerModeStart() {
         Invoke("AiTurnNow", 3.0f);
         return;
     }
-    // The rival has shot: the player's turn.
+    // The rival has shot: the player's turn, unless that was the rival's last shot and the match is being decided.
     GunMechanics::isAiTurn = false;
+    if (RivalsLastShot()) {
+        LevelControl::TimerStart = false;
+        SetActive(manager->RivalTurnNotify, false);
+        return;
+    }
     if (LevelManager::RoundNumberMP < LevelManager::kMatchRounds) {
         LevelManager::RoundNumberMP.Get() += 1;
     }
@@ -205,7 +218,7 @@ void GunsBase::AiFire() {
     if (ShootOff()) {
         engine::Log::Info("Match draw.............");
         Invoke("MatchEndMP", 1.0f);
-    } else if (LevelManager::AiTurnCounter == LevelManager::kMatchRounds) {
+    } else if (RivalsLastShot()) {
         engine::Log::Info("Match draw Ai.............");
         Invoke("MatchEndMP", 1.0f);
     }
@@ -242,6 +255,10 @@ void GunsBase::MultiPlayerExpertlevel() {
 
 void GunsBase::MatchEndMP() {
     engine::Log::Info("Match end mp.........");
+    // Nothing of a turn may come back over the result.
+    for (const char* turnCall : {"TurnChangePanelON", "AiTurnNow", "AiFire", "PlayerTurn"}) {
+        CancelInvoke(turnCall);
+    }
     if (LevelControl* control = Control()) {
         control->MatchFinishedMP();
     }
@@ -270,6 +287,9 @@ void GunsBase::PlayerTurn() {
     StartTurnClock();
     if (PlayerController* player = Player()) {
         player->MultiPlayerGunSelecting(player->playerGunForMultiPlayer);
+    }
+    if (LevelManager* manager = Manager()) {
+        manager->ShowAmmoHUD();
     }
     controlsHidden_ = false;
 }

@@ -108,8 +108,10 @@ void ControlsPanel::Update() {
     GunMechanics* gun = player != nullptr ? player->CurrentGun() : nullptr;
     if (weaponChangeButton != nullptr) {
         // Derived every frame rather than switched by scope and reload events, so a reload that ends while
-        // scoped cannot hand the button back.
-        weaponChangeButton->Owner().SetActive(engine::Preferences::Get().GetInt(PreferenceKeys::pk_GunBought) > 0);
+        // scoped cannot hand the button back. A match is shot with the gun it was started with.
+        const bool inMatch = level != nullptr && level->isMultiPlayerModeSelect;
+        weaponChangeButton->Owner().SetActive(!inMatch &&
+                                              engine::Preferences::Get().GetInt(PreferenceKeys::pk_GunBought) > 0);
         weaponChangeButton->SetInteractable(gun == nullptr || gun->WeaponChangeAllowed());
     }
     if (gun == nullptr) {

@@ -19,6 +19,7 @@
 #include "game/core/PreferenceKeys.h"
 #include "game/core/TopCanvas.h"
 #include "game/core/UiKit.h"
+#include "game/level/LevelManager.h"
 #include "game/scenes/RequireStartedGame.h"
 
 namespace game {
@@ -42,6 +43,12 @@ public:
 
 protected:
     void Start() override {
+        // Back in the menu no match is under way any more: a shoot-off or a result held back for it ends here,
+        // so the next match is five full rounds and every other level shows its own result.
+        LevelManager::MatchDrawMP = 0;
+        if (auto& prefs = engine::Preferences::Get(); prefs.GetInt(PreferenceKeys::pk_MultiplayerMatch) != 0) {
+            prefs.SetInt(PreferenceKeys::pk_MultiplayerMatch, 0);
+        }
         if (TopCanvas* root = InstanceOf<TopCanvas>()) {
             root->SetMusicVolume(music);
             root->SetSFXVolume();
@@ -79,6 +86,10 @@ public:
         TopCanvas* root = InstanceOf<TopCanvas>();
         if (mode == GameMode::M && root != nullptr && root->MatchDifficulty() < 0) {
             root->isMediumMatch = true;
+        }
+        if (mode == GameMode::M) {
+            engine::Preferences::Get().SetInt(PreferenceKeys::pk_MultiplayerMatch,
+                                              PreferenceKeys::MultiplayerMatchUnderway);
         }
         TopCanvas::gameMode = mode;
         TopCanvas::LevelIndex = level;

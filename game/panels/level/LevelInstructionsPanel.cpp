@@ -97,6 +97,8 @@ void BuildLevelInstructionsPanel(engine::GameObject& root) {
     match.value->SetText(Caption(TextId::Versus));
     const InfoRow shootOff = AddInfoRow(*list, "DrawMatch", "star", Caption(TextId::InstructionsShootOff));
     shootOff.value->SetText("1");
+    const InfoRow turns = AddInfoRow(*list, "MatchTurns", "crosshair", Caption(TextId::InstructionsMatchTurns));
+    turns.value->SetText("1");
     const InfoRow endless = AddInfoRow(*list, "Endless", "infinity", Caption(TextId::InstructionsEndless));
     endless.row->SetActive(false);
     refs->OnInfiniteTargetMode.push_back([row = endless.row] { row->SetActive(true); });
@@ -110,6 +112,7 @@ void BuildLevelInstructionsPanel(engine::GameObject& root) {
     refs->TotalHostagesText = hostages.value;
     refs->insMultiPlayer = match.row;
     refs->insDrawMatch = shootOff.row;
+    refs->insMatchTurns = turns.row;
     refs->imgHostageView = AddHostageView(*area);
 
     engine::Button* play = panel::AddButton(*card, "BtnPlay", {0.0f, -290.0f}, {440.0f, 116.0f}, panel::Tone::Go,

@@ -259,9 +259,11 @@ engine::Routine LevelManagerReferences::InstructionNumbers() {
         const bool shootOff = LevelManager::MatchDrawMP == 1;
         SetActive(insDrawMatch, shootOff);
         SetActive(insMultiPlayer, !shootOff);
+        SetActive(insMatchTurns, true);
     } else {
         SetActive(insDrawMatch, false);
         SetActive(insMultiPlayer, false);
+        SetActive(insMatchTurns, false);
         const int targets = LevelControl::listAllTargetsCount;
         const bool allIgnored = manager != nullptr && manager->IgnoreTargetCount;
         SetActive(insGroupTotalTargets, targets > 0 && !allIgnored);
@@ -282,8 +284,9 @@ engine::Routine LevelManagerReferences::InstructionNumbers() {
         InstructionsDataRect->SetOffsetMin({0.0f, 0.0f});
         InstructionsDataRect->SetOffsetMax({0.0f, 0.0f});
     }
+    // A match keeps its target standing for every shot, but it is five rounds, not endless waves.
     const LevelControl* control = InstanceOf<LevelControl>();
-    if (control != nullptr && control->InfinityTargets) {
+    if (control != nullptr && control->InfinityTargets && !IsMatch()) {
         RunActions(OnInfiniteTargetMode);
     }
 }

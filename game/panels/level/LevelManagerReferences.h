@@ -68,6 +68,7 @@ public:
     engine::GameObject* imgHostageView = nullptr;
     engine::GameObject* insMultiPlayer = nullptr;
     engine::GameObject* insDrawMatch = nullptr;
+    engine::GameObject* insMatchTurns = nullptr;
 
     // Pause.
     engine::GameObject* btnRestartOnPause = nullptr;

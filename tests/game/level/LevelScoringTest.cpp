@@ -292,7 +292,8 @@ TEST(LevelScoring, OnlyClassicAndFloatingSpendBullets) {
         scene.manager->BulletsLeftDone();
         const bool counted = mode == GameMode::C || mode == GameMode::F;
         EXPECT_EQ(LevelManager::BulletsCount, counted ? 4 : 5);
-        EXPECT_EQ(ammo->GetText(), counted ? "4" : "∞");
+        // A match shows the one bullet of the player's round.
+        EXPECT_EQ(ammo->GetText(), counted ? "4" : (mode == GameMode::M ? "1" : "∞"));
     }
 }
 
@@ -305,6 +306,31 @@ TEST(LevelScoring, DrawnMatchIsReplayedAsShootOff) {
     EXPECT_EQ(LevelManager::MatchDrawMP, 1);
     EXPECT_EQ(LevelManager::TotalScorePlayerMP, 0);
     EXPECT_FALSE(scene.manager->HasEnded());
+}
+
+// The menu marks a match under way, which holds the result sequence back; the decision after the rival's last
+// shot releases it only for a win, whatever the rival hit.
+TEST(LevelScoring, AMatchIsDecidedOnItsTotalsAndAWinReleasesItsResult) {
+    struct Case {
+        int player;
+        int rival;
+        const char* outcome;
+        int stored;
+    };
+    for (const Case& c : {Case{42, 30, "won", 0}, Case{30, 42, "lost: TNA", PreferenceKeys::MultiplayerMatchUnderway},
+                          Case{0, 0, "playing", PreferenceKeys::MultiplayerMatchUnderway}}) {
+        SCOPED_TRACE(c.outcome);
+        LevelScene scene(GameMode::M, Level(30, 60), [] {
+            engine::Preferences::Get().SetInt(PreferenceKeys::pk_MultiplayerMatch,
+                                              PreferenceKeys::MultiplayerMatchUnderway);
+        });
+        scene.Play();
+        LevelManager::TotalScorePlayerMP = c.player;
+        LevelManager::TotalScoreAIMP = c.rival;
+        scene.manager->MuLtiPlayerScoreCheck();
+        EXPECT_EQ(Outcome(*scene.manager), c.outcome);
+        EXPECT_EQ(engine::Preferences::Get().GetInt(PreferenceKeys::pk_MultiplayerMatch), c.stored);
+    }
 }
 
 TEST(LevelScoring, ScoreBubbleShowsPointsOrMiss) {
