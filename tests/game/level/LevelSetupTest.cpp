@@ -233,6 +233,49 @@ TEST(LevelBottles, OwnersOfTheSpecialBottlesSeeOneOnEverySecondStand) {
     }
 }
 
+TEST(LevelBottles, ASwappedBottleKeepsThePlaceholdersMoverHealthAndSize) {
+    LevelScene scene(
+        GameMode::F,
+        [](LevelControl&, engine::GameObject& root) {
+            TargetPlan plan;
+            plan.kind = TargetKind::Bottle;
+            plan.name = "placeholder";
+            plan.health = 30.0f;
+            plan.scale = 1.5f;
+            plan.waypoints = {{0.0f, 1.0f, 8.0f}, {0.0f, 1.6f, 8.0f}};
+            plan.moveSpeed = 0.6f;
+            BuildTarget(plan, &root);
+        },
+        [] {
+            auto& models = GameData::Current().catalogue.PrefabsBottles;
+            models.clear();
+            models.emplace_back("model 0", [](engine::GameObject& root) {
+                TargetPlan plan;
+                plan.kind = TargetKind::Bottle;
+                plan.replaceDefaultBottle = false;
+                BuildTarget(plan, &root);
+            });
+        });
+    ASSERT_EQ(scene.control->listAllBottles.size(), 1u);
+    engine::GameObject* bottleObject = scene.control->listAllBottles.front().Get();
+    ASSERT_NE(bottleObject, nullptr);
+    EXPECT_EQ(scene.harness.Find("placeholder"), nullptr);
+    EXPECT_NEAR(bottleObject->GetTransform().LossyScale().x, 1.5f, 1e-4f);
+
+    const float startHeight = bottleObject->GetTransform().Position().y;
+    scene.Play();
+    scene.harness.RunFor(0.5);
+    EXPECT_GT(bottleObject->GetTransform().Position().y, startHeight + 0.2f) << "the floating bottle stood still";
+
+    // Three shots of the Pistol's first damage level.
+    auto* bottle = bottleObject->GetComponent<TargetBehaviorDerivedBottle>();
+    bottle->TakeDamage(10.0f, "BottleBody");
+    bottle->TakeDamage(10.0f, "BottleBody");
+    EXPECT_FALSE(bottle->isDead);
+    bottle->TakeDamage(10.0f, "BottleBody");
+    EXPECT_TRUE(bottle->isDead);
+}
+
 TEST(LevelBullets, TheHeavyGunCarriesSixTimesTheBullets) {
     LevelScene scene(
         GameMode::C,
