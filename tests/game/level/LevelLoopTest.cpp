@@ -168,5 +168,15 @@ TEST_F(LastRushLevel, AWinShowsTheGameEndingBeforeTheCompletePanel) {
     EXPECT_FALSE(level.GameEnding->ActiveSelf());
 }
 
+TEST_F(LastRushLevel, ALossShowsTheFailPanelAndNeverTheGameEnding) {
+    LevelManager& level = Level();
+    Press(level.ModeInstructions, "BtnPlay");
+    level.RunFailedRoutine("TUp");
+    ASSERT_TRUE(harness.RunUntil([&] { return level.FailPanel->ActiveSelf(); }, 5.0));
+    harness.RunFor(1.0);
+    EXPECT_FALSE(level.GameEnding->ActiveSelf());
+    EXPECT_TRUE(level.FailPanel->ActiveSelf());
+}
+
 }  // namespace
 }  // namespace game
