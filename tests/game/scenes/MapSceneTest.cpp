@@ -65,11 +65,12 @@ TEST(MapSceneTest, TheMainCameraStandsAtTheCounterAndTheGunHasItsOwnCamera) {
     EXPECT_LT(grip.y, 0.45f);
 }
 
-TEST(MapSceneTest, TheHeldGunIsTheSelectedOneClampedToTheTen) {
+TEST(MapSceneTest, TheHeldGunIsTheSelectedOneOrThePistol) {
     const struct {
         std::optional<int> stored;
         const char* shown;
-    } cases[] = {{std::nullopt, "Gun Pistol"}, {6, "Gun Shotgun"}, {9, "Gun PDR"}, {42, "Gun PDR"}, {-3, "Gun Pistol"}};
+    } cases[] = {
+        {std::nullopt, "Gun Pistol"}, {6, "Gun Shotgun"}, {9, "Gun PDR"}, {42, "Gun Pistol"}, {-3, "Gun Pistol"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.shown);
         testsupport::SceneHarness harness;
