@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/ui/Text.h"
+#include "game/core/EnumNames.h"
 #include "game/core/GunNames.h"
 #include "game/core/PreferenceKeys.h"
 #include "game/shooting/TargetBehaviorDerivedBottle.h"
@@ -333,18 +334,34 @@ TEST(LevelSetup, OwnedGunsAreCountedAtEveryLevelStartAndAllGunsGivesEveryOne) {
     }
 }
 
-TEST(LevelFile, ALevelWhoseFileDidNotLoadSendsThePlayerBackToTheMenu) {
-    testsupport::SceneHarness harness;
-    TopCanvas::hasGameStarted = true;
-    TopCanvas::gameMode = GameMode::C;
-    TopCanvas::LevelIndex = 1;
-    ModeDictionary level;
-    level.modeLevelName = "classic_01";
-    GameData::Current().catalogue.modeDictionaries.assign(1, level);
-    engine::LogCapture log;
-    auto* manager = engine::GameObject::Create("LevelManager")->AddComponent<LevelManager>();
-    EXPECT_TRUE(log.Contains("classic_01) did not load; back to the main menu"));
-    EXPECT_EQ(manager->currentLevelGO, nullptr);
+TEST(LevelFile, ALevelThatCannotBePlayedIsRefusedAndThePlayerGoesBackToTheMenu) {
+    struct Case {
+        int levelIndex;
+        std::string logged;
+    };
+    const std::vector<Case> cases = {
+        {1, "classic_01) did not load; back to the main menu"},
+        {2, "no level 2 of mode C (its list holds 1); back to the main menu"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.levelIndex);
+        testsupport::SceneHarness harness;
+        for (GameMap map : {GameMap::MainMenu, GameMap::SY}) {
+            harness.Runtime().Scenes().Register(GetBuildIndex(map), std::string(NameOf(map)), [] {});
+        }
+        TopCanvas::hasGameStarted = true;
+        TopCanvas::gameMode = GameMode::C;
+        TopCanvas::LevelIndex = c.levelIndex;
+        ModeDictionary level;
+        level.modeLevelName = "classic_01";
+        GameData::Current().catalogue.modeDictionaries.assign(1, level);
+        engine::LogCapture log;
+        auto* manager = engine::GameObject::Create("LevelManager")->AddComponent<LevelManager>();
+        EXPECT_TRUE(log.Contains(c.logged));
+        EXPECT_EQ(manager->currentLevelGO, nullptr);
+        harness.Frame();
+        EXPECT_EQ(harness.Runtime().Scenes().ActiveSceneIndex(), GetBuildIndex(GameMap::MainMenu));
+    }
 }
 
 }  // namespace
