@@ -83,14 +83,22 @@ TEST(LevelCountdown, ShowsMinutesAndSecondsAndRaisesTheAlarmOnce) {
     EXPECT_EQ(scene.manager->FailureCode(), "TUp");
 }
 
-TEST(LevelCountdown, ClassicAndTheNoCountdownDayShowTheInfinityIcons) {
-    for (bool noCountdownDay : {false, true}) {
-        SCOPED_TRACE(noCountdownDay);
-        LevelScene scene(noCountdownDay ? GameMode::R : GameMode::C, {}, [noCountdownDay] {
-            engine::Preferences::Get().SetInt(pk::pk_InfiniteTimeDay, noCountdownDay ? 1 : 0);
-        });
+TEST(LevelCountdown, ClassicFloatingAndTheNoCountdownDayShowTheInfinityIcons) {
+    struct Case {
+        GameMode mode;
+        bool noCountdownDay;
+    };
+    // A floating level counts bullets, not seconds, whatever time its file gives.
+    for (const Case& c : {Case{GameMode::C, false}, Case{GameMode::F, false}, Case{GameMode::R, true}}) {
+        SCOPED_TRACE(std::string(NameOf(c.mode)));
+        LevelScene scene(
+            c.mode, [](LevelControl& control, engine::GameObject&) { control.timeRemaining = 30.0f; },
+            [&c] { engine::Preferences::Get().SetInt(pk::pk_InfiniteTimeDay, c.noCountdownDay ? 1 : 0); });
+        scene.Play();
+        scene.harness.RunFor(2.0);
         EXPECT_FALSE(scene.manager->IsRushMode);
         EXPECT_FALSE(scene.control->HasCountdown());
+        EXPECT_FLOAT_EQ(scene.control->timeRemaining, 30.0f);
     }
 }
 
