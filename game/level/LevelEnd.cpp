@@ -266,22 +266,20 @@ void LevelManager::RunFailedRoutine(const std::string& analyticString, const std
 void LevelManager::FailRoutineUI() {
     AnalyticsManager::Send("Level_Fail" + std::to_string(LevelNumber()));
     inCompleteGameEnding = false;
-    if (CheckGameEnding()) {
-        SetActive(GameEnding, true);
+    // The game-ending panel congratulates the player on every rush level done, so only a win may show it: losing
+    // the last rush level is a loss like any other.
+    SetActive(FailPanel, true);
+    SetActive(CompletePanel, false);
+    if (RemoteServerAds::ConfigAd) {
+        AdsController::Get().ShowInterstitialAd(false);
     } else {
-        SetActive(FailPanel, true);
-        SetActive(CompletePanel, false);
-        if (RemoteServerAds::ConfigAd) {
+        auto& prefs = engine::Preferences::Get();
+        const int shown = prefs.GetInt(pk::pk_AdShown) + 1;
+        prefs.SetInt(pk::pk_AdShown, shown);
+        if (shown >= 2) {
+            engine::Log::Info("advalue" + std::to_string(shown));
             AdsController::Get().ShowInterstitialAd(false);
-        } else {
-            auto& prefs = engine::Preferences::Get();
-            const int shown = prefs.GetInt(pk::pk_AdShown) + 1;
-            prefs.SetInt(pk::pk_AdShown, shown);
-            if (shown >= 2) {
-                engine::Log::Info("advalue" + std::to_string(shown));
-                AdsController::Get().ShowInterstitialAd(false);
-                prefs.SetInt(pk::pk_AdShown, 0);
-            }
+            prefs.SetInt(pk::pk_AdShown, 0);
         }
     }
     ShowMissionMessage(FailureAudClp);
@@ -306,17 +304,13 @@ bool LevelManager::CheckGameEnding() const {
 }
 
 engine::Routine LevelManager::CloseGameEnding() {
+    // Only a win reaches the game-ending panel, so the complete panel follows it.
     SetActive(GameEnding, false);
-    SetActive(inCompleteGameEnding ? CompletePanel : FailPanel, true);
-    co_await engine::WaitUntil{[this] { return HoldsOnePanel(CompletePanel) || HoldsOnePanel(FailPanel); }};
-    co_await engine::WaitWhile{[] { return isSubscribingEvents.Get(); }};
+    SetActive(CompletePanel, true);
+    co_await PanelHandshake(CompletePanel);
     CompleteUIEvent->Raise(groupInteractable);
-    if (inCompleteGameEnding) {
-        Invoke("Notify", 4.0f);
-        RunEndScore(true);
-    } else {
-        RunEndScore(false);
-    }
+    Invoke("Notify", 4.0f);
+    RunEndScore(true);
 }
 
 void LevelManager::CloseWatchRVPanel() { SetActive(WatchRewardedVideoPanel, false); }

@@ -156,8 +156,10 @@ void LevelManager::SetUpLevel() {
     const std::string which =
         "level " + std::to_string(TopCanvas::LevelIndex.Get()) + " of mode " + std::string(NameOf(mode));
     if (index < 0 || index >= static_cast<int>(levels.size())) {
-        // Without any level data the map is still worth showing, so the scene stays as a bare map.
-        engine::Log::Warning("The catalogue has no " + which + "; the map is shown without a level");
+        // A bare map would leave the player before a PLAY button that starts nothing, so the menu takes over.
+        engine::Log::Error("The catalogue has no " + which + " (its list holds " + std::to_string(levels.size()) +
+                           "); back to the main menu");
+        engine::LoadScene(GetBuildIndex(GameMap::MainMenu));
         return;
     }
     if (!levels[index].modeLevel) {

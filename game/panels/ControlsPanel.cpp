@@ -117,7 +117,9 @@ void ControlsPanel::Update() {
     if (gun == nullptr) {
         return;
     }
-    if (FireHeld()) {
+    // The countdown flag marks live play: a fire held over the instruction panel, or after the winning shot while
+    // the complete panel is on its way, spends no bullet.
+    if (FireHeld() && LevelControl::TimerStart) {
         gun->Fire();
     }
     if (engine::Input::GetKeyDown(engine::Key::Q) || engine::Input::GetMouseButtonDown(kRightMouse)) {

@@ -1,8 +1,10 @@
 #include "game/player/PlayerController.h"
 
 #include <algorithm>
+#include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/prefs/Preferences.h"
 #include "game/core/PreferenceKeys.h"
@@ -17,9 +19,17 @@ namespace {
 constexpr float kViewResetStep = 0.005f;
 
 int StoredGun() {
-    // An edited or stale save must not pick a gun that does not exist.
-    return std::clamp(engine::Preferences::Get().GetInt(PreferenceKeys::pk_GunNo, 0), 0,
-                      PlayerController::kGunCount - 1);
+    auto& prefs = engine::Preferences::Get();
+    const int stored = prefs.GetInt(PreferenceKeys::pk_GunNo, 0);
+    if (stored >= 0 && stored < PlayerController::kGunCount) {
+        return stored;
+    }
+    // An edited or stale save names no gun. The Pistol is the one gun every player owns; it is stored too, so the
+    // gun reads its own upgrades and the menu shows what is in hand.
+    const int pistol = static_cast<int>(GunNames::Pistol);
+    engine::Log::Warning("The stored gun " + std::to_string(stored) + " does not exist; the Pistol is drawn instead");
+    prefs.SetInt(PreferenceKeys::pk_GunNo, pistol);
+    return pistol;
 }
 
 }  // namespace

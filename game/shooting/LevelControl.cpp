@@ -19,10 +19,13 @@
 #include "game/core/PreferenceKeys.h"
 #include "game/core/TopCanvas.h"
 #include "game/level/LevelManager.h"
+#include "game/shooting/PositionHandler.h"
 #include "game/shooting/TargetBehaviorBonusProps.h"
 #include "game/shooting/TargetBehaviorDerivedBottle.h"
 #include "game/shooting/TargetBehaviorDerivedHostage.h"
 #include "game/shooting/TargetBehaviorDerivedTarget.h"
+#include "game/shooting/TutorialTargetIndex.h"
+#include "game/shooting/Way.h"
 
 namespace game {
 
@@ -38,6 +41,37 @@ LevelManager* Manager() { return InstanceOf<LevelManager>(); }
 template <class T>
 T* TargetOf(const engine::Ref<engine::GameObject>& object) {
     return object ? object->GetComponent<T>() : nullptr;
+}
+
+// The model only changes the look: where the placeholder stood, how big it was, how it moved and where the
+// tutorial points go with it, so a floating bottle keeps floating.
+void CarryPlaceholder(const TargetBehaviorDerivedBottle& placeholder, engine::GameObject& copy) {
+    const engine::GameObject& source = placeholder.Owner();
+    engine::Transform& transform = copy.GetTransform();
+    transform.SetLocalPosition(source.GetTransform().LocalPosition());
+    transform.SetLocalRotation(source.GetTransform().LocalRotation());
+    transform.SetLocalScale(source.GetTransform().LocalScale());
+    if (const auto* mover = source.GetComponent<PositionHandler>()) {
+        auto* carried = copy.AddComponent<PositionHandler>();
+        carried->position2 = mover->position2;
+        carried->speed = mover->speed;
+        carried->delay1 = mover->delay1;
+        carried->delay2 = mover->delay2;
+        carried->Lerp = mover->Lerp;
+    }
+    if (const auto* walker = source.GetComponent<Way>()) {
+        auto* carried = copy.AddComponent<Way>();
+        carried->WayPoint = walker->WayPoint;
+        carried->minDist = walker->minDist;
+        carried->speed = walker->speed;
+        carried->rand = walker->rand;
+        carried->go = walker->go;
+        carried->isLookAtPlayer = walker->isLookAtPlayer;
+    }
+    if (const auto* marker = source.GetComponent<TutorialTargetIndex>()) {
+        copy.AddComponent<TutorialTargetIndex>()->number = marker->number;
+    }
+    copy.SetActive(source.ActiveSelf());
 }
 
 }  // namespace
@@ -125,13 +159,12 @@ void LevelControl::ReplaceBottles(int bottlesAvailable) {
             }
             if (models[model]) {
                 engine::GameObject* copy = models[model].Instantiate(source.Parent());
-                copy->GetTransform().SetLocalPosition(source.GetTransform().LocalPosition());
-                copy->GetTransform().SetLocalRotation(source.GetTransform().LocalRotation());
-                copy->SetActive(source.ActiveSelf());
+                CarryPlaceholder(*placeholder, *copy);
                 // The model's bottle may sit below its template's root; the list holds the bottle itself, which is
                 // what takes itself off the list when it breaks.
                 if (auto* bottle = copy->GetComponentInChildren<TargetBehaviorDerivedBottle>(true)) {
                     bottle->isTargetHealth = placeholder->isTargetHealth;
+                    bottle->Health = placeholder->Health;
                     placed = &bottle->Owner();
                 } else {
                     placed = copy;

@@ -7,6 +7,7 @@
 #include "game/level/LevelManager.h"
 #include "game/player/PlayerController.h"
 #include "game/scenes/PlayerBuilder.h"
+#include "game/shooting/LevelControl.h"
 #include "game/shooting/TargetBehaviorBase.h"
 #include "game/shooting/TargetFactory.h"
 
@@ -31,6 +32,8 @@ TEST(AutoplayBotTest, TurnsTowardsABottleOffToTheSideAndShootsItSparingTheHostag
     ASSERT_NE(hostage, nullptr);
     const float hostageHealth = hostage->Health;
     LevelManager::BulletsCount = 5;
+    // The level is in play, as after its PLAY button.
+    LevelControl::TimerStart = true;
     AutoplayBot* bot = AutoplayBot::Launch(GameMode::C, 1, 1);
     harness.Frame();
 

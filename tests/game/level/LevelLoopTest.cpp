@@ -7,6 +7,7 @@
 #include "ScriptedAdsService.h"
 #include "engine/core/GameObject.h"
 #include "engine/data/DataProblems.h"
+#include "engine/input/Input.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/services/Services.h"
 #include "engine/ui/Button.h"
@@ -150,6 +151,33 @@ TEST_F(LevelLoop, ASecondLossInTheSameLevelShowsItsOwnReason) {
     EXPECT_TRUE(harness.RunUntil([&] { return reasonShown() == "You shot a hostage!"; }, 5.0)) << reasonShown();
 }
 
+TEST_F(LevelLoop, HeldFireSpendsBulletsOnlyWhileTheLevelPlays) {
+    LevelManager& level = Level();
+    const auto holdFire = [&](bool held) {
+        engine::Input::BeginFrame();
+        engine::Input::FeedKey(engine::Key::Space, held);
+    };
+    const int full = LevelManager::BulletsCount;
+    holdFire(true);
+    harness.RunFor(1.0);
+    EXPECT_EQ(LevelManager::BulletsCount, full) << "fired over the instruction panel";
+    holdFire(false);
+    Press(level.ModeInstructions, "BtnPlay");
+
+    holdFire(true);
+    ASSERT_TRUE(harness.RunUntil([&] { return LevelManager::BulletsCount < full; }, 2.0)) << "play never fired";
+    holdFire(false);
+    harness.Frame();
+
+    LevelManager::currentScoreCount = level.threeStarScore;
+    level.RunCompleteRoutine();
+    const int left = LevelManager::BulletsCount;
+    holdFire(true);
+    ASSERT_TRUE(harness.RunUntil([&] { return level.CompletePanel->ActiveSelf(); }, 5.0));
+    EXPECT_EQ(LevelManager::BulletsCount, left) << "fired between the win and the complete panel";
+    holdFire(false);
+}
+
 // The last rush level: the game-ending panel comes first, then the complete panel counts the coins.
 class LastRushLevel : public LevelLoop {
 protected:
@@ -166,6 +194,16 @@ TEST_F(LastRushLevel, AWinShowsTheGameEndingBeforeTheCompletePanel) {
     Press(level.GameEnding, "BtnContinue");
     EXPECT_TRUE(harness.RunUntil([&] { return level.CompletePanel->ActiveSelf() && level.ScoreAnim; }, 5.0));
     EXPECT_FALSE(level.GameEnding->ActiveSelf());
+}
+
+TEST_F(LastRushLevel, ALossShowsTheFailPanelAndNeverTheGameEnding) {
+    LevelManager& level = Level();
+    Press(level.ModeInstructions, "BtnPlay");
+    level.RunFailedRoutine("TUp");
+    ASSERT_TRUE(harness.RunUntil([&] { return level.FailPanel->ActiveSelf(); }, 5.0));
+    harness.RunFor(1.0);
+    EXPECT_FALSE(level.GameEnding->ActiveSelf());
+    EXPECT_TRUE(level.FailPanel->ActiveSelf());
 }
 
 }  // namespace

@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "SceneHarness.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/data/DataProblems.h"
 #include "engine/input/Input.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Text.h"
 #include "game/catalogue/GameData.h"
 #include "game/catalogue/PrefabManagerSO.h"
@@ -78,6 +82,49 @@ TEST(LevelScene, TheFirstClassicLevelIsPlacedOnItsMapAndWonWithThreeStarsByBreak
     // The complete panel follows once the map's pause after the last hit is over.
     EXPECT_TRUE(harness.RunUntil([&] { return manager->CompletePanel->ActiveSelf(); }, 3.0));
     EXPECT_FALSE(manager->GamePlay->ActiveSelf());
+}
+
+TEST(LevelScene, TheShippedFloatingLevelsBottlesMoveAcrossTheScreen) {
+    testsupport::SceneHarness harness;
+    engine::DataProblems problems;
+    GameData::Current() = GameData::Load(SHARPSHOT_DATA_DIR, problems);
+    ASSERT_TRUE(problems.Empty()) << problems.Lines().front();
+    SetUpGame(harness.Runtime().Scenes());
+    TopCanvas::hasGameStarted = true;
+    TopCanvas::gameMode = GameMode::F;
+    TopCanvas::LevelIndex = 1;
+    harness.Boot(PrefabManagerSO::GetBuildIndex(GameData::Current().catalogue.FloatingDictionaries[0].mapIndex));
+    harness.Frame();
+    LevelManager* manager = InstanceOf<LevelManager>();
+    LevelControl* control = InstanceOf<LevelControl>();
+    ASSERT_NE(control, nullptr);
+    manager->CloseInstructions();
+    harness.Frame();
+
+    const engine::Camera* camera = engine::Camera::Main();
+    ASSERT_NE(camera, nullptr);
+    // Pixels on a 1280 x 720 window.
+    const auto onScreen = [&](const engine::GameObject& bottle) {
+        const engine::Vector3 point = camera->WorldToViewportPoint(bottle.GetTransform().Position());
+        return engine::Vector3{point.x * 1280.0f, point.y * 720.0f, 0.0f};
+    };
+    std::vector<engine::Vector3> before;
+    for (const auto& bottle : control->listAllBottles) {
+        ASSERT_TRUE(bottle);
+        before.push_back(onScreen(*bottle));
+    }
+    // The largest distance any bottle gets from where it was, frame by frame over two seconds.
+    float farthest = 0.0f;
+    harness.RunUntil(
+        [&] {
+            for (std::size_t i = 0; i < before.size(); ++i) {
+                farthest =
+                    std::max(farthest, engine::Vector3::Distance(onScreen(*control->listAllBottles[i]), before[i]));
+            }
+            return false;
+        },
+        2.0);
+    EXPECT_GT(farthest, 10.0f) << "no floating bottle moved on screen";
 }
 
 }  // namespace

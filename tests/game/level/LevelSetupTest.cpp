@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/ui/Text.h"
+#include "game/core/EnumNames.h"
 #include "game/core/GunNames.h"
 #include "game/core/PreferenceKeys.h"
 #include "game/shooting/TargetBehaviorDerivedBottle.h"
@@ -82,14 +83,22 @@ TEST(LevelCountdown, ShowsMinutesAndSecondsAndRaisesTheAlarmOnce) {
     EXPECT_EQ(scene.manager->FailureCode(), "TUp");
 }
 
-TEST(LevelCountdown, ClassicAndTheNoCountdownDayShowTheInfinityIcons) {
-    for (bool noCountdownDay : {false, true}) {
-        SCOPED_TRACE(noCountdownDay);
-        LevelScene scene(noCountdownDay ? GameMode::R : GameMode::C, {}, [noCountdownDay] {
-            engine::Preferences::Get().SetInt(pk::pk_InfiniteTimeDay, noCountdownDay ? 1 : 0);
-        });
+TEST(LevelCountdown, ClassicFloatingAndTheNoCountdownDayShowTheInfinityIcons) {
+    struct Case {
+        GameMode mode;
+        bool noCountdownDay;
+    };
+    // A floating level counts bullets, not seconds, whatever time its file gives.
+    for (const Case& c : {Case{GameMode::C, false}, Case{GameMode::F, false}, Case{GameMode::R, true}}) {
+        SCOPED_TRACE(std::string(NameOf(c.mode)));
+        LevelScene scene(
+            c.mode, [](LevelControl& control, engine::GameObject&) { control.timeRemaining = 30.0f; },
+            [&c] { engine::Preferences::Get().SetInt(pk::pk_InfiniteTimeDay, c.noCountdownDay ? 1 : 0); });
+        scene.Play();
+        scene.harness.RunFor(2.0);
         EXPECT_FALSE(scene.manager->IsRushMode);
         EXPECT_FALSE(scene.control->HasCountdown());
+        EXPECT_FLOAT_EQ(scene.control->timeRemaining, 30.0f);
     }
 }
 
@@ -233,6 +242,49 @@ TEST(LevelBottles, OwnersOfTheSpecialBottlesSeeOneOnEverySecondStand) {
     }
 }
 
+TEST(LevelBottles, ASwappedBottleKeepsThePlaceholdersMoverHealthAndSize) {
+    LevelScene scene(
+        GameMode::F,
+        [](LevelControl&, engine::GameObject& root) {
+            TargetPlan plan;
+            plan.kind = TargetKind::Bottle;
+            plan.name = "placeholder";
+            plan.health = 30.0f;
+            plan.scale = 1.5f;
+            plan.waypoints = {{0.0f, 1.0f, 8.0f}, {0.0f, 1.6f, 8.0f}};
+            plan.moveSpeed = 0.6f;
+            BuildTarget(plan, &root);
+        },
+        [] {
+            auto& models = GameData::Current().catalogue.PrefabsBottles;
+            models.clear();
+            models.emplace_back("model 0", [](engine::GameObject& root) {
+                TargetPlan plan;
+                plan.kind = TargetKind::Bottle;
+                plan.replaceDefaultBottle = false;
+                BuildTarget(plan, &root);
+            });
+        });
+    ASSERT_EQ(scene.control->listAllBottles.size(), 1u);
+    engine::GameObject* bottleObject = scene.control->listAllBottles.front().Get();
+    ASSERT_NE(bottleObject, nullptr);
+    EXPECT_EQ(scene.harness.Find("placeholder"), nullptr);
+    EXPECT_NEAR(bottleObject->GetTransform().LossyScale().x, 1.5f, 1e-4f);
+
+    const float startHeight = bottleObject->GetTransform().Position().y;
+    scene.Play();
+    scene.harness.RunFor(0.5);
+    EXPECT_GT(bottleObject->GetTransform().Position().y, startHeight + 0.2f) << "the floating bottle stood still";
+
+    // Three shots of the Pistol's first damage level.
+    auto* bottle = bottleObject->GetComponent<TargetBehaviorDerivedBottle>();
+    bottle->TakeDamage(10.0f, "BottleBody");
+    bottle->TakeDamage(10.0f, "BottleBody");
+    EXPECT_FALSE(bottle->isDead);
+    bottle->TakeDamage(10.0f, "BottleBody");
+    EXPECT_TRUE(bottle->isDead);
+}
+
 TEST(LevelBullets, TheHeavyGunCarriesSixTimesTheBullets) {
     LevelScene scene(
         GameMode::C,
@@ -290,18 +342,34 @@ TEST(LevelSetup, OwnedGunsAreCountedAtEveryLevelStartAndAllGunsGivesEveryOne) {
     }
 }
 
-TEST(LevelFile, ALevelWhoseFileDidNotLoadSendsThePlayerBackToTheMenu) {
-    testsupport::SceneHarness harness;
-    TopCanvas::hasGameStarted = true;
-    TopCanvas::gameMode = GameMode::C;
-    TopCanvas::LevelIndex = 1;
-    ModeDictionary level;
-    level.modeLevelName = "classic_01";
-    GameData::Current().catalogue.modeDictionaries.assign(1, level);
-    engine::LogCapture log;
-    auto* manager = engine::GameObject::Create("LevelManager")->AddComponent<LevelManager>();
-    EXPECT_TRUE(log.Contains("classic_01) did not load; back to the main menu"));
-    EXPECT_EQ(manager->currentLevelGO, nullptr);
+TEST(LevelFile, ALevelThatCannotBePlayedIsRefusedAndThePlayerGoesBackToTheMenu) {
+    struct Case {
+        int levelIndex;
+        std::string logged;
+    };
+    const std::vector<Case> cases = {
+        {1, "classic_01) did not load; back to the main menu"},
+        {2, "no level 2 of mode C (its list holds 1); back to the main menu"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.levelIndex);
+        testsupport::SceneHarness harness;
+        for (GameMap map : {GameMap::MainMenu, GameMap::SY}) {
+            harness.Runtime().Scenes().Register(GetBuildIndex(map), std::string(NameOf(map)), [] {});
+        }
+        TopCanvas::hasGameStarted = true;
+        TopCanvas::gameMode = GameMode::C;
+        TopCanvas::LevelIndex = c.levelIndex;
+        ModeDictionary level;
+        level.modeLevelName = "classic_01";
+        GameData::Current().catalogue.modeDictionaries.assign(1, level);
+        engine::LogCapture log;
+        auto* manager = engine::GameObject::Create("LevelManager")->AddComponent<LevelManager>();
+        EXPECT_TRUE(log.Contains(c.logged));
+        EXPECT_EQ(manager->currentLevelGO, nullptr);
+        harness.Frame();
+        EXPECT_EQ(harness.Runtime().Scenes().ActiveSceneIndex(), GetBuildIndex(GameMap::MainMenu));
+    }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "SceneHarness.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
 #include "engine/prefs/Preferences.h"
 #include "game/catalogue/DamageClass.h"
 #include "game/catalogue/MagazineClass.h"
@@ -74,8 +75,16 @@ TEST_F(PlayerGunsTest, WeaponChangeEndsWhenNothingIsOwned) {
     EXPECT_TRUE(player->CurrentGunObject()->ActiveSelf());
 }
 
-TEST_F(PlayerGunsTest, AStaleStoredGunIsClampedToTheTen) {
-    EXPECT_EQ(Build(42)->currentGunIndex, PlayerController::kGunCount - 1);
+TEST_F(PlayerGunsTest, AStoredGunThatDoesNotExistDrawsThePistolAndStoresIt) {
+    for (int stored : {42, PlayerController::kGunCount, -1}) {
+        SCOPED_TRACE(stored);
+        PlayerController* player = Build(stored);
+        EXPECT_EQ(player->currentGunIndex, static_cast<int>(GunNames::Pistol));
+        EXPECT_TRUE(player->CurrentGunObject()->ActiveSelf());
+        EXPECT_EQ(engine::Preferences::Get().GetInt(PreferenceKeys::pk_GunNo), static_cast<int>(GunNames::Pistol));
+        engine::Destroy(&player->Owner());
+        harness_.Frame();
+    }
 }
 
 TEST_F(PlayerGunsTest, TheRivalGetsAGunOfThePlayersClass) {

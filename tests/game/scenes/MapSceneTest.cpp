@@ -5,12 +5,15 @@
 #include "SceneHarness.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Template.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
+#include "game/catalogue/GameData.h"
 #include "game/core/PreferenceKeys.h"
 #include "game/core/TopCanvas.h"
 #include "game/scenes/GameScenes.h"
+#include "game/shooting/LevelControl.h"
 
 namespace game {
 namespace {
@@ -19,6 +22,13 @@ namespace {
 void Open(testsupport::SceneHarness& harness, GameMap map, std::optional<int> gunNo = std::nullopt) {
     SetUpGame(harness.Runtime().Scenes());
     TopCanvas::hasGameStarted = true;
+    // An empty level, so the map holds nothing but its own scenery and the player.
+    TopCanvas::gameMode = GameMode::C;
+    TopCanvas::LevelIndex = 1;
+    ModeDictionary level;
+    level.modeLevelName = "empty";
+    level.modeLevel = engine::Template("empty", [](engine::GameObject& root) { root.AddComponent<LevelControl>(); });
+    GameData::Current().catalogue.modeDictionaries.assign(1, level);
     if (gunNo) {
         engine::Preferences::Get().SetInt(PreferenceKeys::pk_GunNo, *gunNo);
     }
@@ -65,11 +75,12 @@ TEST(MapSceneTest, TheMainCameraStandsAtTheCounterAndTheGunHasItsOwnCamera) {
     EXPECT_LT(grip.y, 0.45f);
 }
 
-TEST(MapSceneTest, TheHeldGunIsTheSelectedOneClampedToTheTen) {
+TEST(MapSceneTest, TheHeldGunIsTheSelectedOneOrThePistol) {
     const struct {
         std::optional<int> stored;
         const char* shown;
-    } cases[] = {{std::nullopt, "Gun Pistol"}, {6, "Gun Shotgun"}, {9, "Gun PDR"}, {42, "Gun PDR"}, {-3, "Gun Pistol"}};
+    } cases[] = {
+        {std::nullopt, "Gun Pistol"}, {6, "Gun Shotgun"}, {9, "Gun PDR"}, {42, "Gun Pistol"}, {-3, "Gun Pistol"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.shown);
         testsupport::SceneHarness harness;
