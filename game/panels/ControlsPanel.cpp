@@ -134,7 +134,7 @@ ControlsPanel* BuildControlsPanel(engine::GameObject* parent) {
     engine::GameObject* group = ui::AddStretched(*root, "Group");
     panel->group = group;
     // First, so the controls draw over the scope's black; it hides with them while a bullet is followed.
-    BuildScopeOverlay(*group);
+    BuildScopeOverlay(*group, *root);
 
     panel->fireLeft =
         AddRoundButton(*group, "BtnFireLeft", {0.0f, 0.0f}, {220.0f, 300.0f}, 200.0f, Caption(TextId::ControlsFire));

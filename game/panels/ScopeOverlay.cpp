@@ -68,7 +68,7 @@ void ScopeOverlay::Update() {
     }
 }
 
-ScopeOverlay* BuildScopeOverlay(engine::GameObject& parent) {
+ScopeOverlay* BuildScopeOverlay(engine::GameObject& parent, engine::GameObject& host) {
     engine::GameObject* view = ui::AddStretched(parent, "ScopeOverlay");
     ui::AddImage(*ui::AddPlaced(*view, "Lens", {0.5f, 0.5f}, {0.0f, 0.0f}, {kLens, kLens}), engine::Color::White(),
                  "scope_lens")
@@ -80,7 +80,7 @@ ScopeOverlay* BuildScopeOverlay(engine::GameObject& parent) {
     AddBar(*view, "Bottom", {0.0f, -edge}, {kLens + kOverlap * 2.0f, kBeyond});
     AddReticle(*view);
     view->SetActive(false);
-    auto* overlay = parent.AddComponent<ScopeOverlay>();
+    auto* overlay = host.AddComponent<ScopeOverlay>();
     overlay->view = view;
     return overlay;
 }

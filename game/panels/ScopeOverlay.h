@@ -25,7 +25,8 @@ private:
     bool shown_ = false;
 };
 
-// The overlay under `parent`, hidden until a scoped gun is scoped in.
-ScopeOverlay* BuildScopeOverlay(engine::GameObject& parent);
+// The overlay drawn under `parent`, hidden until a scoped gun is scoped in, and watched from `host`: an object
+// that stays active while the controls hide, so the gun camera comes back when the scope comes off meanwhile.
+ScopeOverlay* BuildScopeOverlay(engine::GameObject& parent, engine::GameObject& host);
 
 }  // namespace game

@@ -47,7 +47,10 @@ protected:
         engine::Preferences::Get().SetInt(PreferenceKeys::GunOwnershipKey(number), number);
         engine::Preferences::Get().SetInt(PreferenceKeys::pk_GunNo, number);
         LevelManager::BulletsCount = 100;
-        player_ = BuildPlayer(engine::GameObject::Create("Level"));
+        engine::GameObject* level = engine::GameObject::Create("Level");
+        player_ = BuildPlayer(level);
+        overlay_ = level->GetComponentInChildren<ScopeOverlay>();
+        ASSERT_NE(overlay_, nullptr);
         harness_.Frame();
         harness_.Frame();
         gun_ = player_->CurrentGun();
@@ -61,6 +64,7 @@ protected:
 
     testsupport::SceneHarness harness_;
     PlayerController* player_ = nullptr;
+    ScopeOverlay* overlay_ = nullptr;
     GunMechanics* gun_ = nullptr;
     const engine::Transform* model_ = nullptr;
     engine::Vector3 restPosition_;
@@ -93,6 +97,7 @@ TEST_P(ScopeTest, ZoomsByTheGunsDataInAQuarterSecondAndComesBackExactly) {
     EXPECT_FLOAT_EQ(look.YSensitivity, 0.07f / gun_->zoom);
     // A scope is looked through, with the gun camera off; any other gun is raised to the eye.
     EXPECT_EQ(ScopeOverlay::LookingThroughScope(), hasScope);
+    EXPECT_EQ(overlay_->view->ActiveInHierarchy(), hasScope);
     EXPECT_EQ(player_->GunCamera->Enabled(), !hasScope);
     EXPECT_GT(FromRest(), 0.05f);
 
@@ -102,6 +107,7 @@ TEST_P(ScopeTest, ZoomsByTheGunsDataInAQuarterSecondAndComesBackExactly) {
     EXPECT_EQ(look.XSensitivity, 0.13f);
     EXPECT_EQ(look.YSensitivity, 0.07f);
     EXPECT_FALSE(ScopeOverlay::LookingThroughScope());
+    EXPECT_FALSE(overlay_->view->ActiveInHierarchy());
     EXPECT_TRUE(player_->GunCamera->Enabled());
     EXPECT_LT(FromRest(), kAtRest);
 }
