@@ -98,6 +98,15 @@ void Crosshair(IconCell& cell) {
     cell.Fill(Union({Ring(kCentre, 0.3f, 0.03f), ticks, Circle(kCentre, 0.04f)}), kWhite);
 }
 
+// The rim of a scope's view: black all round a clear lens with a soft dark edge; stretched over the middle of
+// the screen, with black beside it.
+void ScopeLens(IconCell& cell) {
+    const Color black = Color::FromBytes(0, 0, 0);
+    cell.Fill(Subtract(Box(kCentre, {0.5f, 0.5f}), Circle(kCentre, 0.47f)), black);
+    cell.Fill(Ring(kCentre, 0.46f, 0.02f), Color::FromBytes(0, 0, 0, 150));
+    cell.Fill(Ring(kCentre, 0.43f, 0.02f), Color::FromBytes(0, 0, 0, 60));
+}
+
 void Tick(IconCell& cell) {
     const IconShape mark =
         Union({Capsule({0.2f, 0.52f}, {0.42f, 0.28f}, 0.07f), Capsule({0.42f, 0.28f}, {0.82f, 0.74f}, 0.07f)});
@@ -160,11 +169,13 @@ void Hostage(IconCell& cell) {
 
 const std::vector<IconRecipe>& IconSymbolRecipes() {
     static const std::vector<IconRecipe> recipes{
-        {"coin", Coin},   {"star", FilledStar}, {"star_empty", EmptyStar}, {"infinity", Infinity},
-        {"time", Clock},  {"lock", Lock},       {"heart", Heart},          {"gift", Gift},
-        {"video", Video}, {"ammo", Ammo},       {"crosshair", Crosshair},  {"tick", Tick},
-        {"cross", Cross}, {"arrow", Arrow},     {"settings", Gear},        {"home", Home},
-        {"pause", Pause}, {"disc", Disc},       {"hostage", Hostage},      {"retry", Retry},
+        {"coin", Coin},         {"star", FilledStar},     {"star_empty", EmptyStar},
+        {"infinity", Infinity}, {"time", Clock},          {"lock", Lock},
+        {"heart", Heart},       {"gift", Gift},           {"video", Video},
+        {"ammo", Ammo},         {"crosshair", Crosshair}, {"tick", Tick},
+        {"cross", Cross},       {"arrow", Arrow},         {"settings", Gear},
+        {"home", Home},         {"pause", Pause},         {"disc", Disc},
+        {"hostage", Hostage},   {"retry", Retry},         {"scope_lens", ScopeLens},
     };
     return recipes;
 }

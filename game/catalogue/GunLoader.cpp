@@ -17,6 +17,12 @@ constexpr float kMaxPercent = 100.0f;
 // Seconds; a gun that could fire with no pause at all would empty its magazine in one frame.
 constexpr float kMinFireRate = 0.01f;
 constexpr float kMaxHandlingSeconds = 10.0f;
+// A zoom below 1 would widen the view; past about 12 the scope shows nothing but a blur of one target.
+constexpr float kMinZoom = 1.0f;
+constexpr float kMaxZoom = 12.0f;
+// Scoping in must not be instant (the view would jump) nor drag on past a second.
+constexpr float kMinScopeSeconds = 0.05f;
+constexpr float kMaxScopeSeconds = 1.0f;
 
 // A track's values, and its starting level (a save's stored level replaces it in the level scene).
 template <class Track, class Value>
@@ -47,6 +53,8 @@ GunSpecs ReadGun(engine::DataEntry& entry, std::optional<GunNames>& name) {
     gun.DamageValue = entry.Float("DamageValue", 0.0f, kMaxPercent);
     gun.handling.fireRate = entry.Float("fireRate", kMinFireRate, kMaxHandlingSeconds);
     gun.handling.reloadTime = entry.Float("reloadTime", 0.0f, kMaxHandlingSeconds);
+    gun.handling.zoom = entry.Float("zoom", kMinZoom, kMaxZoom);
+    gun.handling.scopeTime = entry.Float("scopeTime", kMinScopeSeconds, kMaxScopeSeconds);
     ReadTrack(entry.Object("damage"), "damageLevel", "DamageLevel", gun.damage, &DamageClass::damageLevel,
               &DamageClass::DamageLevel, &DamageClass::Damage, 0.0f, kMaxDamage);
     ReadTrack(entry.Object("range"), "rangeLevel", "RangeLevel", gun.range, &RangeClass::rangeLevel,

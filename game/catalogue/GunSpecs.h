@@ -9,11 +9,14 @@
 
 namespace game {
 
-// How a gun handles in the hand: the least time between shots and how long the reload takes, in seconds. The
-// defaults are for a gun whose data entry was left out as bad: an ordinary handgun's pace.
+// How a gun handles in the hand: the least time between shots and how long the reload takes, in seconds, how
+// many times the scope magnifies the view and how long it takes to get there. The defaults are for a gun whose
+// data entry was left out as bad: an ordinary handgun's pace and a mild zoom.
 struct GunHandling {
     float fireRate = 0.3f;
     float reloadTime = 1.5f;
+    float zoom = 1.3f;
+    float scopeTime = 0.25f;
 };
 
 // What the menu shows, sells and upgrades of one gun.

@@ -13,6 +13,7 @@
 #include "game/input/ButtonState.h"
 #include "game/level/LevelManager.h"
 #include "game/match/GunsBase.h"
+#include "game/panels/ScopeOverlay.h"
 #include "game/player/PlayerController.h"
 #include "game/shooting/GunMechanics.h"
 #include "game/shooting/LevelControl.h"
@@ -136,6 +137,8 @@ ControlsPanel* BuildControlsPanel(engine::GameObject* parent) {
     auto* panel = root->AddComponent<ControlsPanel>();
     engine::GameObject* group = ui::AddStretched(*root, "Group");
     panel->group = group;
+    // First, so the controls draw over the scope's black; it hides with them while a bullet is followed.
+    BuildScopeOverlay(*group, *root);
 
     panel->fireLeft =
         AddRoundButton(*group, "BtnFireLeft", {0.0f, 0.0f}, {220.0f, 300.0f}, 200.0f, Caption(TextId::ControlsFire));

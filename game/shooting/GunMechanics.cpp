@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
@@ -15,6 +16,7 @@
 #include "engine/prefs/Preferences.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Image.h"
+#include "game/art/GunModels.h"
 #include "game/art/SoundLibrary.h"
 #include "game/catalogue/GameData.h"
 #include "game/core/InstanceOf.h"
@@ -29,6 +31,7 @@
 #include "game/shooting/ExtraTarget.h"
 #include "game/shooting/FlyingPiece.h"
 #include "game/shooting/GunHandling.h"
+#include "game/shooting/GunMotion.h"
 #include "game/shooting/LevelControl.h"
 #include "game/shooting/PlayerRig.h"
 #include "game/shooting/ShootingKit.h"
@@ -38,8 +41,7 @@
 namespace game {
 namespace {
 
-// Scoping slows the look down this much, so small corrections stay small under the magnified view.
-constexpr float kScopeSensitivity = 3.0f;
+constexpr float kDegreesToRadians = std::numbers::pi_v<float> / 180.0f;
 // Shots and aim never meet the gun in hand or its spent casings.
 constexpr int kShotLayers = ~(1 << kGunLayer);
 
@@ -76,11 +78,33 @@ void GunMechanics::Awake() {
     const GunHandling handling = HandlingOf(gun);
     fireRate = handling.fireRate;
     ReloadTime = handling.reloadTime;
+    zoom = handling.zoom;
+    scopeTime = handling.scopeTime;
+    AddMotion(handling);
     if (!GunFireSound) {
         GunFireSound = SoundLibrary::Get(SoundLibrary::ShotFor(gun));
     }
     if (!ReloadClip) {
         ReloadClip = SoundLibrary::Get(SoundId::Reload);
+    }
+}
+
+void GunMechanics::AddMotion(const GunHandling& handling) {
+    const GunModelInfo model = GunModel(gun);
+    if (ShellEjectionPoint == nullptr) {
+        // The port sits on the right of the receiver, a little behind the muzzle, throwing up and out.
+        ShellEjectionPoint = engine::GameObject::Create("ShellEjectionPoint", &Owner());
+        ShellEjectionPoint->GetTransform().SetLocalPosition({0.02f, model.muzzle.y, model.muzzle.z * 0.3f});
+        ShellEjectionPoint->GetTransform().SetLocalRotation(
+            engine::Quaternion::LookRotation(engine::Vector3{1.0f, 0.6f, -0.2f}.Normalized(), engine::Vector3::Up()));
+    }
+    if (muzzlePoint_ == nullptr) {
+        muzzlePoint_ = engine::GameObject::Create("Muzzle", &Owner());
+        muzzlePoint_->GetTransform().SetLocalPosition(model.muzzle);
+    }
+    if (gunAnimator == nullptr) {
+        gunAnimator = Owner().AddComponent<engine::Animator>();
+        gunAnimator->SetController(GunMotion(gun, handling));
     }
 }
 
@@ -104,7 +128,13 @@ void GunMechanics::Start() {
     }
     impactDelay = TopCanvas::gameMap.Get() == GameMap::SR ? 0.1f : 0.15f;
     timer = fireRate;
-    FOVMainCurrent = FOVMainMax;
+    FOVMainMin = ZoomedFieldOfView(FOVMainMax, zoom);
+    EaseTowards(FOVMainMax);
+}
+
+float GunMechanics::ZoomedFieldOfView(float fieldOfView, float zoom) {
+    const float half = std::tan(fieldOfView * 0.5f * kDegreesToRadians);
+    return 2.0f * std::atan(half / std::max(zoom, 1.0f)) / kDegreesToRadians;
 }
 
 void GunMechanics::CheckAccessoryLevels() {
@@ -147,12 +177,22 @@ void GunMechanics::Update() {
     }
 }
 
+void GunMechanics::EaseTowards(float fieldOfView) {
+    const engine::Camera* camera = MainCamera();
+    easeFrom_ = camera != nullptr ? camera->FieldOfView() : FOVMainCurrent;
+    easeTime_ = 0.0f;
+    FOVMainCurrent = fieldOfView;
+}
+
 void GunMechanics::EaseFieldOfView() {
-    const float t = std::clamp(engine::Time::DeltaTime() * scopedSpeed, 0.0f, 1.0f);
+    // A fixed time rather than a share of each frame, so the zoom arrives when the gun is up at any frame rate.
+    easeTime_ += engine::Time::DeltaTime();
+    const float t = scopeTime > 0.0f ? std::clamp(easeTime_ / scopeTime, 0.0f, 1.0f) : 1.0f;
     const float s = 3.0f * t * t - 2.0f * t * t * t;
+    const float fieldOfView = easeFrom_ + (FOVMainCurrent - easeFrom_) * s;
     auto ease = [&](engine::Camera* camera) {
         if (camera != nullptr) {
-            camera->SetFieldOfView(FOVMainCurrent * s + camera->FieldOfView() * (1.0f - s));
+            camera->SetFieldOfView(fieldOfView);
         }
     };
     ease(MainCamera());
@@ -371,12 +411,14 @@ void GunMechanics::FlashAtMuzzle() {
     if (camera == nullptr) {
         return;
     }
-    // The held gun is drawn by its own camera; a flash in the world where its muzzle appears to be reads the same
-    // and lights up with the scene.
+    // At the muzzle as it stands mid-recoil, and drawn by the gun camera with the gun, so the two line up whatever
+    // the zoom of the main camera.
     const engine::Transform& eye = camera->GetTransform();
+    const engine::Transform& muzzle = muzzlePoint_ != nullptr ? muzzlePoint_->GetTransform() : eye;
     engine::GameObject* flash = engine::GameObject::Create("MuzzleFlash");
-    flash->GetTransform().SetPosition(eye.Position() + eye.Forward() * 0.7f + eye.Right() * 0.16f - eye.Up() * 0.1f);
-    flash->GetTransform().SetRotation(engine::Quaternion::LookRotation(eye.Up(), eye.Forward()));
+    flash->SetLayer(kGunLayer);
+    flash->GetTransform().SetPosition(muzzle.Position());
+    flash->GetTransform().SetRotation(engine::Quaternion::LookRotation(muzzle.Up(), muzzle.Forward()));
     flash->AddComponent<EffectBurst>()->bursts = GameData::Current().effects.muzzleFlash;
 }
 
@@ -423,21 +465,23 @@ void GunMechanics::Scope(bool scoped) {
     }
     if (rig != nullptr && rig->lookControl != nullptr) {
         LookControl& look = *rig->lookControl;
-        // The unscoped values are kept rather than multiplied back, so any number of scope cycles ends exactly
-        // where it began.
+        // The look slows by the zoom, so a drag moves the magnified view as far on screen as it did before. The
+        // unscoped values are kept rather than multiplied back, so any number of scope cycles ends exactly where
+        // it began.
+        const float slower = std::max(zoom, 1.0f);
         if (scoped) {
             unscopedSensitivity = engine::Vector2{look.XSensitivity, look.YSensitivity};
-            look.XSensitivity /= kScopeSensitivity;
-            look.YSensitivity /= kScopeSensitivity;
+            look.XSensitivity /= slower;
+            look.YSensitivity /= slower;
         } else if (unscopedSensitivity.Get().x > 0.0f) {
             look.XSensitivity = unscopedSensitivity.Get().x;
             look.YSensitivity = unscopedSensitivity.Get().y;
         } else {
-            look.XSensitivity *= kScopeSensitivity;
-            look.YSensitivity *= kScopeSensitivity;
+            look.XSensitivity *= slower;
+            look.YSensitivity *= slower;
         }
     }
-    FOVMainCurrent = scoped ? FOVMainMin : FOVMainMax;
+    EaseTowards(scoped ? FOVMainMin : FOVMainMax);
     if (gunAnimator != nullptr) {
         gunAnimator->SetBool("Scoped", scoped);
         gunAnimator->SetTrigger("scope");

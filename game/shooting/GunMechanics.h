@@ -57,11 +57,14 @@ public:
     // Read from the gun's data as it wakes.
     float ReloadTime = GunHandling{}.reloadTime;
     float fireRate = GunHandling{}.fireRate;
-    float scopedSpeed = 1.0f;
+    // How many times the scope magnifies the view, and the seconds it takes to get there and back.
+    float zoom = GunHandling{}.zoom;
+    float scopeTime = GunHandling{}.scopeTime;
     float impactDelay = 0.15f;
+    // The field of view the cameras are easing to, the unscoped one, and the scoped one the zoom gives.
     float FOVMainCurrent = 60.0f;
     float FOVMainMax = 60.0f;
-    float FOVMainMin = 50.0f;
+    float FOVMainMin = 60.0f;
     bool isReloading = false;
 
     DamageClass damageClass;
@@ -101,6 +104,9 @@ public:
     // Toggles the scope; refused while reloading.
     void Scope();
     void Scope(bool scoped);
+    // The field of view that magnifies `fieldOfView` `zoom` times: the tangent of the half angle shrinks by it.
+    static float ZoomedFieldOfView(float fieldOfView, float zoom);
+
     // Weapon change is allowed only when the gun is neither reloading nor scoped.
     bool WeaponChangeAllowed() const { return !isReloading && !isScoped; }
 
@@ -116,7 +122,11 @@ protected:
 
 private:
     engine::Camera* MainCamera() const;
+    // Starts the cameras' ease towards `fieldOfView`, from wherever they are now.
+    void EaseTowards(float fieldOfView);
     void EaseFieldOfView();
+    // The gun's own motion and the points its flash and shells come from, for a model built without them.
+    void AddMotion(const GunHandling& handling);
     void TrackAim();
     void HitOne(const engine::RaycastHit& hit);
     void PlaceImpact(const engine::RaycastHit& hit);
@@ -128,6 +138,10 @@ private:
     static inline engine::ProcessStatic<engine::Vector2> unscopedSensitivity{};
 
     engine::AudioSource* fireSource_ = nullptr;
+    engine::GameObject* muzzlePoint_ = nullptr;
+    // The field of view each ease starts from, and the seconds it has run.
+    float easeFrom_ = 60.0f;
+    float easeTime_ = 0.0f;
 };
 
 }  // namespace game

@@ -68,8 +68,11 @@ TEST(ShippedDataTest, GunsRunFromAWeakCheapPistolToAStrongSlowSniperAndAFastHmgW
     EXPECT_LT(hmg->handling.fireRate, pistol->handling.fireRate);
     EXPECT_LT(pistol->handling.fireRate, sniper->handling.fireRate);
     EXPECT_LT(pistol->handling.reloadTime, hmg->handling.reloadTime);
+    EXPECT_GE(sniper->handling.zoom, 4.0f);
     for (const GunSpecs& gun : data.gunSpecs) {
         EXPECT_LE(gun.magazine.MagazineBullets, hmg->magazine.MagazineBullets) << gun.modelName;
+        EXPECT_GT(gun.handling.zoom, 1.0f) << gun.modelName;
+        EXPECT_LE(gun.handling.zoom, sniper->handling.zoom) << gun.modelName;
         EXPECT_EQ(gun.damage.Damage, gun.damage.DamageLevel.front()) << gun.modelName;
     }
 }
@@ -132,6 +135,8 @@ TEST_F(BrokenDataTest, EachFaultIsOneClearLineAndTheGoodEntriesStay) {
         {"guns.json", R"("fireRate": 0.35,)", R"("fireRate": -0.35,)",
          "guns.json: entry 1: field \"fireRate\": expected 0.01 to 10, found -0.35"},
         {"guns.json", R"("reloadTime": 1.6,)", "", "guns.json: entry 2: field \"reloadTime\": missing"},
+        {"guns.json", R"("zoom": 1.3,)", R"("zoom": 0.5,)",
+         "guns.json: entry 1: field \"zoom\": expected 1 to 12, found 0.5"},
         {"guns.json", R"("fireRate": 0.25,)", R"("fireRate": "fast",)",
          "guns.json: entry 3: field \"fireRate\": expected a number, found text"},
         {"modes.json", R"("mode": "F")", R"("mode": "Q")",

@@ -157,7 +157,7 @@ TEST(GunMechanics, ScopeRestoresSensitivityAndKeepsWeaponChangeOffThroughReload)
     gun.ReloadTime = 0.5f;
 
     gun.Scope();
-    EXPECT_FLOAT_EQ(look->XSensitivity, 0.13f / 3.0f);
+    EXPECT_FLOAT_EQ(look->XSensitivity, 0.13f / gun.zoom);
     gun.Reload();
     gun.Scope();  // refused while reloading
     EXPECT_TRUE(GunMechanics::isScoped.Get());
