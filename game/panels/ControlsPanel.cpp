@@ -175,6 +175,15 @@ ControlsPanel* BuildControlsPanel(engine::GameObject* parent) {
     panel->crosshair->SetRaycastTarget(false);
     ShootingKit::Get().crosshair = engine::Ref<engine::Image>(panel->crosshair);
     ShootingKit::Get().defaultAimColor = engine::Color::FromBytes(0, 255, 0);
+
+    // Shown by the gun while the crosshair rests on a hostage, just under it where the eye already is.
+    engine::GameObject* warning =
+        ui::AddPlaced(*group, "HostageWarning", {0.5f, 0.5f}, {0.0f, -90.0f}, {460.0f, 56.0f});
+    ui::AddImage(*warning, {0.55f, 0.05f, 0.05f, 0.85f})->SetRaycastTarget(false);
+    ui::AddText(*ui::AddStretched(*warning, "Label"), Caption(TextId::ControlsHostageWarning), 30.0f,
+                engine::Color::White(), engine::TextAnchor::MiddleCenter, true);
+    warning->SetActive(false);
+    ShootingKit::Get().hostageWarning = engine::Ref<engine::GameObject>(warning);
     return panel;
 }
 

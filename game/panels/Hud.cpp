@@ -110,9 +110,6 @@ void BuildNotices(engine::GameObject& gamePlay, LevelManager& manager) {
     manager.RewardBasicBubble = hud::AddScoreBubble(manager.RewardBubbleText->Owner());
     manager.RewardHighBubble = hud::AddScoreBubble(manager.RewardBubbleHighText->Owner());
 
-    engine::GameObject* crosshair = ui::AddPlaced(gamePlay, "Crosshair", {0.5f, 0.5f}, {0.0f, 0.0f}, {48.0f, 48.0f});
-    ShootingKit::Get().crosshair = ui::AddImage(*crosshair, kWhite, "crosshair");
-
     manager.WaveNotification =
         ui::AddPlaced(gamePlay, "WaveNotification", {0.5f, 0.5f}, {0.0f, 260.0f}, {520.0f, 100.0f});
     ui::AddImage(*manager.WaveNotification, kPanel);

@@ -2,6 +2,7 @@
 
 #include "SceneHarness.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
 #include "engine/input/Input.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/ui/Button.h"
@@ -85,6 +86,20 @@ TEST_F(ControlsPanelTest, TheWeaponChangeButtonShowsOnlyOnceAGunWasBought) {
     EXPECT_FALSE(panel_->weaponChangeButton->Owner().ActiveInHierarchy());
     panel_->PressWeaponChange();
     EXPECT_EQ(player_->currentGunIndex, 0);
+}
+
+TEST_F(ControlsPanelTest, TheHostageWarningShowsExactlyWhileTheAimIsOnAHostage) {
+    GunMechanics* pistol = player_->CurrentGun();
+    ASSERT_NE(pistol, nullptr);
+    engine::GameObject* warning = engine::Runtime::Current()->FindObject("HostageWarning");
+    EXPECT_EQ(warning, nullptr) << "hidden until the aim finds a hostage";
+    pistol->CheckWhatIsBeingAimed("Hostage");
+    warning = engine::Runtime::Current()->FindObject("HostageWarning");
+    ASSERT_NE(warning, nullptr);
+    for (const char* tag : {"BottleBody", "TargetNeck", "Untagged"}) {
+        pistol->CheckWhatIsBeingAimed(tag);
+        EXPECT_FALSE(warning->ActiveSelf()) << tag;
+    }
 }
 
 }  // namespace
