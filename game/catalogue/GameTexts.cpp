@@ -9,6 +9,23 @@ const std::string& GameTexts::Caption(TextId id) const {
     return IsDefined(id) ? captions[static_cast<std::size_t>(id)] : none;
 }
 
+TextId LevelCaptionOf(GameMode mode) {
+    switch (mode) {
+        case GameMode::R:
+            return TextId::LevelCaptionRush;
+        case GameMode::B:
+            return TextId::LevelCaptionBonus;
+        case GameMode::F:
+            return TextId::LevelCaptionFloating;
+        case GameMode::I:
+            return TextId::LevelCaptionInfinite;
+        case GameMode::M:
+            return TextId::LevelCaptionMatch;
+        default:
+            return TextId::LevelCaption;
+    }
+}
+
 const std::string& Caption(TextId id) { return GameData::Current().texts.Caption(id); }
 
 std::string Caption(TextId id, std::initializer_list<std::string_view> values) {

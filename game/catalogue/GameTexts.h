@@ -8,6 +8,7 @@
 
 #include "game/catalogue/TextId.h"
 #include "game/core/EnumNames.h"
+#include "game/core/GameMode.h"
 #include "game/core/RewardTypes.h"
 
 namespace game {
@@ -48,6 +49,9 @@ struct GameTexts {
     }
     const std::string& Caption(TextId id) const;
 };
+
+// The caption a result panel puts before a level's number, naming the mode it was played in.
+TextId LevelCaptionOf(GameMode mode);
 
 // The captions of this run's data, plain and with their "{}" filled by `values` in turn.
 const std::string& Caption(TextId id);

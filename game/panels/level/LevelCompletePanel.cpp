@@ -1,4 +1,5 @@
 #include "game/panels/level/LevelCompletePanel.h"
+#include "game/core/TopCanvas.h"
 
 #include <string_view>
 
@@ -140,8 +141,8 @@ void BuildLevelCompletePanel(engine::GameObject& root) {
     engine::GameObject* card = panel::AddMainCard(root, {1520.0f, 960.0f}, {0.0f, -20.0f}, &window);
 
     panel::AddTitle(*card, Caption(TextId::CompleteTitle), {0.0f, 400.0f}, 1100.0f, 92.0f);
-    panel::AddLabel(*card, "LevelCaption", Caption(TextId::LevelCaption), {-95.0f, 330.0f}, {180.0f, 50.0f}, 36.0f,
-                    panel::kMuted, true, TextAnchor::MiddleRight);
+    panel::AddLabel(*card, "LevelCaption", Caption(LevelCaptionOf(TopCanvas::gameMode)), {-265.0f, 330.0f},
+                    {520.0f, 50.0f}, 36.0f, panel::kMuted, true, TextAnchor::MiddleRight);
     refs->CompleteLevelTxt = panel::AddLabel(*card, "CompleteLevelTxt", "", {105.0f, 330.0f}, {200.0f, 50.0f}, 40.0f,
                                              panel::kText, true, TextAnchor::MiddleLeft);
     AddStars(*card, *refs);

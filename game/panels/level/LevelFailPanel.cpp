@@ -1,4 +1,5 @@
 #include "game/panels/level/LevelFailPanel.h"
+#include "game/core/TopCanvas.h"
 
 #include <string_view>
 
@@ -123,8 +124,8 @@ void BuildLevelFailPanel(engine::GameObject& root) {
     engine::GameObject* card = panel::AddMainCard(root, {1340.0f, 900.0f});
 
     panel::AddTitle(*card, Caption(TextId::FailTitle), {0.0f, 355.0f}, 1000.0f, 88.0f, panel::kDanger);
-    panel::AddLabel(*card, "LevelCaption", Caption(TextId::LevelCaption), {-95.0f, 280.0f}, {180.0f, 50.0f}, 38.0f,
-                    panel::kMuted, true, TextAnchor::MiddleRight);
+    panel::AddLabel(*card, "LevelCaption", Caption(LevelCaptionOf(TopCanvas::gameMode)), {-265.0f, 280.0f},
+                    {520.0f, 50.0f}, 38.0f, panel::kMuted, true, TextAnchor::MiddleRight);
     refs->FailLevelTxt = panel::AddLabel(*card, "FailLevelTxt", "", {105.0f, 280.0f}, {200.0f, 50.0f}, 42.0f,
                                          panel::kText, true, TextAnchor::MiddleLeft);
     AddReason(*card, *refs);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "PanelTestSupport.h"
@@ -80,6 +81,27 @@ TEST(LevelManagerReferences, TheFiguresOfLevelTwelveWithThreeStarsCountUpTo480An
     scene.harness.RunFor(3.0);
     EXPECT_EQ(refs->RewardBasic->GetText(), "480");
     EXPECT_EQ(refs->BonusScore->GetText(), "280");
+}
+
+TEST(LevelManagerReferences, TheResultPanelsNameTheModeBeforeTheLevelNumber) {
+    const std::vector<std::pair<GameMode, std::string>> cases = {{GameMode::C, "LEVEL"},
+                                                                 {GameMode::R, "RUSH LEVEL"},
+                                                                 {GameMode::B, "BONUS LEVEL"},
+                                                                 {GameMode::F, "FLOATING LEVEL"},
+                                                                 {GameMode::I, "INFINITE LEVEL"}};
+    for (const auto& [mode, caption] : cases) {
+        SCOPED_TRACE(caption);
+        PanelScene scene(mode);
+        for (const char* name : {"LevelComplete_UIP", "LevelFail_UIP"}) {
+            std::string shown;
+            for (engine::Text* text : scene.Place(name)->GetComponentsInChildren<engine::Text>(true)) {
+                if (text->Owner().Name() == "LevelCaption") {
+                    shown = text->GetText();
+                }
+            }
+            EXPECT_EQ(shown, caption) << name;
+        }
+    }
 }
 
 TEST(LevelManagerReferences, TheBonusLevelCanBeReplayedAfterTheFirstWinOfTheDayOnly) {
