@@ -149,10 +149,12 @@ ControlsPanel* BuildControlsPanel(engine::GameObject* parent) {
     // The gun lets go of both when a reload starts, so holding fire does not carry through it.
     GunMechanics::FireButtons = std::vector<engine::Ref<ButtonState>>{engine::Ref<ButtonState>(panel->fireLeftState),
                                                                       engine::Ref<ButtonState>(panel->fireRightState)};
+    // Scope and gun change stand in a column above the right fire button, clear of the gun in hand, which fills
+    // the lower middle of the screen.
     panel->scopeButton =
-        AddRoundButton(*group, "BtnScope", {1.0f, 0.0f}, {-470.0f, 200.0f}, 150.0f, Caption(TextId::ControlsScope));
+        AddRoundButton(*group, "BtnScope", {1.0f, 0.0f}, {-220.0f, 480.0f}, 150.0f, Caption(TextId::ControlsScope));
     panel->scopeButton->onClick.Add(panel, &ControlsPanel::PressScope);
-    panel->weaponChangeButton = AddRoundButton(*group, "WeaponChangeBtn", {1.0f, 0.0f}, {-220.0f, 520.0f}, 150.0f,
+    panel->weaponChangeButton = AddRoundButton(*group, "WeaponChangeBtn", {1.0f, 0.0f}, {-220.0f, 660.0f}, 150.0f,
                                                Caption(TextId::ControlsGun));
     panel->weaponChangeButton->onClick.Add(panel, &ControlsPanel::PressWeaponChange);
 
