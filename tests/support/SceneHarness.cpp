@@ -8,6 +8,7 @@
 #include "engine/core/ProcessStatics.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/services/Services.h"
+#include "engine/ui/Button.h"
 
 namespace testsupport {
 
@@ -45,6 +46,25 @@ bool SceneHarness::RunUntil(const std::function<bool()>& done, double maxSeconds
         }
         Frame();
     }
+    return true;
+}
+
+bool SceneHarness::PressWhenReady(const engine::GameObject* root, std::string_view name, double maxSeconds) {
+    engine::Button* found = nullptr;
+    const auto ready = [&] {
+        found = nullptr;
+        for (engine::Button* button : root->GetComponentsInChildren<engine::Button>()) {
+            if (button->Owner().Name() == name && button->Owner().ActiveInHierarchy() && button->IsInteractable()) {
+                found = button;
+            }
+        }
+        return found != nullptr;
+    };
+    if (root == nullptr || !RunUntil(ready, maxSeconds)) {
+        return false;
+    }
+    found->onClick.Raise();
+    Frame();
     return true;
 }
 

@@ -28,6 +28,10 @@ public:
     // Frames until `done` holds or `maxSeconds` have passed; whether it held.
     bool RunUntil(const std::function<bool()>& done, double maxSeconds);
 
+    // Frames until the button named `name` under `root` is on screen and usable, then presses it and runs one
+    // frame; false when it never became pressable within `maxSeconds`.
+    bool PressWhenReady(const engine::GameObject* root, std::string_view name, double maxSeconds);
+
     double Now() const;
     engine::GameObject* Find(std::string_view name) const { return runtime_.FindObject(name); }
 

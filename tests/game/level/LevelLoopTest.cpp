@@ -10,7 +10,6 @@
 #include "engine/input/Input.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/services/Services.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/catalogue/GameData.h"
 #include "game/catalogue/PrefabManagerSO.h"
@@ -58,24 +57,9 @@ protected:
         harness.Frame();
     }
 
-    // Waits for the named button to be on screen and usable under `root`, then presses it.
+    // Presses the named button under `root` once it is on screen and usable.
     void Press(engine::GameObject* root, const std::string& name) {
-        engine::Button* found = nullptr;
-        const bool ready = harness.RunUntil(
-            [&] {
-                found = nullptr;
-                for (engine::Button* button : root->GetComponentsInChildren<engine::Button>()) {
-                    if (button->Owner().Name() == name && button->Owner().ActiveInHierarchy() &&
-                        button->IsInteractable()) {
-                        found = button;
-                    }
-                }
-                return found != nullptr;
-            },
-            10.0);
-        ASSERT_TRUE(ready) << name << " never became pressable";
-        found->onClick.Raise();
-        harness.Frame();
+        ASSERT_TRUE(harness.PressWhenReady(root, name, 10.0)) << name << " never became pressable";
     }
 
     LevelManager& Level() { return *InstanceOf<LevelManager>(); }

@@ -3,19 +3,16 @@
 #include <algorithm>
 #include <vector>
 
+#include "../ShippedLevel.h"
 #include "SceneHarness.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/data/DataProblems.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Text.h"
-#include "game/catalogue/GameData.h"
-#include "game/catalogue/PrefabManagerSO.h"
 #include "game/core/InstanceOf.h"
 #include "game/core/TopCanvas.h"
 #include "game/level/LevelManager.h"
-#include "game/scenes/GameScenes.h"
 #include "game/shooting/LevelControl.h"
 #include "game/shooting/TargetBehaviorBase.h"
 
@@ -24,15 +21,8 @@ namespace {
 
 TEST(LevelScene, TheFirstClassicLevelIsPlacedOnItsMapAndWonWithThreeStarsByBreakingEveryBottle) {
     testsupport::SceneHarness harness;
-    engine::DataProblems problems;
-    GameData::Current() = GameData::Load(SHARPSHOT_DATA_DIR, problems);
-    ASSERT_TRUE(problems.Empty()) << problems.Lines().front();
-    SetUpGame(harness.Runtime().Scenes());
-    TopCanvas::hasGameStarted = true;
-    TopCanvas::gameMode = GameMode::C;
-    TopCanvas::LevelIndex = 1;
     engine::LogCapture log;
-    harness.Boot(PrefabManagerSO::GetBuildIndex(GameData::Current().catalogue.modeDictionaries[0].mapIndex));
+    testing::BootShippedLevel(harness, GameMode::C, 1);
     harness.Frame();
 
     LevelManager* manager = InstanceOf<LevelManager>();
@@ -86,14 +76,7 @@ TEST(LevelScene, TheFirstClassicLevelIsPlacedOnItsMapAndWonWithThreeStarsByBreak
 
 TEST(LevelScene, TheShippedFloatingLevelsBottlesMoveAcrossTheScreen) {
     testsupport::SceneHarness harness;
-    engine::DataProblems problems;
-    GameData::Current() = GameData::Load(SHARPSHOT_DATA_DIR, problems);
-    ASSERT_TRUE(problems.Empty()) << problems.Lines().front();
-    SetUpGame(harness.Runtime().Scenes());
-    TopCanvas::hasGameStarted = true;
-    TopCanvas::gameMode = GameMode::F;
-    TopCanvas::LevelIndex = 1;
-    harness.Boot(PrefabManagerSO::GetBuildIndex(GameData::Current().catalogue.FloatingDictionaries[0].mapIndex));
+    testing::BootShippedLevel(harness, GameMode::F, 1);
     harness.Frame();
     LevelManager* manager = InstanceOf<LevelManager>();
     LevelControl* control = InstanceOf<LevelControl>();

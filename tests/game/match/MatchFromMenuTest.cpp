@@ -8,7 +8,6 @@
 #include "engine/core/Runtime.h"
 #include "engine/data/DataProblems.h"
 #include "engine/prefs/Preferences.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/autoplay/AutoplayBot.h"
 #include "game/catalogue/GameData.h"
@@ -47,25 +46,9 @@ protected:
         harness.Boot(GetBuildIndex(GameMap::Splash));
     }
 
-    // Waits for the named button under `root` to be on screen and usable, then presses it.
+    // Presses the named button under `root` once it is on screen and usable.
     void Press(engine::GameObject* root, const std::string& name) {
-        ASSERT_NE(root, nullptr) << name;
-        engine::Button* found = nullptr;
-        const bool ready = harness.RunUntil(
-            [&] {
-                found = nullptr;
-                for (engine::Button* button : root->GetComponentsInChildren<engine::Button>()) {
-                    if (button->Owner().Name() == name && button->Owner().ActiveInHierarchy() &&
-                        button->IsInteractable()) {
-                        found = button;
-                    }
-                }
-                return found != nullptr;
-            },
-            15.0);
-        ASSERT_TRUE(ready) << name << " never became pressable";
-        found->onClick.Raise();
-        harness.Frame();
+        ASSERT_TRUE(harness.PressWhenReady(root, name, 15.0)) << name << " never became pressable";
     }
 
     // From the menu, once it is up, into a fresh match level showing its instruction panel.

@@ -1,14 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "../ShippedLevel.h"
 #include "SceneHarness.h"
-#include "engine/data/DataProblems.h"
 #include "engine/input/Input.h"
-#include "game/catalogue/GameData.h"
-#include "game/catalogue/PrefabManagerSO.h"
 #include "game/core/InstanceOf.h"
 #include "game/core/TopCanvas.h"
 #include "game/level/LevelManager.h"
-#include "game/scenes/GameScenes.h"
 
 namespace game {
 namespace {
@@ -18,14 +15,7 @@ constexpr double kSlowFrame = 1.0 / 20.0;
 
 TEST(ShortKeyTap, ATapBetweenTwoSlowFramesPausesResumesAndFiresOnce) {
     testsupport::SceneHarness harness;
-    engine::DataProblems problems;
-    GameData::Current() = GameData::Load(SHARPSHOT_DATA_DIR, problems);
-    ASSERT_TRUE(problems.Empty()) << problems.Lines().front();
-    SetUpGame(harness.Runtime().Scenes());
-    TopCanvas::hasGameStarted = true;
-    TopCanvas::gameMode = GameMode::C;
-    TopCanvas::LevelIndex = 1;
-    harness.Boot(PrefabManagerSO::GetBuildIndex(GameData::Current().catalogue.modeDictionaries[0].mapIndex));
+    testing::BootShippedLevel(harness, GameMode::C, 1);
     harness.Frame(kSlowFrame);
     LevelManager* manager = InstanceOf<LevelManager>();
     ASSERT_NE(manager, nullptr);
