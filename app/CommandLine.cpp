@@ -17,6 +17,13 @@ bool ParsePositive(const std::string& text, int& value) {
     return error == std::errc() && end == text.data() + text.size() && value > 0;
 }
 
+// "1920x1080": two positive whole numbers joined by an x.
+bool ParseWindowSize(const std::string& text, int& width, int& height) {
+    const std::size_t x = text.find('x');
+    return x != std::string::npos && ParsePositive(text.substr(0, x), width) &&
+           ParsePositive(text.substr(x + 1), height);
+}
+
 bool ParseSeed(const std::string& text, unsigned& value) {
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     return error == std::errc() && end == text.data() + text.size();
@@ -72,6 +79,11 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
             if (text == nullptr || !ParseSeconds(*text, options.screenshotAt)) {
                 return fail("--at needs a number of seconds");
             }
+        } else if (argument == "--window") {
+            const std::string* text = value();
+            if (text == nullptr || !ParseWindowSize(*text, options.windowWidth, options.windowHeight)) {
+                return fail("--window needs a size in pixels, such as 1920x1080");
+            }
         } else if (argument == "--seed") {
             const std::string* text = value();
             unsigned seed = 0;
@@ -123,6 +135,7 @@ std::string UsageText() {
            "  --data DIR              the data folder (default: the one the game was built with)\n"
            "  --check-data            check every data file, print each problem, exit 1 if there is any\n"
            "  --screenshot FILE --at S   save a PNG of the window at S seconds of game time and exit\n"
+           "  --window WxH            the window's size in pixels (default 1280x720)\n"
            "  --seed N                seed the game's random numbers\n"
            "  --autoplay --mode X --level N [--count K]   the bot plays level N of mode X K times, printing RESULT "
            "lines\n"

@@ -17,6 +17,9 @@ struct Options {
     std::optional<unsigned> seed;
     std::optional<std::filesystem::path> screenshot;
     double screenshotAt = 0.0;
+    // --window WxH: the window's size in pixels.
+    int windowWidth = 1280;
+    int windowHeight = 720;
     // --autoplay: the bot plays `autoplayCount` runs of level `autoplayLevel` of mode `autoplayMode` ("C", "R", ...).
     bool autoplay = false;
     std::string autoplayMode = "C";

@@ -131,7 +131,8 @@ int RunGame(const Options& options) {
         runtime.Boot(game::GetBuildIndex(game::GameMap::Splash));
         return RunHeadless(runtime, options);
     }
-    std::unique_ptr<engine::Window> window = engine::Window::Create({});
+    std::unique_ptr<engine::Window> window =
+        engine::Window::Create({.width = options.windowWidth, .height = options.windowHeight});
     if (!window) {
         if (options.screenshot) {
             return 1;

@@ -106,13 +106,26 @@ TEST_F(CommandLine, AScreenshotOfTheStartUpShowsTheLoadingBarFilling) {
     EXPECT_LT(channel(900, barRow, 0), 40);
 }
 
+TEST_F(CommandLine, AScreenshotIsTakenAtTheWindowSizeAsked) {
+    const std::string picture = (folder / "large.png").string();
+    const Outcome game = Sharpshot("--window 1920x1080 --screenshot " + picture + " --at 1 --prefs " + prefs);
+    if (game.output.find("No window") != std::string::npos || game.output.find("no OpenGL") != std::string::npos) {
+        GTEST_SKIP() << "no offscreen OpenGL here: " << game.output;
+    }
+    ASSERT_EQ(game.exitCode, 0) << game.output;
+    const auto bitmap = engine::ImageFile::Load(picture);
+    ASSERT_TRUE(bitmap.has_value());
+    EXPECT_EQ(bitmap->width, 1920);
+    EXPECT_EQ(bitmap->height, 1080);
+}
+
 TEST_F(CommandLine, VersionHelpAndBadArguments) {
     const Outcome version = Sharpshot("--version");
     EXPECT_EQ(version.exitCode, 0);
     EXPECT_EQ(version.output.rfind("Sharpshot ", 0), 0u);
     EXPECT_NE(Sharpshot("--help").output.find("--headless"), std::string::npos);
-    for (const char* bad :
-         {"--bogus", "--seconds", "--seconds soon", "--seed -3", "stray", "--headless --screenshot x.png"}) {
+    for (const char* bad : {"--bogus", "--seconds", "--seconds soon", "--seed -3", "stray",
+                            "--headless --screenshot x.png", "--window 1920", "--window 0x720", "--window big"}) {
         const Outcome run = Sharpshot(bad);
         EXPECT_EQ(run.exitCode, 2) << bad;
         EXPECT_NE(run.output.find("usage:"), std::string::npos) << bad;
