@@ -6,6 +6,7 @@
 #include "game/input/FixedTouchField.h"
 #include "game/input/LookControl.h"
 #include "game/panels/ControlsPanel.h"
+#include "game/player/GunViewFit.h"
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerScript.h"
 
@@ -48,6 +49,9 @@ PlayerController* BuildPlayer(engine::GameObject* parent) {
     controller->GunCamera->SetCullingMask(1u << kGunLayer);
     controller->GunCamera->SetClipPlanes(0.02f, 10.0f);
     controller->gunHolder = &controller->GunCamera->Owner();
+    auto* fit = player->AddComponent<GunViewFit>();
+    fit->gunCamera = controller->GunCamera;
+    fit->wideFieldOfView = kFieldOfView;
 
     // Flies to a scoring hit while the world nearly stops; off until then.
     controller->SpiderCamera = AddCamera(player, "Spider Camera", 2.0f);
