@@ -23,12 +23,21 @@ namespace game {
 namespace {
 
 constexpr int kRightMouse = 1;
-const engine::Color kButtonColor{1.0f, 1.0f, 1.0f, 0.35f};
+// A light rim around a dark, see-through face: the control reads over bright sky and sand as well as over dark
+// walls, and the world still shows through it.
+const engine::Color kButtonRim{1.0f, 1.0f, 1.0f, 0.7f};
+const engine::Color kButtonFace{0.06f, 0.08f, 0.13f, 0.5f};
+constexpr float kButtonRimWidth = 5.0f;
+
+void AddControlFace(engine::GameObject& node) {
+    ui::AddImage(node, kButtonRim, "disc");
+    ui::AddImage(*ui::AddStretched(node, "Face", kButtonRimWidth), kButtonFace, "disc")->SetRaycastTarget(false);
+}
 
 engine::Button* AddRoundButton(engine::GameObject& canvas, const char* name, engine::Vector2 anchor,
                                engine::Vector2 position, float size, const std::string& label) {
     engine::GameObject* node = ui::AddPlaced(canvas, name, anchor, position, {size, size});
-    ui::AddImage(*node, kButtonColor);
+    AddControlFace(*node);
     ui::AddText(*ui::AddStretched(*node, "Label"), label, size * 0.22f, engine::Color::White(),
                 engine::TextAnchor::MiddleCenter, true);
     return node->AddComponent<engine::Button>();
@@ -165,7 +174,7 @@ ControlsPanel* BuildControlsPanel(engine::GameObject* parent) {
 
     engine::GameObject* autoShoot =
         ui::AddPlaced(*group, "AutoShootControl", {0.0f, 0.0f}, {220.0f, 560.0f}, {150, 150});
-    ui::AddImage(*autoShoot, kButtonColor);
+    AddControlFace(*autoShoot);
     ui::AddText(*ui::AddStretched(*autoShoot, "Label"), Caption(TextId::ControlsAuto), 32.0f, engine::Color::White(),
                 engine::TextAnchor::MiddleCenter, true);
     panel->autoShootToggle = autoShoot->AddComponent<engine::Toggle>();
