@@ -3,29 +3,9 @@
 namespace game {
 
 const char* TargetKindName(TargetKind kind) {
-    switch (kind) {
-        case TargetKind::Bottle:
-            return "Bottle";
-        case TargetKind::PaperTarget:
-            return "PaperTarget";
-        case TargetKind::Coin:
-            return "Coin";
-        case TargetKind::Star:
-            return "Star";
-        case TargetKind::PiggyBank:
-            return "PiggyBank";
-        case TargetKind::GiftBox:
-            return "GiftBox";
-        case TargetKind::CoinPouch:
-            return "CoinPouch";
-        case TargetKind::Fruit:
-            return "Fruit";
-        case TargetKind::Explosive:
-            return "Explosive";
-        case TargetKind::Hostage:
-            return "Hostage";
-    }
-    return "Target";
+    const auto index = static_cast<std::size_t>(kind);
+    // The names are literals, so each view ends in the literal's terminator.
+    return index < kTargetKindNames.size() ? kTargetKindNames[index].data() : "Target";
 }
 
 const char* PropTag(TargetKind kind) {

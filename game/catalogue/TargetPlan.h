@@ -1,7 +1,9 @@
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/math/Color.h"
@@ -15,6 +17,9 @@ class JsonValue;
 namespace game {
 
 enum class TargetKind { Bottle, PaperTarget, Coin, Star, PiggyBank, GiftBox, CoinPouch, Fruit, Explosive, Hostage };
+// Each kind's name in level files and in the object tree, in TargetKind order.
+inline constexpr std::array<std::string_view, 10> kTargetKindNames = {
+    "Bottle", "PaperTarget", "Coin", "Star", "PiggyBank", "GiftBox", "CoinPouch", "Fruit", "Explosive", "Hostage"};
 
 // One scoring ring of a paper target, from the centre out: its outer radius in target units, its points, and
 // whether it counts as a neck ("TargetNeck") or body ("TargetBody") hit.

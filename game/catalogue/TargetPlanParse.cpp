@@ -9,8 +9,6 @@
 namespace game {
 namespace {
 
-constexpr std::array<std::string_view, 10> kKindNames = {"Bottle",  "PaperTarget", "Coin",  "Star",      "PiggyBank",
-                                                         "GiftBox", "CoinPouch",   "Fruit", "Explosive", "Hostage"};
 constexpr std::array<std::string_view, 3> kBottleShapes = {"Wine", "Beer", "Flask"};
 // Far enough for any map; a number past it is a typo, not a placement.
 constexpr float kReach = 500.0f;
@@ -79,7 +77,7 @@ std::optional<TargetPlan> ParseTargetPlan(const engine::JsonValue& value, engine
         return std::nullopt;
     }
     TargetPlan plan;
-    const int kind = entry.Choice("kind", kKindNames);
+    const int kind = entry.Choice("kind", kTargetKindNames);
     if (kind >= 0) {
         plan.kind = static_cast<TargetKind>(kind);
     }

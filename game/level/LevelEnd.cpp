@@ -206,7 +206,7 @@ void LevelManager::EndScore() {
     if (rewardBasicCounter == due.basic && bonusScoreCounter == due.bonus) {
         totalRewardCounter = MoveTowards(totalRewardCounter, static_cast<float>(TotalEarning), 2.0f * step);
     }
-    ShowEndScore();
+    ShowEndScore(due);
     if (!onceCoinRun) {
         if (AudioCoinsUpdate != nullptr) {
             AudioCoinsUpdate->Play();
@@ -224,10 +224,9 @@ LevelManager::EndScoreParts LevelManager::EndScoreDue() const {
     return {static_cast<float>(currentScoreCount), static_cast<float>(bonusReward), false};
 }
 
-void LevelManager::ShowEndScore() {
+void LevelManager::ShowEndScore(const EndScoreParts& due) {
     // The panel shows what this level paid, so its figures add up to what the wallet got: a permanent double or
     // a doubling video scales the two parts as it scaled the pay.
-    const EndScoreParts due = EndScoreDue();
     const float parts = due.basic + due.bonus;
     const float scale = parts > 0.0f ? static_cast<float>(TotalEarning) / parts : 1.0f;
     EndScoreEvent->Raise(rewardBasicCounter * scale, bonusScoreCounter * scale, totalRewardCounter,

@@ -320,7 +320,7 @@ private:
         bool byStars = false;
     };
     EndScoreParts EndScoreDue() const;
-    void ShowEndScore();
+    void ShowEndScore(const EndScoreParts& due);
     void ShowStar(int index);
     void SetUpLevel();
     int CurrentGunIndex() const;

@@ -52,7 +52,7 @@ engine::Routine LevelManager::DoubleReward() {
     onceCoinRun = false;
     rewardDoubled = true;
     TotalEarning *= multiplier;
-    ShowEndScore();
+    ShowEndScore(EndScoreDue());
     Invoke("Notify", 0.25f);
     prefs.SetInt(pk::pk_AutoScore, prefs.GetInt(pk::pk_AutoScore) + TotalEarning);
 }
