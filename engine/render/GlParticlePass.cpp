@@ -3,8 +3,9 @@
 #include "engine/render/GlParticlePass.h"
 
 #include <cmath>
-#include <numbers>
 #include <utility>
+
+#include "engine/math/Angles.h"
 
 namespace engine {
 namespace {
@@ -102,7 +103,7 @@ void GlParticlePass::AddQuad(const Particle& particle, const Vector3& right, con
             along = Vector3::Cross(forward, direction) * (half * 0.25f);
         }
     } else {
-        const float radians = particle.angle * std::numbers::pi_v<float> / 180.0f;
+        const float radians = particle.angle * kDegreesToRadians;
         const float c = std::cos(radians);
         const float s = std::sin(radians);
         across = (right * c + up * s) * half;

@@ -7,13 +7,13 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <numbers>
 #include <utility>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/draw/UiDrawList.h"
+#include "engine/math/Angles.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
@@ -184,8 +184,7 @@ void GlRenderer::DrawCamera(const Camera& camera, const Scene& scene, bool first
     const ViewFrustum frustum(viewProjection);
     // How many pixels one unit spans one unit away, straight ahead.
     const float pixelsPerUnitAtOne =
-        static_cast<float>(box.height) /
-        (2.0f * std::tan(camera.FieldOfView() * 0.5f * std::numbers::pi_v<float> / 180.0f));
+        static_cast<float>(box.height) / (2.0f * std::tan(camera.FieldOfView() * 0.5f * kDegreesToRadians));
     std::vector<MeshDraw> opaque;
     std::vector<MeshDraw> transparent;
     for (const MeshRenderer* renderer : scene.renderers) {

@@ -3,10 +3,10 @@
 #include "engine/render/GlSkyPass.h"
 
 #include <cmath>
-#include <numbers>
 #include <utility>
 
 #include "engine/core/Transform.h"
+#include "engine/math/Angles.h"
 #include "engine/render/Camera.h"
 
 namespace engine {
@@ -96,7 +96,7 @@ void GlSkyPass::Draw(const Camera& camera) const {
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);
     const SkyGradient& sky = camera.Sky();
-    const float tanHalfY = std::tan(camera.FieldOfView() * 0.5f * std::numbers::pi_v<float> / 180.0f);
+    const float tanHalfY = std::tan(camera.FieldOfView() * 0.5f * kDegreesToRadians);
     program_.Use();
     program_.Set(viewToWorld_, Matrix4::TRS(Vector3::Zero(), camera.GetTransform().Rotation(), Vector3::One()));
     program_.Set(tanHalfFov_, tanHalfY * camera.Aspect(), tanHalfY);

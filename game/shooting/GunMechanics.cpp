@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
@@ -10,6 +9,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
+#include "engine/math/Angles.h"
 #include "engine/math/Quaternion.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
@@ -41,7 +41,6 @@
 namespace game {
 namespace {
 
-constexpr float kDegreesToRadians = std::numbers::pi_v<float> / 180.0f;
 // Shots and aim never meet the gun in hand or its spent casings.
 constexpr int kShotLayers = ~(1 << kGunLayer);
 
@@ -133,8 +132,8 @@ void GunMechanics::Start() {
 }
 
 float GunMechanics::ZoomedFieldOfView(float fieldOfView, float zoom) {
-    const float half = std::tan(fieldOfView * 0.5f * kDegreesToRadians);
-    return 2.0f * std::atan(half / std::max(zoom, 1.0f)) / kDegreesToRadians;
+    const float half = std::tan(fieldOfView * 0.5f * engine::kDegreesToRadians);
+    return 2.0f * std::atan(half / std::max(zoom, 1.0f)) / engine::kDegreesToRadians;
 }
 
 void GunMechanics::CheckAccessoryLevels() {

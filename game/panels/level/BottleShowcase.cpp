@@ -6,6 +6,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/math/Angles.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
@@ -18,7 +19,6 @@ namespace {
 // Room around the bottles, in stage units, and the closest the camera comes.
 constexpr float kMargin = 20.0f;
 constexpr float kNearest = 70.0f;
-constexpr float kDegreesToRadians = 3.14159265f / 180.0f;
 
 }  // namespace
 
@@ -63,7 +63,8 @@ void BottleShowcase::FrameBottles() {
     }
     // Far enough back that the whole row fits the window's width.
     const float halfWidth = (right - left) / 2.0f + kMargin;
-    const float halfAngle = std::atan(std::tan(camera->FieldOfView() * 0.5f * kDegreesToRadians) * camera->Aspect());
+    const float halfAngle =
+        std::atan(std::tan(camera->FieldOfView() * 0.5f * engine::kDegreesToRadians) * camera->Aspect());
     const float distance = std::max(kNearest, halfWidth / std::tan(halfAngle));
     engine::Transform& view = camera->GetTransform();
     engine::Vector3 position = view.LocalPosition();
