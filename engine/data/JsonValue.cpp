@@ -2,7 +2,6 @@
 
 #include <fstream>
 #include <limits>
-#include <sstream>
 
 #include <nlohmann/json.hpp>
 
@@ -29,6 +28,32 @@ std::string PlainParseMessage(const std::string& message) {
     return close == std::string::npos ? message : message.substr(close + 2);
 }
 
+// Whether objects and lists nest deeper than `limit` anywhere in the text, brackets inside strings aside. Looked
+// at before parsing, because a parse and the walks over a document go one call deeper per level.
+bool NestsDeeperThan(std::string_view text, std::size_t limit) {
+    std::size_t depth = 0;
+    bool inString = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (inString) {
+            if (c == '\\') {
+                ++i;
+            } else if (c == '"') {
+                inString = false;
+            }
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '{' || c == '[') {
+            if (++depth > limit) {
+                return true;
+            }
+        } else if ((c == '}' || c == ']') && depth > 0) {
+            --depth;
+        }
+    }
+    return false;
+}
+
 }  // namespace
 
 JsonValue::JsonValue() = default;
@@ -40,6 +65,11 @@ JsonValue::JsonValue(std::shared_ptr<const Document> document, const void* node)
     : document_(std::move(document)), node_(node) {}
 
 JsonValue JsonValue::Parse(std::string_view text, std::string_view source, DataProblems& problems) {
+    if (NestsDeeperThan(text, kMaxDepth)) {
+        problems.Add(std::string(source) + ": nested deeper than " + std::to_string(kMaxDepth) +
+                     " levels of objects and lists; not read");
+        return {};
+    }
     auto document = std::make_shared<Document>();
     try {
         document->root = Json::parse(text.begin(), text.end());
@@ -52,14 +82,30 @@ JsonValue JsonValue::Parse(std::string_view text, std::string_view source, DataP
 }
 
 JsonValue JsonValue::Load(const std::filesystem::path& path, std::string_view source, DataProblems& problems) {
+    // A pipe would block the game and a device such as /dev/zero never ends: only regular files are read, and
+    // only up to a size no data file comes near.
+    std::error_code error;
+    const std::filesystem::file_status status = std::filesystem::status(path, error);
+    if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) {
+        problems.Add(std::string(source) + ": not a regular file: " + path.string());
+        return {};
+    }
+    const std::uintmax_t size = std::filesystem::is_regular_file(status) ? std::filesystem::file_size(path, error) : 0;
+    if (!error && size > kMaxFileBytes) {
+        problems.Add(std::string(source) + ": larger than " + std::to_string(kMaxFileBytes / (1024 * 1024)) +
+                     " MiB; not read");
+        return {};
+    }
     std::ifstream file(path, std::ios::binary);
-    if (!file) {
+    if (error || !file) {
         problems.Add(std::string(source) + ": cannot read " + path.string());
         return {};
     }
-    std::ostringstream text;
-    text << file.rdbuf();
-    return Parse(text.str(), source, problems);
+    // Never more than the size just seen, should the file grow while it is read.
+    std::string text(static_cast<std::size_t>(size), '\0');
+    file.read(text.data(), static_cast<std::streamsize>(text.size()));
+    text.resize(static_cast<std::size_t>(file.gcount()));
+    return Parse(text, source, problems);
 }
 
 bool JsonValue::IsMissing() const { return node_ == nullptr; }

@@ -23,10 +23,16 @@ public:
     JsonValue(const JsonValue&);
     JsonValue& operator=(const JsonValue&);
 
-    // Parses text; on failure reports "<source>: not valid JSON: ..." and
+    // Deeper nesting than any data file needs is refused before parsing, so a hostile file cannot exhaust the
+    // stack; a file past the size limit is refused before it is read to the end.
+    static constexpr std::size_t kMaxDepth = 64;
+    static constexpr std::size_t kMaxFileBytes = 8 * 1024 * 1024;
+
+    // Parses text; on failure reports "<source>: not valid JSON: ..." (or nested too deep) and
     // returns a missing value.
     static JsonValue Parse(std::string_view text, std::string_view source, DataProblems& problems);
-    // Reads and parses a file; reports "<source>: cannot read" when it cannot be opened.
+    // Reads and parses a regular file; reports "<source>: cannot read" when it cannot be opened, and refuses
+    // pipes, devices and files past kMaxFileBytes.
     static JsonValue Load(const std::filesystem::path& path, std::string_view source, DataProblems& problems);
 
     bool IsMissing() const;

@@ -1,5 +1,6 @@
 #include "engine/ui/RichText.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <optional>
@@ -89,10 +90,11 @@ public:
                 continue;
             }
             if (c == '<') {
-                const auto close = source.find('>', i + 1);
-                const auto nextOpen = source.find('<', i + 1);
-                if (close != std::string_view::npos && (nextOpen == std::string_view::npos || close < nextOpen) &&
-                    Apply(source.substr(i + 1, close - i - 1))) {
+                // A tag closes before the next '<'. Looking for '>' only that far keeps a text full of unclosed
+                // '<' linear: each stretch between two of them is searched once.
+                const std::size_t nextOpen = std::min(source.find('<', i + 1), source.size());
+                const std::size_t close = source.substr(0, nextOpen).find('>', i + 1);
+                if (close != std::string_view::npos && Apply(source.substr(i + 1, close - i - 1))) {
                     i = close + 1;
                     continue;
                 }

@@ -250,6 +250,9 @@ private:
 
 TextLayoutResult TextLayout::Build(std::string_view text, const TextSettings& settings, const Rect& pixels,
                                    float pixelScale, FontAtlas& atlas, bool emitQuads) {
+    // Whatever a data file or a save holds, a label shows at most this much, so a huge text costs no more than a
+    // screenful.
+    text = Utf8::Prefix(text, kMaxShownCharacters);
     Builder builder(settings, pixelScale, atlas);
     const RichStyle base{settings.color, settings.fontSize, false};
     if (settings.richText) {

@@ -58,6 +58,9 @@ struct TextLayoutResult {
 // try sizes without filling the atlas with glyphs it will not draw.
 class TextLayout {
 public:
+    // Characters of a text past this many (tags included) are not shown.
+    static constexpr std::size_t kMaxShownCharacters = 8192;
+
     static TextLayoutResult Build(std::string_view text, const TextSettings& settings, const Rect& pixels,
                                   float pixelScale, FontAtlas& atlas, bool emitQuads = true);
 };

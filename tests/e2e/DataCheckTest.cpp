@@ -1,5 +1,6 @@
 // The data check of the built executable, as CI runs it on the shipped data folder.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -32,6 +33,24 @@ TEST(DataCheck, EveryProblemOfAnotherFolderIsPrintedAndFailsTheCheck) {
     EXPECT_NE(check.output.find("guns.json: not valid JSON: "), std::string::npos) << check.output;
     EXPECT_NE(check.output.find("texts.json: cannot read"), std::string::npos) << check.output;
     EXPECT_EQ(check.output.find("data: ok"), std::string::npos) << check.output;
+}
+
+// Files that would hang the check or overflow its stack: each is one line, and the check still ends failing.
+TEST(DataCheck, ADeeplyNestedFileAPipeAndAnEndlessDeviceAreReportedNotRead) {
+    testsupport::TempDir folder;
+    fs::copy(SHARPSHOT_DATA_DIR, folder.Path(), fs::copy_options::recursive);
+    std::ofstream(folder / "guns.json") << std::string(80'000, '{');
+    fs::remove(folder / "texts.json");
+    ASSERT_EQ(mkfifo((folder / "texts.json").c_str(), 0600), 0);
+    fs::remove(folder / "effects.json");
+    fs::create_symlink("/dev/zero", folder / "effects.json");
+
+    const Outcome check = e2e::SharpshotWithin(30, "--check-data --data " + folder.Path().string());
+    EXPECT_EQ(check.exitCode, 1) << check.output;
+    for (const char* problem : {"guns.json: nested deeper than 64 levels of objects and lists; not read",
+                                "texts.json: not a regular file: ", "effects.json: not a regular file: "}) {
+        EXPECT_NE(check.output.find(problem), std::string::npos) << problem << "\n" << check.output;
+    }
 }
 
 TEST(DataCheck, TheGameStillStartsOnBrokenDataAndLogsWhatItLeftOut) {

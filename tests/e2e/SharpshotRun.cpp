@@ -7,9 +7,11 @@
 
 namespace e2e {
 
-Outcome Sharpshot(const std::string& arguments) {
-    const std::string command =
-        "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy " + std::string(SHARPSHOT_BINARY) + " " + arguments + " 2>&1";
+namespace {
+
+Outcome Run(const std::string& launcher, const std::string& arguments) {
+    const std::string command = "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy " + launcher +
+                                std::string(SHARPSHOT_BINARY) + " " + arguments + " 2>&1";
     Outcome run;
     FILE* pipe = popen(command.c_str(), "r");
     if (pipe == nullptr) {
@@ -22,6 +24,15 @@ Outcome Sharpshot(const std::string& arguments) {
     const int status = pclose(pipe);
     run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return run;
+}
+
+}  // namespace
+
+Outcome Sharpshot(const std::string& arguments) { return Run("", arguments); }
+
+Outcome SharpshotWithin(int seconds, const std::string& arguments) {
+    // Killed rather than asked to quit: a run stuck in a blocking read would not hear the request.
+    return Run("timeout -s KILL " + std::to_string(seconds) + " ", arguments);
 }
 
 }  // namespace e2e

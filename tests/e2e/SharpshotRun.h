@@ -15,4 +15,10 @@ struct Outcome {
 // display, and sound goes nowhere.
 Outcome Sharpshot(const std::string& arguments);
 
+// The exit status of a run that SharpshotWithin killed.
+inline constexpr int kTimedOut = 128 + 9;
+
+// As Sharpshot, but the run is killed after `seconds` of wall time and then ends with kTimedOut.
+Outcome SharpshotWithin(int seconds, const std::string& arguments);
+
 }  // namespace e2e

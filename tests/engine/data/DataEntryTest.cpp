@@ -1,8 +1,14 @@
+#include <sys/stat.h>
+
 #include <array>
+#include <filesystem>
+#include <fstream>
+#include <string>
 #include <string_view>
 
 #include <gtest/gtest.h>
 
+#include "TempDir.h"
 #include "engine/data/DataEntry.h"
 #include "engine/data/DataProblems.h"
 #include "engine/data/JsonValue.h"
@@ -55,6 +61,46 @@ TEST(JsonValueTest, AFileThatCannotBeOpenedIsReported) {
     EXPECT_TRUE(JsonValue::Load("/nonexistent/dir/guns.json", "guns.json", problems).IsMissing());
     ASSERT_EQ(problems.Lines().size(), 1u);
     EXPECT_TRUE(problems.Lines()[0].starts_with("guns.json: cannot read")) << problems.Lines()[0];
+}
+
+// Files no data folder should hold, each refused with one line instead of blocking, eating memory or
+// overflowing the stack.
+TEST(JsonValueTest, DeepPipesDevicesAndHugeFilesAreRefusedWithOneLine) {
+    testsupport::TempDir folder;
+    const std::string deep = std::string(80'000, '[') + std::string(80'000, ']');
+    std::ofstream(folder / "deep.json") << "{\"a\": " << deep << "}";
+    ASSERT_EQ(mkfifo((folder / "pipe.json").c_str(), 0600), 0);
+    std::filesystem::create_symlink("/dev/zero", folder / "zero.json");
+    {
+        std::ofstream huge(folder / "huge.json");
+        huge << std::string(JsonValue::kMaxFileBytes + 1, ' ');
+    }
+    const struct {
+        const char* file;
+        const char* problem;
+    } cases[] = {
+        {"deep.json", "deep.json: nested deeper than 64 levels of objects and lists; not read"},
+        {"pipe.json", "pipe.json: not a regular file: "},
+        {"zero.json", "zero.json: not a regular file: "},
+        {"huge.json", "huge.json: larger than 8 MiB; not read"},
+    };
+    for (const auto& c : cases) {
+        DataProblems problems;
+        EXPECT_TRUE(JsonValue::Load(folder / c.file, c.file, problems).IsMissing()) << c.file;
+        ASSERT_EQ(problems.Lines().size(), 1u) << c.file;
+        EXPECT_TRUE(problems.Lines()[0].starts_with(c.problem)) << problems.Lines()[0];
+    }
+}
+
+TEST(JsonValueTest, NestingUpToTheLimitParsesAndBracketsInTextDoNotCount) {
+    DataProblems problems;
+    const std::string deepest =
+        std::string(JsonValue::kMaxDepth, '[') + "\"[[{\\\"\"" + std::string(JsonValue::kMaxDepth, ']');
+    EXPECT_FALSE(JsonValue::Parse(deepest, "t.json", problems).IsMissing());
+    EXPECT_TRUE(problems.Empty()) << problems.Lines()[0];
+    const std::string tooDeep = "[" + deepest + "]";
+    EXPECT_TRUE(JsonValue::Parse(tooDeep, "t.json", problems).IsMissing());
+    EXPECT_EQ(problems.Lines().size(), 1u);
 }
 
 struct BadField {

@@ -89,6 +89,9 @@ INSTANTIATE_TEST_SUITE_P(
                     Case{"<color=#12345>x", "[<color=#12345>x]"}, Case{"<color=nosuch>x", "[<color=nosuch>x]"},
                     Case{"<sprite name=>", "[<sprite name=>]"}, Case{"a < b", "[a < b]"}, Case{"open <b", "[open <b]"},
                     Case{"1 < 2 <b>x</b>", "[1 < 2 ][x b]"},
+                    // A '<' that never closes is text, and a tag right after it still works.
+                    Case{"<<b>x</b>", "[<][x b]"}, Case{"<b<b>x", "[<b][x b]"}, Case{"x<br", "[x<br]"},
+                    Case{"<b>>", "[> b]"},
                     // Closing what was never opened changes nothing.
                     Case{"</color></size></b>x", "[x]"}));
 

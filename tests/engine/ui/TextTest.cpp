@@ -112,6 +112,22 @@ TEST(TextTest, BestFitPicksTheLargestSizeThatFits) {
     EXPECT_GT(TextLayout::Build(text->GetText(), settings, box, 1.0f, FontAtlas::Shared(), false).height, 60.0f);
 }
 
+TEST(TextTest, AHugeTextShowsOnlyAsMuchAsTheCap) {
+    FontAtlas bare;
+    bare.Load(nullptr, nullptr);
+    TextSettings settings;
+    settings.fontSize = 10.0f;
+    // A megabyte of unclosed '<', as a damaged tip might hold: every character is text, and past the cap none
+    // is laid out.
+    const std::string huge(1024 * 1024, '<');
+    const TextLayoutResult layout = TextLayout::Build(huge, settings, Rect{0, 0, 4000, 4000}, 1.0f, bare, false);
+    EXPECT_GT(layout.width, 0.0f);
+    const TextLayoutResult capped = TextLayout::Build(huge.substr(0, TextLayout::kMaxShownCharacters), settings,
+                                                      Rect{0, 0, 4000, 4000}, 1.0f, bare, false);
+    EXPECT_EQ(layout.lines, capped.lines);
+    EXPECT_EQ(layout.height, capped.height);
+}
+
 TEST(TextTest, WithoutFontFilesEveryGlyphIsABoxAndLayoutStillWorks) {
     FontAtlas bare;
     bare.Load(nullptr, nullptr);
