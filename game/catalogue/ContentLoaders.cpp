@@ -27,7 +27,7 @@ void LoadBottles(const engine::JsonValue& root, engine::DataProblems& problems, 
         const std::string glass = entry.Text("glass");
         const bool special = entry.Bool("special");
         const std::optional<engine::Color> color = ParseHexColor(glass);
-        if (!glass.empty() && !color) {
+        if (!color && entry.Value().Field("glass").IsString()) {
             entry.Report("glass", "expected a colour as #rrggbb or #rrggbbaa, found \"" + glass + "\"");
         }
         const bool inStoreSlot = i + kSpecialBottles >= list.Size();
@@ -38,7 +38,7 @@ void LoadBottles(const engine::JsonValue& root, engine::DataProblems& problems, 
         if (entry.Ok() && !names.insert(bottle.name).second) {
             entry.Report("name", "duplicate bottle \"" + bottle.name + "\"");
         }
-        if (entry.Ok() && shape) {
+        if (entry.Ok() && shape && color) {
             bottle.shape = *shape;
             bottle.glass = *color;
             data.bottleModels.push_back(std::move(bottle));

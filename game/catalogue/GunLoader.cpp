@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 #include <type_traits>
 
@@ -55,8 +56,13 @@ GunSpecs ReadGun(engine::DataEntry& entry, std::optional<GunNames>& name) {
     gun.handling.reloadTime = entry.Float("reloadTime", 0.0f, kMaxHandlingSeconds);
     gun.handling.zoom = entry.Float("zoom", kMinZoom, kMaxZoom);
     gun.handling.scopeTime = entry.Float("scopeTime", kMinScopeSeconds, kMaxScopeSeconds);
-    ReadTrack(entry.Object("damage"), "damageLevel", "DamageLevel", gun.damage, &DamageClass::damageLevel,
-              &DamageClass::DamageLevel, &DamageClass::Damage, 0.0f, kMaxDamage);
+    engine::DataEntry damage = entry.Object("damage");
+    ReadTrack(damage, "damageLevel", "DamageLevel", gun.damage, &DamageClass::damageLevel, &DamageClass::DamageLevel,
+              &DamageClass::Damage, 0.0f, kMaxDamage);
+    const std::vector<float>& damages = gun.damage.DamageLevel;
+    if (!damages.empty() && std::all_of(damages.begin(), damages.end(), [](float value) { return value <= 0.0f; })) {
+        damage.Report("DamageLevel", "no level does any damage, so the gun cannot break anything");
+    }
     ReadTrack(entry.Object("range"), "rangeLevel", "RangeLevel", gun.range, &RangeClass::rangeLevel,
               &RangeClass::RangeLevel, &RangeClass::Range, 0.0f, kMaxRange);
     ReadTrack(entry.Object("magazine"), "magazineLevel", "MagazineBulletsLevel", gun.magazine,

@@ -1,5 +1,6 @@
 #include "game/catalogue/LevelFile.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/core/Log.h"
@@ -14,6 +15,7 @@ namespace game {
 namespace {
 
 constexpr float kFar = 1000.0f;
+constexpr std::size_t kAimGroups = 5;
 
 // Loaded once at start-up with the rest of the data and read by every level scene.
 engine::ProcessStatic<std::map<std::string, LevelFileData>> gLoaded{};
@@ -31,12 +33,50 @@ std::optional<engine::Vector3> PointOf(const engine::JsonValue& value) {
     float* parts[] = {&point.x, &point.y, &point.z};
     for (std::size_t i = 0; i < 3; ++i) {
         const std::optional<double> number = value.At(i).AsNumber();
-        if (!number) {
+        if (!number || !(*number >= -kFar && *number <= kFar)) {
             return std::nullopt;
         }
         *parts[i] = static_cast<float>(*number);
     }
     return point;
+}
+
+bool HasScoringTarget(const std::vector<TargetPlan>& targets) {
+    return std::any_of(targets.begin(), targets.end(), [](const TargetPlan& target) {
+        return target.kind != TargetKind::Hostage && target.kind != TargetKind::Explosive;
+    });
+}
+
+// Only a match needs aim points, so the field may be left out; given, it holds one group of points for each
+// score the rival can aim at, from 6 to 10.
+void ReadHitPositions(engine::DataEntry& file, LevelFileData& level) {
+    const engine::JsonValue aims = file.Value().Field("hitPositions");
+    if (aims.IsMissing()) {
+        return;
+    }
+    if (!aims.IsArray() || aims.Size() != kAimGroups) {
+        file.Report("hitPositions", "expected a list of " + std::to_string(kAimGroups) +
+                                        " groups of points (scores 6 to 10), found " +
+                                        (aims.IsArray() ? std::to_string(aims.Size()) + " groups" : aims.KindName()));
+        return;
+    }
+    for (std::size_t group = 0; group < aims.Size(); ++group) {
+        const engine::JsonValue list = aims.At(group);
+        if (!list.IsArray() || list.Size() == 0) {
+            file.Report("hitPositions", "group " + std::to_string(group + 1) + " is not a list of points");
+            continue;
+        }
+        std::vector<engine::Vector3> points;
+        for (std::size_t i = 0; i < list.Size(); ++i) {
+            if (std::optional<engine::Vector3> point = PointOf(list.At(i))) {
+                points.push_back(*point);
+            } else {
+                file.Report("hitPositions", "group " + std::to_string(group + 1) + " point " + std::to_string(i + 1) +
+                                                " is not three numbers");
+            }
+        }
+        level.hitPositions.push_back(std::move(points));
+    }
 }
 
 }  // namespace
@@ -70,6 +110,14 @@ std::optional<LevelFileData> ParseLevelFile(const engine::JsonValue& root, engin
         }
         level.targets.push_back(std::move(*target));
     }
+    if (file.Ok() && !level.targets.empty() && !HasScoringTarget(level.targets)) {
+        file.Report("targets", std::all_of(level.targets.begin(), level.targets.end(),
+                                           [](const TargetPlan& t) { return t.kind == TargetKind::Hostage; })
+                                   ? "only hostages, so nothing can score"
+                                   : "no target that scores (a bottle, a paper target or a prop)");
+    } else if (file.Ok() && targets.IsArray() && targets.Size() == 0) {
+        file.Report("targets", "no target, so nothing can score");
+    }
     const engine::JsonValue hurdles = file.List("hurdles");
     for (std::size_t i = 0; i < hurdles.Size(); ++i) {
         engine::DataEntry entry(hurdles.At(i), fileName + ": hurdle " + std::to_string(i + 1), problems);
@@ -80,20 +128,7 @@ std::optional<LevelFileData> ParseLevelFile(const engine::JsonValue& root, engin
         }
         level.hurdles.push_back(hurdle);
     }
-    // Only a match needs aim points, so the field may be left out.
-    const engine::JsonValue aims = root.Field("hitPositions");
-    for (std::size_t group = 0; group < aims.Size(); ++group) {
-        std::vector<engine::Vector3> points;
-        for (std::size_t i = 0; i < aims.At(group).Size(); ++i) {
-            if (std::optional<engine::Vector3> point = PointOf(aims.At(group).At(i))) {
-                points.push_back(*point);
-            } else {
-                file.Report("hitPositions", "group " + std::to_string(group + 1) + " point " + std::to_string(i + 1) +
-                                                " is not three numbers");
-            }
-        }
-        level.hitPositions.push_back(std::move(points));
-    }
+    ReadHitPositions(file, level);
     if (!file.Ok()) {
         return std::nullopt;
     }

@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <cctype>
 #include <set>
 #include <string>
 
@@ -21,6 +23,12 @@ constexpr LevelList kLevelLists[] = {
     {"match", &PrefabManagerSO::multiPlayerDictionaries}, {"floating", &PrefabManagerSO::FloatingDictionaries},
     {"infinite", &PrefabManagerSO::infiniteDictionaries},
 };
+
+// A template names a file inside levels/; a path of any kind could reach outside the data folder.
+bool IsPlainName(const std::string& name) {
+    return std::all_of(name.begin(), name.end(),
+                       [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-'; });
+}
 
 }  // namespace
 
@@ -59,6 +67,9 @@ void LoadLevels(const engine::JsonValue& root, engine::DataProblems& problems, G
     std::set<std::string, std::less<>> templates;
     for (const LevelList& listInfo : kLevelLists) {
         const engine::JsonValue list = file.List(listInfo.key);
+        if (list.IsArray() && list.Size() == 0) {
+            file.Report(listInfo.key, "lists no level, so the mode cannot be played");
+        }
         std::vector<ModeDictionary>& levels = data.catalogue.*listInfo.levels;
         for (std::size_t i = 0; i < list.Size(); ++i) {
             engine::DataEntry entry(
@@ -69,6 +80,9 @@ void LoadLevels(const engine::JsonValue& root, engine::DataProblems& problems, G
             level.bottlesRange = entry.Int("bottlesRange", 0, kMaxBottlesRange);
             if (entry.Ok() && level.modeLevelName.empty()) {
                 entry.Report("template", "must not be empty");
+            } else if (entry.Ok() && !IsPlainName(level.modeLevelName)) {
+                entry.Report("template", "expected the name of a file in levels/ (letters, digits, _ and -), found \"" +
+                                             level.modeLevelName + "\"");
             }
             if (entry.Ok() && !templates.insert(level.modeLevelName).second) {
                 entry.Report("template", "duplicate level template \"" + level.modeLevelName + "\"");

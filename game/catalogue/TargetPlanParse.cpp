@@ -53,10 +53,14 @@ void ReadWaypoints(engine::DataEntry& entry, TargetPlan& plan) {
     const engine::JsonValue list = entry.List("waypoints");
     for (std::size_t i = 0; i < list.Size(); ++i) {
         const engine::JsonValue point = list.At(i);
-        const bool numbers = point.IsArray() && point.Size() == 3 && point.At(0).IsNumber() && point.At(1).IsNumber() &&
-                             point.At(2).IsNumber();
-        if (!numbers) {
-            entry.Report("waypoints", "point " + std::to_string(i + 1) + " is not three numbers");
+        const auto inReach = [&point](std::size_t axis) {
+            const std::optional<double> value = point.At(axis).AsNumber();
+            return value && *value >= -kReach && *value <= kReach;
+        };
+        if (!(point.IsArray() && point.Size() == 3 && inReach(0) && inReach(1) && inReach(2))) {
+            entry.Report("waypoints", "point " + std::to_string(i + 1) + " is not three numbers from " +
+                                          std::to_string(static_cast<int>(-kReach)) + " to " +
+                                          std::to_string(static_cast<int>(kReach)));
             continue;
         }
         plan.waypoints.push_back({static_cast<float>(*point.At(0).AsNumber()),

@@ -186,6 +186,74 @@ TEST_F(BrokenDataTest, EachFaultIsOneClearLineAndTheGoodEntriesStay) {
     }
 }
 
+// Data that reads well but could not be played, or would make the game read past what it checked.
+TEST_F(BrokenDataTest, WhatCannotBePlayedIsCaughtWithTheReason) {
+    const std::string level =
+        R"({"par_score": 30, "total_score": 50, "ExtraBullets": 5, "timeRemaining": 30.0, "InfinityTargets": false,
+            "resurrectInWave": false, "ResetPlayerViewOnHit": false, "ShowSpiderCam": false,
+            "player": {"position": [0, 0, 0], "yaw": 0}, "hurdles": [], "targets": )";
+    struct Case {
+        std::string file;
+        // Empty: the whole file becomes `to`.
+        std::string from;
+        std::string to;
+        std::string problem;
+    };
+    const Case cases[] = {
+        {"levels/classic_01.json", "", level + "[]}",
+         "levels/classic_01.json: field \"targets\": no target, so nothing can score"},
+        {"levels/classic_01.json", "",
+         level + R"([{"kind": "Hostage", "position": [0, 1, 8]}, {"kind": "Hostage", "position": [1, 1, 8]}]})",
+         "levels/classic_01.json: field \"targets\": only hostages, so nothing can score"},
+        {"levels/classic_01.json", "", level + R"([{"kind": "Explosive", "position": [0, 1, 8]}]})",
+         "levels/classic_01.json: field \"targets\": no target that scores (a bottle, a paper target or a prop)"},
+        {"levels/match_01.json", R"("hitPositions": [)", R"("hitPositions": "aim here", "was": [)",
+         "levels/match_01.json: field \"hitPositions\": expected a list of 5 groups of points (scores 6 to 10), "
+         "found text"},
+        {"levels/match_01.json",
+         "\"hitPositions\": [\n    [\n      [\n        0,\n        1.25,\n        15\n      ]\n    ],",
+         R"("hitPositions": [)",
+         "levels/match_01.json: field \"hitPositions\": expected a list of 5 groups of points "
+         "(scores 6 to 10), found 4 groups"},
+        {"levels/match_01.json",
+         "\"hitPositions\": [\n    [\n      [\n        0,\n        1.25,\n        15\n      ]\n    ],",
+         "\"hitPositions\": [\"six\",",
+         "levels/match_01.json: field \"hitPositions\": group 1 is not a list of points"},
+        {"levels/match_01.json", "1.25,", R"("high",)",
+         "levels/match_01.json: field \"hitPositions\": group 1 point 1 is not three numbers"},
+        {"levels/classic_09.json", "\"waypoints\": [\n        [\n          -3,",
+         "\"waypoints\": [\n        [\n          -3e9,",
+         "levels/classic_09.json: target 9: field \"waypoints\": point 1 is not three numbers from -500 to 500"},
+        {"levels.json",
+         "\"bonus\": [\n    { \"template\": \"bonus_01\", \"mapIndex\": \"TC\", \"bottlesRange\": 0 }\n  ]",
+         R"("bonus": [])", "levels.json: field \"bonus\": lists no level, so the mode cannot be played"},
+        {"levels.json", R"("classic_03")", R"("../texts")",
+         "levels.json: classic entry 3: field \"template\": expected the name of a file in levels/ (letters, digits, "
+         "_ and -), found \"../texts\""},
+        {"levels.json", R"("classic_04")", R"("/etc/passwd")",
+         "levels.json: classic entry 4: field \"template\": expected the name of a file in levels/ (letters, digits, "
+         "_ and -), found \"/etc/passwd\""},
+        {"guns.json", "[10, 11, 12, 13, 15]", "[0, 0, 0, 0, 0]",
+         "guns.json: entry 1: field \"damage.DamageLevel\": no level does any damage, so the gun cannot break "
+         "anything"},
+        {"bottles.json", R"("glass": "#2b58a8cc")", R"("glass": "")",
+         "bottles.json: entry 4: field \"glass\": expected a colour as #rrggbb or #rrggbbaa, found \"\""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.problem);
+        if (c.from.empty()) {
+            Write(c.file, c.to);
+        } else {
+            Replace(c.file, c.from, c.to);
+        }
+        engine::DataProblems problems;
+        GameData::Load(folder, problems);
+        ASSERT_FALSE(problems.Empty());
+        EXPECT_EQ(problems.Lines().front(), c.problem);
+        fs::copy_file(kShipped / c.file, folder / c.file, fs::copy_options::overwrite_existing);
+    }
+}
+
 TEST_F(BrokenDataTest, ABadLevelKeepsItsPlaceWithNoTemplateSoLaterLevelsKeepTheirNumbers) {
     Replace("levels.json", R"("classic_05", "mapIndex": "TC")", R"("classic_05", "mapIndex": 7)");
     engine::DataProblems problems;
