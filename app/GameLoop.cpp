@@ -32,6 +32,11 @@ bool TimeIsUp(const Options& options) {
            (options.autoplay && game::AutoplayBot::Finished);
 }
 
+// A bot run that lost or gave up a level fails, so scripts and tests see it without reading the RESULT lines.
+int ExitStatus(const Options& options, int status) {
+    return status == 0 && options.autoplay && game::AutoplayBot::AnyLost ? 1 : status;
+}
+
 // Headless: a fixed 1/60 s frame clock, as fast as the machine allows, so
 // runs are repeatable and a minute of play takes a fraction of a second.
 int RunHeadless(engine::Runtime& runtime, const Options& options) {
@@ -41,7 +46,7 @@ int RunHeadless(engine::Runtime& runtime, const Options& options) {
         engine::Audio::Update();
     }
     engine::Audio::Uninstall();
-    return 0;
+    return ExitStatus(options, 0);
 }
 
 class WindowedLoop {
@@ -82,7 +87,7 @@ public:
             }
         }
         engine::Audio::Uninstall();
-        return exitCode_;
+        return ExitStatus(options_, exitCode_);
     }
 
 private:

@@ -7,6 +7,7 @@
 #include <numeric>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
@@ -38,6 +39,13 @@ constexpr float kRadiansToDegrees = 180.0f / std::numbers::pi_v<float>;
 // Seconds of real time the bot watches the end of a won level for its payment.
 constexpr double kResultPatience = 10.0;
 constexpr double kLingerSeconds = 2.5;
+// Seconds of real time the bot waits for what a player would see come by itself: the menu after start-up
+// (7.5 s), a level after its scene load, play once the instructions are closed. Past them the run is broken.
+constexpr double kMenuPatience = 30.0;
+constexpr double kStartPatience = 10.0;
+// Seconds in which nothing in the level changes (no score, no target down, no bullet spent, no round over)
+// before the bot takes it that nothing can be shot.
+constexpr double kStallPatience = 15.0;
 
 engine::Vector3 ColliderCentre(const engine::Collider& collider) {
     return collider.GetTransform().TransformPoint(collider.Shape().center);
@@ -88,6 +96,8 @@ AutoplayBot* AutoplayBot::Launch(GameMode mode, int level, int count) {
 void AutoplayBot::Awake() {
     Instance = engine::Ref<AutoplayBot>(this);
     Finished = false;
+    AnyLost = false;
+    phaseSince_ = engine::Time::RealtimeSinceStartup();
 }
 
 void AutoplayBot::OnDestroy() {
@@ -98,17 +108,23 @@ void AutoplayBot::OnDestroy() {
 
 void AutoplayBot::Update() {
     engine::Runtime* runtime = engine::Runtime::Current();
+    const double inPhase = engine::Time::RealtimeSinceStartup() - phaseSince_;
     switch (phase_) {
         case Phase::WaitForMenu:
             // The start-up scene sets the session up and hands over to the menu, as for a player.
             if (TopCanvas::hasGameStarted && runtime->Scenes().ActiveSceneIndex() == kMainMenuScene) {
                 StartLevel();
+            } else if (inPhase > kMenuPatience) {
+                GiveUp("the main menu never opened");
             }
             break;
         case Phase::Loading:
             if (!finishedLevel_ && InstanceOf<LevelManager>() != nullptr && InstanceOf<LevelControl>() != nullptr) {
-                phase_ = Phase::Playing;
+                EnterPhase(Phase::Playing);
                 playing_ = false;
+                lastState_.clear();
+            } else if (inPhase > kStartPatience) {
+                GiveUp(LevelName() + " did not load");
             }
             break;
         case Phase::Playing:
@@ -126,6 +142,35 @@ void AutoplayBot::Update() {
         case Phase::Done:
             break;
     }
+}
+
+void AutoplayBot::EnterPhase(Phase phase) {
+    phase_ = phase;
+    phaseSince_ = engine::Time::RealtimeSinceStartup();
+}
+
+std::string AutoplayBot::LevelName() const { return "level " + std::to_string(level) + " of mode " + ToString(mode); }
+
+bool AutoplayBot::Stalled(const LevelControl& control) {
+    const std::vector<int> state{LevelManager::currentScoreCount, LevelControl::currentTargetsCount,
+                                 LevelManager::BulletsCount,      LevelManager::RoundNumberMP,
+                                 LevelManager::AiTurnCounter,     LevelManager::waveIndex,
+                                 control.isPlayingGame ? 1 : 0};
+    const double now = engine::Time::RealtimeSinceStartup();
+    if (state != lastState_) {
+        lastState_ = state;
+        changedSince_ = now;
+    }
+    return now - changedSince_ > kStallPatience;
+}
+
+void AutoplayBot::GiveUp(const std::string& why) {
+    engine::Log::Error("autoplay: " + why + "; the run counts it as lost");
+    playEnd_ = engine::Time::GameTime();
+    if (ControlsPanel* controls = Controls()) {
+        controls->firePressed = false;
+    }
+    Report(false, 0);
 }
 
 void AutoplayBot::StartLevel() {
@@ -151,7 +196,7 @@ void AutoplayBot::StartLevel() {
                                           PreferenceKeys::MultiplayerMatchUnderway);
     }
     TopCanvas::gameMap = levels[static_cast<std::size_t>(level - 1)].mapIndex;
-    phase_ = Phase::Loading;
+    EnterPhase(Phase::Loading);
     finishedLevel_ = engine::Ref<LevelManager>(InstanceOf<LevelManager>());
     engine::LoadScene(GetBuildIndex(TopCanvas::gameMap));
 }
@@ -160,6 +205,8 @@ void AutoplayBot::Play() {
     LevelManager* manager = InstanceOf<LevelManager>();
     LevelControl* control = InstanceOf<LevelControl>();
     if (manager == nullptr || control == nullptr) {
+        // The level scene went away under the bot: the player was sent back.
+        GiveUp(LevelName() + " was left before it ended");
         return;
     }
     if (LevelControl::isLevelComplete || LevelControl::isLevelFailed) {
@@ -169,7 +216,12 @@ void AutoplayBot::Play() {
         if (ControlsPanel* controls = Controls()) {
             controls->firePressed = false;
         }
-        phase_ = Phase::Result;
+        EnterPhase(Phase::Result);
+        return;
+    }
+    if (Stalled(*control)) {
+        GiveUp(control->isPlayingGame ? LevelName() + " has nothing the bot can shoot"
+                                      : LevelName() + " never started after its instructions");
         return;
     }
     if (!control->isPlayingGame) {
@@ -347,17 +399,18 @@ void AutoplayBot::Report(bool won, int coins) {
                   std::string(ToString(mode)).c_str(), level, won ? "won" : "lost", stars,
                   static_cast<int>(LevelManager::currentScoreCount), coins, seconds);
     results.emplace_back(line);
+    AnyLost = AnyLost || !won;
     std::printf("%s\n", line);
     std::fflush(stdout);
     ++played_;
     if (played_ >= count) {
-        phase_ = Phase::Done;
+        EnterPhase(Phase::Done);
         Finished = true;
         return;
     }
     won_ = won;
     resultSince_ = engine::Time::RealtimeSinceStartup();
-    phase_ = Phase::Linger;
+    EnterPhase(Phase::Linger);
 }
 
 void AutoplayBot::GoOn(bool won) {
@@ -371,7 +424,7 @@ void AutoplayBot::GoOn(bool won) {
         // As a player on the complete panel: the next button, which loads the following level's scene.
         finishedLevel_ = engine::Ref<LevelManager>(manager);
         manager->Next();
-        phase_ = Phase::Loading;
+        EnterPhase(Phase::Loading);
         return;
     }
     // No next button here (a loss, or a mode without one): the player picks the following level from the menu.

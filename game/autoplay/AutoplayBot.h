@@ -19,17 +19,22 @@ class GameObject;
 namespace game {
 
 class ControlsPanel;
+class LevelControl;
 class LevelManager;
 class TargetBehaviorBase;
 
 // Plays levels by itself through the player's own inputs: it drags the look control towards a target it can
 // see, waits for the crosshair to be on it and holds fire, preferring necks and inner rings and never aiming at
-// a hostage. After each level it prints one RESULT line; once all runs are played it reports Finished.
+// a hostage. After each level it prints one RESULT line; once all runs are played it reports Finished. A level
+// that does not start, or stands still with the bot unable to change anything, is given up as lost, so a run on
+// broken data ends instead of waiting for ever.
 class AutoplayBot : public engine::Component {
 public:
     static inline engine::ProcessStatic<engine::Ref<AutoplayBot>> Instance{};
     // Set once every run has been played, so the game loop can stop.
     static inline engine::ProcessStatic<bool> Finished{false};
+    // Set when any level of the run was lost or given up, so the run can end with a failing status.
+    static inline engine::ProcessStatic<bool> AnyLost{false};
 
     GameMode mode = GameMode::C;
     int level = 1;
@@ -70,11 +75,17 @@ private:
         Sight sight;
     };
 
+    void EnterPhase(Phase phase);
     void StartLevel();
     void Play();
     // Waits, as a player watching the result, until the level has paid what it pays.
     void AwaitResult();
     void Report(bool won, int coins);
+    // Ends the level as lost with one line saying why.
+    void GiveUp(const std::string& why);
+    // Whether anything the bot can see has changed lately: the score, targets down, bullets, the round.
+    bool Stalled(const LevelControl& control);
+    std::string LevelName() const;
     void GoOn(bool won);
     ControlsPanel* Controls();
     // Searches the tree for targets again only when its shape has changed since the last search.
@@ -89,6 +100,10 @@ private:
     double playEnd_ = 0.0;
     double resultSince_ = 0.0;
     bool playing_ = false;
+    // Real time the current phase began, and when the level's state last changed.
+    double phaseSince_ = 0.0;
+    double changedSince_ = 0.0;
+    std::vector<int> lastState_;
     bool won_ = false;
     // The level just played; the next one is ready once this one is gone.
     engine::Ref<LevelManager> finishedLevel_;
