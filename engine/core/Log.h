@@ -9,7 +9,9 @@ namespace engine {
 
 // The platform log: one plain-text line per message, written to standard
 // error and, once a file is set, appended to the log file. Lines are never
-// decorated, because tools and tests match them exactly.
+// decorated, because tools and tests match them exactly; control characters
+// inside a message (a newline from a data file, say) are written as escapes
+// such as \n or \x1b, so a message is always exactly one line.
 class Log {
 public:
     static void Info(std::string_view line);
@@ -17,7 +19,8 @@ public:
     static void Error(std::string_view line);
 
     // Appends every following line to `path`; an unwritable path is reported
-    // once on standard error and the log carries on without a file.
+    // once on standard error and the log carries on without a file. Past a few
+    // MiB the file is moved aside to "<path>.1" and begun again.
     static void SetFile(const std::filesystem::path& path);
     static void SetEcho(bool echoToStandardError);
 

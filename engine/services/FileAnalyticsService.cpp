@@ -25,10 +25,9 @@ std::filesystem::path FileAnalyticsService::BesideSaveFile(const std::filesystem
 }
 
 void FileAnalyticsService::LogEvent(const std::string& name, const AnalyticsParams& params) {
-    if (!file_.is_open()) {
+    if (!file_.IsOpen()) {
         // Tried again on every event: the folder may become writable later.
-        file_.open(path_, std::ios::app);
-        if (!file_.is_open()) {
+        if (!file_.Open()) {
             ReportFailure();
             return;
         }
@@ -40,10 +39,8 @@ void FileAnalyticsService::LogEvent(const std::string& name, const AnalyticsPara
     for (const auto& [key, value] : params) {
         line["params"][key] = value;
     }
-    file_ << line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
-    file_.flush();
-    if (!file_) {
-        file_.close();
+    if (!file_.Append(line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + '\n')) {
+        file_.Close();
         ReportFailure();
     }
 }
@@ -51,7 +48,7 @@ void FileAnalyticsService::LogEvent(const std::string& name, const AnalyticsPara
 void FileAnalyticsService::ReportFailure() {
     if (!failureReported_) {
         failureReported_ = true;
-        Log::Warning("analytics: cannot write " + path_.string() + "; events are not kept");
+        Log::Warning("analytics: cannot write " + file_.Path().string() + "; events are not kept");
     }
 }
 

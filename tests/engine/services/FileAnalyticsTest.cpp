@@ -51,6 +51,18 @@ TEST_F(FileAnalyticsTest, EachEventIsAppendedAsOneJsonLineWithItsExactName) {
     EXPECT_TRUE(log.Lines().empty());
 }
 
+TEST_F(FileAnalyticsTest, PastItsSizeLimitTheFileIsMovedAsideAndBegunAgain) {
+    const std::filesystem::path path = dir / "analytics.jsonl";
+    const std::string line = R"({"time":"2026-03-04T05:06:07Z","event":"Level_Start1","params":{}})";
+    FileAnalyticsService analytics(path, 2 * (line.size() + 1));
+    for (int i = 0; i < 3; ++i) {
+        analytics.LogEvent("Level_Start1", {});
+    }
+    EXPECT_EQ(ReadLines(path), (std::vector<std::string>{line}));
+    EXPECT_EQ(ReadLines(dir / "analytics.jsonl.1"), (std::vector<std::string>{line, line}));
+    EXPECT_TRUE(log.Lines().empty());
+}
+
 TEST_F(FileAnalyticsTest, AFileThatCannotBeWrittenIsReportedOnceAndEventsAreDropped) {
     const std::vector<std::filesystem::path> unwritable = {dir / "missing" / "analytics.jsonl", dir.Path()};
     for (const std::filesystem::path& path : unwritable) {
