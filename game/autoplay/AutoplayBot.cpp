@@ -40,7 +40,7 @@ constexpr float kRadiansToDegrees = 180.0f / std::numbers::pi_v<float>;
 constexpr double kResultPatience = 10.0;
 constexpr double kLingerSeconds = 2.5;
 // Seconds of real time the bot waits for what a player would see come by itself: the menu after start-up
-// (7.5 s), a level after its scene load, play once the instructions are closed. Past them the run is broken.
+// (7.5 s) and a level after its scene load. Past them the run is broken.
 constexpr double kMenuPatience = 30.0;
 constexpr double kStartPatience = 10.0;
 // Seconds in which nothing in the level changes (no score, no target down, no bullet spent, no round over)
