@@ -334,7 +334,7 @@ void AutoplayBot::AwaitResult() {
     // The coins are paid when the complete panel starts counting them; a panel that never comes is not waited for.
     const bool paid = manager->ScoreAnim || (manager->GameEnding != nullptr && manager->GameEnding->ActiveSelf());
     if (paid || engine::Time::RealtimeSinceStartup() - resultSince_ > kResultPatience) {
-        Report(true, manager->TotalEarning);
+        Report(true, manager->CoinsPaid());
     }
 }
 

@@ -1,4 +1,5 @@
 #include "engine/prefs/Preferences.h"
+#include "game/core/PlayerProgress.h"
 #include "game/core/PreferenceKeys.h"
 #include "game/level/LevelManager.h"
 #include "game/player/PlayerController.h"
@@ -39,7 +40,7 @@ void LevelManager::BuyOneGunDelegate(int gun) {
     }
     auto& prefs = engine::Preferences::Get();
     prefs.SetInt(pk::GunOwnershipKey(gun), gun);
-    prefs.SetInt(pk::pk_GunBought, prefs.GetInt(pk::pk_GunBought) + 1);
+    AddToCounter(prefs, pk::pk_GunBought, 1);
     CheckInGameInAppOffers();
 }
 
