@@ -1,3 +1,4 @@
+#include "engine/prefs/PreferenceTransaction.h"
 #include "engine/prefs/Preferences.h"
 #include "game/core/PlayerProgress.h"
 #include "game/core/PreferenceKeys.h"
@@ -39,8 +40,12 @@ void LevelManager::BuyOneGunDelegate(int gun) {
         FPSController->UnlockGun(gun);
     }
     auto& prefs = engine::Preferences::Get();
-    prefs.SetInt(pk::GunOwnershipKey(gun), gun);
-    AddToCounter(prefs, pk::pk_GunBought, 1);
+    {
+        // The gun and the count of guns obtained are saved together.
+        engine::PreferenceTransaction save(prefs);
+        prefs.SetInt(pk::GunOwnershipKey(gun), gun);
+        AddToCounter(prefs, pk::pk_GunBought, 1);
+    }
     CheckInGameInAppOffers();
 }
 
