@@ -4,11 +4,12 @@
 # when its result is still being shown. After every kill the save must hold what
 # play had really earned: each level it marks passed has been paid (the bot wins
 # each with three stars, and three stars pay 30 x level + 400 by
-# data/rewards.json), and the coins never go down.
+# data/rewards.json), and the coins never go down. Once every level is passed
+# the progress is cleared, the coins kept, and play starts over.
 # Usage: killed-during-play.sh SHARPSHOT LEVELS_JSON [KILLS]
 set -u
 binary=$1
-levels=$(grep -c '"template": "classic_' "$2")
+levels=$(grep -oE '"template" *: *"classic_' "$2" | wc -l)
 kills=${3:-6}
 
 work=$(mktemp -d)
@@ -37,15 +38,21 @@ fail() {
 RANDOM=$$
 echo "random seed $$, $levels levels a mode"
 coins_before=0
+# The coins held when the progress was last cleared.
+coins_at_start=0
 for ((kill = 1; kill <= kills; kill++)); do
   classic=$(stored modeClassicLevelsUnlocked)
   rush=$(stored modeRushLevelsUnlocked)
+  if [ "$classic" -ge "$levels" ] && [ "$rush" -ge "$levels" ]; then
+    "$binary" prefs delete modeClassicLevelsUnlocked --prefs "$prefs"
+    "$binary" prefs delete modeRushLevelsUnlocked --prefs "$prefs"
+    coins_at_start=$coins_before
+    classic=0
+  fi
   if [ "$classic" -lt "$levels" ]; then
     mode=C next=$((classic + 1))
-  elif [ "$rush" -lt "$levels" ]; then
-    mode=R next=$((rush + 1))
   else
-    break
+    mode=R next=$((rush + 1))
   fi
   log="$work/log-$kill"
   mkfifo "$log"
@@ -75,7 +82,7 @@ for ((kill = 1; kill <= kills; kill++)); do
   coins=$(stored GameScore)
   echo "kill $kill ($when, mode $mode from level $next): $classic classic and $rush rush levels passed, $coins coins"
   [ "$coins" -ge "$coins_before" ] || fail "the coins went down from $coins_before to $coins"
-  expected=$(($(paid_for_levels_up_to "$classic") + $(paid_for_levels_up_to "$rush")))
+  expected=$((coins_at_start + $(paid_for_levels_up_to "$classic") + $(paid_for_levels_up_to "$rush")))
   [ "$coins" -eq "$expected" ] || fail "the levels passed paid $expected coins, but the save holds $coins"
   coins_before=$coins
 done
