@@ -72,7 +72,7 @@ private:
 
     void StartLevel();
     void Play();
-    // Waits, as a player watching the result, until the level has paid what it pays.
+    // Waits, as a player watching the result, until the panel shows what the level paid.
     void AwaitResult();
     void Report(bool won, int coins);
     void GoOn(bool won);
