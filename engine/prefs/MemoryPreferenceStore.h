@@ -27,6 +27,10 @@ public:
     void DeleteKey(std::string_view key) override;
     void DeleteAll() override;
 
+    // Every write is already all there is to keep, so there is nothing to group.
+    void BeginTransaction() override {}
+    void CommitTransaction() override {}
+
     std::vector<PreferenceEntry> Entries() const override;
     bool IsPersistent() const override { return false; }
 

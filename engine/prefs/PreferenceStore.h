@@ -31,6 +31,14 @@ public:
     virtual void DeleteKey(std::string_view key) = 0;
     virtual void DeleteAll() = 0;
 
+    // The writes between BeginTransaction and its CommitTransaction are kept
+    // together: they outlive the process all of them or none, so a payout and
+    // what it pays for are never saved apart. Reads see each write at once.
+    // Transactions nest; only the outermost commit writes. PreferenceTransaction
+    // pairs the two calls for a scope.
+    virtual void BeginTransaction() = 0;
+    virtual void CommitTransaction() = 0;
+
     // Every key, sorted by key.
     virtual std::vector<PreferenceEntry> Entries() const = 0;
     // False when nothing written here will outlive the process.

@@ -9,6 +9,8 @@
 #include <limits>
 #include <string_view>
 #include <utility>
+#include <variant>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/prefs/MemoryPreferenceStore.h"
@@ -123,6 +125,18 @@ struct SqlitePreferenceStore::Impl {
     MemoryPreferenceStore cache;
     bool failureReported = false;
 
+    // What a write saves: a value, or nothing for a deleted key.
+    using Value = std::variant<std::monostate, int, float, std::string>;
+    struct Write {
+        std::string key;
+        Value value;
+    };
+    // Open transactions, and the writes they hold back until the outermost one commits. A delete-all drops the
+    // writes before it, so only a flag stands for it.
+    int transactionDepth = 0;
+    std::vector<Write> pending;
+    bool pendingDeleteAll = false;
+
     ~Impl() {
         sqlite3_finalize(upsert);
         sqlite3_finalize(remove);
@@ -169,21 +183,79 @@ struct SqlitePreferenceStore::Impl {
         return code == SQLITE_DONE ? SQLITE_OK : code;
     }
 
-    void Run(sqlite3_stmt* statement) {
+    // Steps a bound statement to its end and readies it for the next use.
+    int Step(sqlite3_stmt* statement) {
         int code = sqlite3_step(statement);
-        if (code != SQLITE_DONE && !failureReported) {
+        sqlite3_reset(statement);
+        return code == SQLITE_DONE ? SQLITE_OK : code;
+    }
+
+    void ReportFailure(int code) {
+        if (code != SQLITE_OK && !failureReported) {
             failureReported = true;
             Log::Error("Cannot write the save file " + file.string() + ": " + Describe(db, code) +
                        "; progress is kept only until the game closes");
         }
-        sqlite3_reset(statement);
     }
 
-    void Upsert(std::string_view key, PreferenceType type, auto bindValue) {
+    int Save(const Write& write) {
+        sqlite3_stmt* statement = upsert;
+        if (std::holds_alternative<std::monostate>(write.value)) {
+            statement = remove;
+            BindText(statement, 1, write.key);
+        } else if (const int* number = std::get_if<int>(&write.value)) {
+            BindUpsert(write.key, PreferenceType::Int);
+            sqlite3_bind_int(statement, 3, *number);
+        } else if (const float* real = std::get_if<float>(&write.value)) {
+            BindUpsert(write.key, PreferenceType::Float);
+            // float -> double -> float is exact, so the value reads back bit for bit.
+            if (std::isnan(*real)) {
+                BindText(statement, 3, "nan");
+            } else {
+                sqlite3_bind_double(statement, 3, static_cast<double>(*real));
+            }
+        } else {
+            BindUpsert(write.key, PreferenceType::String);
+            BindText(statement, 3, std::get<std::string>(write.value));
+        }
+        return Step(statement);
+    }
+
+    void BindUpsert(std::string_view key, PreferenceType type) {
         BindText(upsert, 1, key);
         BindText(upsert, 2, PreferenceTypeName(type));
-        bindValue(upsert);
-        Run(upsert);
+    }
+
+    // Saves at once outside a transaction; inside one, holds it back for the commit.
+    void Put(std::string_view key, Value value) {
+        Write write{std::string(key), std::move(value)};
+        if (transactionDepth > 0) {
+            pending.push_back(std::move(write));
+        } else {
+            ReportFailure(Save(write));
+        }
+    }
+
+    // All the held-back writes in one SQLite transaction; when any of them fails, none is kept.
+    void SavePending() {
+        int code = Execute("BEGIN IMMEDIATE");
+        if (code == SQLITE_OK && pendingDeleteAll) {
+            code = Step(removeAll);
+        }
+        for (const Write& write : pending) {
+            if (code != SQLITE_OK)
+                break;
+            code = Save(write);
+        }
+        if (code == SQLITE_OK) {
+            code = Execute("COMMIT");
+        }
+        if (code != SQLITE_OK) {
+            ReportFailure(code);
+            Execute("ROLLBACK");  // fails harmlessly when SQLite has already rolled back
+        }
+        pending.clear();
+        pendingDeleteAll = false;
     }
 };
 
@@ -265,35 +337,43 @@ std::vector<PreferenceEntry> SqlitePreferenceStore::Entries() const { return imp
 
 void SqlitePreferenceStore::SetInt(std::string_view key, int value) {
     impl_->cache.SetInt(key, value);
-    impl_->Upsert(key, PreferenceType::Int, [value](sqlite3_stmt* s) { sqlite3_bind_int(s, 3, value); });
+    impl_->Put(key, value);
 }
 
 void SqlitePreferenceStore::SetFloat(std::string_view key, float value) {
     impl_->cache.SetFloat(key, value);
-    // float -> double -> float is exact, so the value reads back bit for bit.
-    impl_->Upsert(key, PreferenceType::Float, [value](sqlite3_stmt* s) {
-        if (std::isnan(value)) {
-            BindText(s, 3, "nan");
-        } else {
-            sqlite3_bind_double(s, 3, static_cast<double>(value));
-        }
-    });
+    impl_->Put(key, value);
 }
 
 void SqlitePreferenceStore::SetString(std::string_view key, std::string_view value) {
     impl_->cache.SetString(key, value);
-    impl_->Upsert(key, PreferenceType::String, [value](sqlite3_stmt* s) { BindText(s, 3, value); });
+    impl_->Put(key, std::string(value));
 }
 
 void SqlitePreferenceStore::DeleteKey(std::string_view key) {
     impl_->cache.DeleteKey(key);
-    BindText(impl_->remove, 1, key);
-    impl_->Run(impl_->remove);
+    impl_->Put(key, std::monostate{});
 }
 
 void SqlitePreferenceStore::DeleteAll() {
     impl_->cache.DeleteAll();
-    impl_->Run(impl_->removeAll);
+    if (impl_->transactionDepth > 0) {
+        impl_->pending.clear();
+        impl_->pendingDeleteAll = true;
+    } else {
+        impl_->ReportFailure(impl_->Step(impl_->removeAll));
+    }
+}
+
+void SqlitePreferenceStore::BeginTransaction() { ++impl_->transactionDepth; }
+
+void SqlitePreferenceStore::CommitTransaction() {
+    if (impl_->transactionDepth == 0 || --impl_->transactionDepth > 0) {
+        return;
+    }
+    if (!impl_->pending.empty() || impl_->pendingDeleteAll) {
+        impl_->SavePending();
+    }
 }
 
 }  // namespace engine

@@ -9,10 +9,12 @@
 namespace engine {
 
 // The save file: one SQLite database in WAL mode. Every row is loaded at open,
-// so reads are served from memory; every write is its own transaction and is
-// on disk (safe from a crash of the game) when the call returns. A write that
-// fails keeps the value in memory, says so once in the log, and the game
-// carries on.
+// so reads are served from memory; every write outside a transaction is its
+// own, and is on disk (safe from a crash of the game) when the call returns.
+// Inside one, writes wait for the outermost commit, which saves them in one
+// SQLite transaction. A write that fails keeps the value in memory (a failed
+// transaction: all its values), says so once in the log, and the game carries
+// on.
 class SqlitePreferenceStore final : public PreferenceStore {
 public:
     enum class OpenStatus {
@@ -42,6 +44,9 @@ public:
     bool HasKey(std::string_view key) const override;
     void DeleteKey(std::string_view key) override;
     void DeleteAll() override;
+
+    void BeginTransaction() override;
+    void CommitTransaction() override;
 
     std::vector<PreferenceEntry> Entries() const override;
     bool IsPersistent() const override { return true; }

@@ -383,10 +383,11 @@ void AutoplayBot::AwaitResult() {
         Report(false, 0);
         return;
     }
-    // The coins are paid when the complete panel starts counting them; a panel that never comes is not waited for.
-    const bool paid = manager->ScoreAnim || (manager->GameEnding != nullptr && manager->GameEnding->ActiveSelf());
-    if (paid || engine::Time::RealtimeSinceStartup() - resultSince_ > kResultPatience) {
-        Report(true, manager->TotalEarning);
+    // The win was paid when it was decided; the line comes once the complete panel counts the pay (or the game-ending
+    // panel is up), where a player would read it. A panel that never comes is not waited for.
+    const bool shown = manager->ScoreAnim || (manager->GameEnding != nullptr && manager->GameEnding->ActiveSelf());
+    if (shown || engine::Time::RealtimeSinceStartup() - resultSince_ > kResultPatience) {
+        Report(true, manager->CoinsPaid());
     }
 }
 

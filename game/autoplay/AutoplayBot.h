@@ -78,7 +78,7 @@ private:
     void EnterPhase(Phase phase);
     void StartLevel();
     void Play();
-    // Waits, as a player watching the result, until the level has paid what it pays.
+    // Waits, as a player watching the result, until the panel shows what the level paid.
     void AwaitResult();
     void Report(bool won, int coins);
     // Ends the level as lost with one line saying why.

@@ -1,6 +1,7 @@
 #include "game/core/PlayerProgress.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace game {
 
@@ -37,6 +38,33 @@ void SetUpgradeLevel(engine::PreferenceStore& store, GunNames gun, PreferenceKey
 
 bool IsFlagSet(const engine::PreferenceStore& store, std::string_view key) {
     return store.GetInt(key) == PreferenceKeys::FlagSet;
+}
+
+namespace {
+
+// The end of the int range a result past it lies beyond.
+int RangeEnd(bool positive) { return positive ? std::numeric_limits<int>::max() : std::numeric_limits<int>::min(); }
+
+}  // namespace
+
+int SaturatingAdd(int a, int b) {
+    int sum = 0;
+    return __builtin_add_overflow(a, b, &sum) ? RangeEnd(b > 0) : sum;
+}
+
+int SaturatingMultiply(int a, int b) {
+    int product = 0;
+    return __builtin_mul_overflow(a, b, &product) ? RangeEnd((a > 0) == (b > 0)) : product;
+}
+
+int Coins(const engine::PreferenceStore& store) { return std::max(store.GetInt(PreferenceKeys::pk_GameScore), 0); }
+
+void AddCoins(engine::PreferenceStore& store, int amount) {
+    store.SetInt(PreferenceKeys::pk_GameScore, std::max(SaturatingAdd(Coins(store), amount), 0));
+}
+
+void AddToCounter(engine::PreferenceStore& store, std::string_view key, int amount) {
+    store.SetInt(key, SaturatingAdd(store.GetInt(key), amount));
 }
 
 }  // namespace game

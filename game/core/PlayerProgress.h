@@ -28,4 +28,18 @@ void SetUpgradeLevel(engine::PreferenceStore& store, GunNames gun, PreferenceKey
 // Flags are set only when they hold exactly 1; any other number counts as not set.
 bool IsFlagSet(const engine::PreferenceStore& store, std::string_view key);
 
+// Coins and counters never wrap round: a sum or product past the int range stays at its end.
+int SaturatingAdd(int a, int b);
+int SaturatingMultiply(int a, int b);
+
+// The player's coins. A negative number (a damaged or hand-edited save) counts as none.
+int Coins(const engine::PreferenceStore& store);
+
+// Pays the player `amount` coins, or charges them for a negative amount; the wallet saturates and never holds
+// fewer than none.
+void AddCoins(engine::PreferenceStore& store, int amount);
+
+// Adds `amount` to a stored counter, saturating.
+void AddToCounter(engine::PreferenceStore& store, std::string_view key, int amount);
+
 }  // namespace game

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <string>
+#include <string_view>
 
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
@@ -11,6 +13,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
+#include "engine/prefs/PreferenceEntry.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
@@ -28,6 +31,27 @@ constexpr float kMusicShare = 0.2f;
 // Each effect is made near full scale; at this share a shot, its glass and its casing landing together still
 // sum under full scale, and a single shot stands clearly over the music without burying it.
 constexpr float kEffectsShare = 0.5f;
+
+// A volume the save lacks is stored at its default; so is one the game could not have written (not a finite
+// float: a damaged or hand-edited save), which would otherwise silence or blow up the mixer.
+void KeepVolume(engine::PreferenceStore& prefs, std::string_view key, float initial) {
+    if (std::isfinite(prefs.GetFloat(key, std::nanf("")))) {
+        return;
+    }
+    if (prefs.HasKey(key)) {
+        engine::Log::Warning("The saved " + std::string(key) + " is not a finite number; it is set back to " +
+                             engine::FormatPreferenceFloat(initial));
+    }
+    prefs.SetFloat(key, initial);
+}
+
+// The game never leaves the wallet below none; a save that does is put right, so what is shown is what is stored.
+void KeepCoinsAtLeastNone(engine::PreferenceStore& prefs) {
+    if (const int coins = prefs.GetInt(keys::pk_GameScore); coins < 0) {
+        engine::Log::Warning("The saved coins were " + std::to_string(coins) + "; they are set to 0");
+        prefs.SetInt(keys::pk_GameScore, 0);
+    }
+}
 
 }  // namespace
 
@@ -54,12 +78,9 @@ void TopCanvas::Start() {
     if (loadingTips != nullptr) {
         loadingTips->SetText("");
     }
-    if (!prefs.HasKey(keys::pk_BGMVolume)) {
-        prefs.SetFloat(keys::pk_BGMVolume, keys::BGMVolumeInitial);
-    }
-    if (!prefs.HasKey(keys::pk_SoundVolume)) {
-        prefs.SetFloat(keys::pk_SoundVolume, keys::SoundVolumeInitial);
-    }
+    KeepVolume(prefs, keys::pk_BGMVolume, keys::BGMVolumeInitial);
+    KeepVolume(prefs, keys::pk_SoundVolume, keys::SoundVolumeInitial);
+    KeepCoinsAtLeastNone(prefs);
     bulletTransform = &GetTransform();
 }
 

@@ -3,6 +3,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/prefs/PreferenceTransaction.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/services/IntentsService.h"
 #include "engine/services/Services.h"
@@ -10,6 +11,7 @@
 #include "game/catalogue/PrefabManagerSO.h"
 #include "game/core/InstanceOf.h"
 #include "game/core/MainMenuStatics.h"
+#include "game/core/PlayerProgress.h"
 #include "game/core/PreferenceKeys.h"
 #include "game/core/TopCanvas.h"
 #include "game/level/LevelManager.h"
@@ -77,15 +79,21 @@ void LevelManager::RunCompleteRoutine(const std::string& debug) {
         control->isPlayingGame = false;
     }
     LevelControl::isLevelComplete = true;
-    auto& prefs = engine::Preferences::Get();
-    const std::string_view progressKey = PrefabManagerSO::getModeLevelsPrefsKey(TopCanvas::gameMode);
-    if (LevelNumber() >= prefs.GetInt(progressKey)) {
-        prefs.SetInt(progressKey, LevelNumber());
-    }
     LevelControl::TimerStart = false;
     EnableLevelControl(false);
-    if (TopCanvas::gameMode.Get() == GameMode::B) {
-        prefs.SetInt(pk::pk_bonusLevelPlayed, prefs.GetInt(pk::pk_bonusLevelPlayed) + 1);
+    {
+        // The win and what it earned are saved as one: a game closed, or killed, while the result is still being
+        // shown finds the level passed and paid, never passed and unpaid. The panels only show the pay.
+        auto& prefs = engine::Preferences::Get();
+        engine::PreferenceTransaction save(prefs);
+        const std::string_view progressKey = PrefabManagerSO::getModeLevelsPrefsKey(TopCanvas::gameMode);
+        if (LevelNumber() >= prefs.GetInt(progressKey)) {
+            prefs.SetInt(progressKey, LevelNumber());
+        }
+        if (TopCanvas::gameMode.Get() == GameMode::B) {
+            AddToCounter(prefs, pk::pk_bonusLevelPlayed, 1);
+        }
+        PayTheWin(prefs);
     }
     engine::Log::Info("Level " + std::to_string(LevelNumber()) + " won with " + std::to_string(StarsEarned()) +
                       " stars" + (debug.empty() ? "" : " (" + debug + ")"));
@@ -125,14 +133,19 @@ engine::Routine LevelManager::subShowBadgePanel(float delay) {
 
 engine::Routine LevelManager::CloseBadgePanelComplete() {
     SetActive(MissionResult, false);
-    if (TopCanvas::gameMode.Get() != GameMode::M) {
-        ComputeEarning();
-        auto& prefs = engine::Preferences::Get();
-        prefs.SetInt(pk::pk_GameScore, prefs.GetInt(pk::pk_GameScore) + TotalEarning);
-        prefs.SetInt(pk::pk_AutoScore, prefs.GetInt(pk::pk_AutoScore) + TotalEarning);
-    }
     StartCoroutine(CompletePanelUI());
     co_await engine::NextFrame{};
+}
+
+// A match pays its pot; every other level its earning, which the achievement score adds up.
+void LevelManager::PayTheWin(engine::PreferenceStore& prefs) {
+    if (TopCanvas::gameMode.Get() == GameMode::M) {
+        coinsPaid_ = MatchPot();
+    } else {
+        coinsPaid_ = ComputeEarning();
+        AddToCounter(prefs, pk::pk_AutoScore, coinsPaid_);
+    }
+    AddCoins(prefs, coinsPaid_);
 }
 
 int LevelManager::ComputeEarning() {
@@ -144,7 +157,8 @@ int LevelManager::ComputeEarning() {
         TotalEarning = rules.stars[static_cast<std::size_t>(stars - 1)].Total(level);
     } else {
         const bool permanentDouble = engine::Preferences::Get().GetInt(pk::pk_PermanentDouble) == 1;
-        TotalEarning = (bonusReward + score) * (permanentDouble ? rules.permanentDoubleMultiplier : 1);
+        TotalEarning = SaturatingMultiply(SaturatingAdd(bonusReward, score),
+                                          permanentDouble ? rules.permanentDoubleMultiplier : 1);
     }
     return TotalEarning;
 }
@@ -230,7 +244,8 @@ void LevelManager::ShowEndScore(const EndScoreParts& due) {
     const float parts = due.basic + due.bonus;
     const float scale = parts > 0.0f ? static_cast<float>(TotalEarning) / parts : 1.0f;
     EndScoreEvent->Raise(rewardBasicCounter * scale, bonusScoreCounter * scale, totalRewardCounter,
-                         TotalEarning * GameData::Current().rewards.videoRewardMultiplier, rewardDoubled);
+                         SaturatingMultiply(TotalEarning, GameData::Current().rewards.videoRewardMultiplier),
+                         rewardDoubled);
 }
 
 void LevelManager::RunFailedRoutine(const std::string& analyticString, const std::string& debug) {
@@ -273,7 +288,7 @@ void LevelManager::FailRoutineUI() {
         AdsController::Get().ShowInterstitialAd(false);
     } else {
         auto& prefs = engine::Preferences::Get();
-        const int shown = prefs.GetInt(pk::pk_AdShown) + 1;
+        const int shown = SaturatingAdd(prefs.GetInt(pk::pk_AdShown), 1);
         prefs.SetInt(pk::pk_AdShown, shown);
         if (shown >= 2) {
             engine::Log::Info("advalue" + std::to_string(shown));

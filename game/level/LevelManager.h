@@ -242,6 +242,11 @@ public:
     void EndScore();
     // The coins the finished level pays, by stars and level number; bonusReward is set on the way.
     int ComputeEarning();
+    // The coins the level has paid so far: its earning (doubled after the video) or a match's pot.
+    int CoinsPaid() const { return coinsPaid_; }
+    // What winning the match pays: the entry fee of the difficulty chosen times the pot multiplier, 0 when none is
+    // chosen.
+    static int MatchPot();
     void DoubleReward2xNew();
     void DoubleRewarded();
     void Notify();
@@ -321,6 +326,7 @@ private:
     };
     EndScoreParts EndScoreDue() const;
     void ShowEndScore(const EndScoreParts& due);
+    void PayTheWin(engine::PreferenceStore& prefs);
     void ShowStar(int index);
     void SetUpLevel();
     int CurrentGunIndex() const;
@@ -334,6 +340,7 @@ private:
     void LeaveForMenuPanel();
 
     bool ended_ = false;
+    int coinsPaid_ = 0;
     bool spiderOnStarted_ = false;
     std::string failureCode_;
     double lastShotGameTime_ = 0.0;

@@ -12,6 +12,7 @@
 #include "game/catalogue/GameData.h"
 #include "game/core/InstanceOf.h"
 #include "game/core/MainMenuStatics.h"
+#include "game/core/PlayerProgress.h"
 #include "game/core/PreferenceKeys.h"
 #include "game/core/TopCanvas.h"
 #include "game/level/LevelManager.h"
@@ -139,12 +140,11 @@ void LevelManager::ReMatchMultiPlayer() {
     }
     const int fee = root->MultiPlayerMatchFee[static_cast<std::size_t>(difficulty)];
     auto& prefs = engine::Preferences::Get();
-    const int coins = prefs.GetInt(pk::pk_GameScore);
-    if (coins < fee) {
+    if (Coins(prefs) < fee) {
         SetActive(NotEnoughCoins, true);
         return;
     }
-    prefs.SetInt(pk::pk_GameScore, coins - fee);
+    AddCoins(prefs, -fee);
     ReStartGamePlay();
 }
 

@@ -3,6 +3,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/prefs/PreferenceTransaction.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
@@ -42,19 +43,36 @@ void LevelManager::DoubleReward2xNew() {
 void LevelManager::DoubleRewarded() { StartCoroutine(DoubleReward()); }
 
 engine::Routine LevelManager::DoubleReward() {
-    const int multiplier = GameData::Current().rewards.videoRewardMultiplier;
-    doubleAmountReward = TotalEarning * multiplier;
+    doubleAmountReward = SaturatingMultiply(TotalEarning, GameData::Current().rewards.videoRewardMultiplier);
     co_await engine::WaitWhile{[] { return isSubscribingEvents.Get(); }};
     DoubleRewardEvent->Raise(doubleAmountReward);
-    auto& prefs = engine::Preferences::Get();
-    // The level's pay is already saved; the video adds what multiplying it adds.
-    prefs.SetInt(pk::pk_GameScore, prefs.GetInt(pk::pk_GameScore) + TotalEarning * (multiplier - 1));
+    {
+        // The level's pay is already saved; the video adds what multiplying it adds, and the achievement score the
+        // multiplied pay, together.
+        auto& prefs = engine::Preferences::Get();
+        engine::PreferenceTransaction save(prefs);
+        AddCoins(prefs, doubleAmountReward - TotalEarning);
+        AddToCounter(prefs, pk::pk_AutoScore, doubleAmountReward);
+    }
+    coinsPaid_ = SaturatingAdd(coinsPaid_, doubleAmountReward - TotalEarning);
     onceCoinRun = false;
     rewardDoubled = true;
-    TotalEarning *= multiplier;
+    TotalEarning = doubleAmountReward;
     ShowEndScore(EndScoreDue());
     Invoke("Notify", 0.25f);
-    prefs.SetInt(pk::pk_AutoScore, prefs.GetInt(pk::pk_AutoScore) + TotalEarning);
+}
+
+int LevelManager::MatchPot() {
+    const TopCanvas* root = InstanceOf<TopCanvas>();
+    if (root == nullptr) {
+        return 0;
+    }
+    const int difficulty = root->MatchDifficulty();
+    if (difficulty < 0 || difficulty >= static_cast<int>(root->MultiPlayerMatchFee.size())) {
+        return 0;
+    }
+    return SaturatingMultiply(GameData::Current().rewards.matchPotMultiplier,
+                              root->MultiPlayerMatchFee[static_cast<std::size_t>(difficulty)]);
 }
 
 void LevelManager::Notify() {
@@ -62,7 +80,7 @@ void LevelManager::Notify() {
         return;
     }
     const auto& prefs = engine::Preferences::Get();
-    const int coins = prefs.GetInt(pk::pk_GameScore);
+    const int coins = Coins(prefs);
     for (int gun = 1; gun <= kLastAnnouncedGun; ++gun) {
         const GunSpecs* specs = GameData::Current().FindGun(static_cast<GunNames>(gun));
         if (IsGunOwned(prefs, static_cast<GunNames>(gun)) || specs == nullptr || coins < specs->BuyRequirement) {

@@ -4,6 +4,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Time.h"
+#include "engine/prefs/PreferenceTransaction.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
@@ -254,7 +255,8 @@ void LevelManager::CheckOnTimeOver() {
 // fifth hit instead would wait for ever on a rival who missed once, and a shoot-off never has five.
 void LevelManager::MuLtiPlayerScoreCheck() {
     if (TotalScorePlayerMP > TotalScoreAIMP) {
-        // The match is over, so its result sequence is no longer held back.
+        // The match is over, so its result sequence is no longer held back; saved with the pot it pays.
+        engine::PreferenceTransaction save(engine::Preferences::Get());
         engine::Preferences::Get().SetInt(pk::pk_MultiplayerMatch, 0);
         RunCompleteRoutine();
     } else if (TotalScorePlayerMP == TotalScoreAIMP) {

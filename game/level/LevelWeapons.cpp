@@ -1,4 +1,6 @@
+#include "engine/prefs/PreferenceTransaction.h"
 #include "engine/prefs/Preferences.h"
+#include "game/core/PlayerProgress.h"
 #include "game/core/PreferenceKeys.h"
 #include "game/level/LevelManager.h"
 #include "game/player/PlayerController.h"
@@ -38,8 +40,12 @@ void LevelManager::BuyOneGunDelegate(int gun) {
         FPSController->UnlockGun(gun);
     }
     auto& prefs = engine::Preferences::Get();
-    prefs.SetInt(pk::GunOwnershipKey(gun), gun);
-    prefs.SetInt(pk::pk_GunBought, prefs.GetInt(pk::pk_GunBought) + 1);
+    {
+        // The gun and the count of guns obtained are saved together.
+        engine::PreferenceTransaction save(prefs);
+        prefs.SetInt(pk::GunOwnershipKey(gun), gun);
+        AddToCounter(prefs, pk::pk_GunBought, 1);
+    }
     CheckInGameInAppOffers();
 }
 

@@ -5,32 +5,13 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
-#include "engine/prefs/Preferences.h"
 #include "engine/ui/Text.h"
-#include "game/catalogue/GameData.h"
 #include "game/catalogue/GameTexts.h"
 #include "game/core/InstanceOf.h"
-#include "game/core/PreferenceKeys.h"
-#include "game/core/TopCanvas.h"
 #include "game/level/LevelManager.h"
 #include "game/shooting/LevelControl.h"
 
 namespace game {
-
-namespace pk = PreferenceKeys;
-
-int MultiPlayerMatchScore::Prize() {
-    const TopCanvas* root = InstanceOf<TopCanvas>();
-    if (root == nullptr) {
-        return 0;
-    }
-    const int difficulty = root->MatchDifficulty();
-    if (difficulty < 0 || difficulty >= static_cast<int>(root->MultiPlayerMatchFee.size())) {
-        return 0;
-    }
-    return GameData::Current().rewards.matchPotMultiplier *
-           root->MultiPlayerMatchFee[static_cast<std::size_t>(difficulty)];
-}
 
 void MultiPlayerMatchScore::OnEnable() {
     LevelControl::TimerStart = false;
@@ -39,16 +20,10 @@ void MultiPlayerMatchScore::OnEnable() {
     if (player == rival) {
         return;
     }
-    reward = Prize();
+    reward = LevelManager::MatchPot();
     if (WinnerRewardAmount != nullptr) {
         WinnerRewardAmount->SetText(
             Caption(player > rival ? TextId::MatchYouWin : TextId::MatchRivalTakes, {std::to_string(reward)}));
-    }
-    // The pot is the player's only when the player won, and only once however often the panel shows.
-    if (player > rival && !paid_) {
-        paid_ = true;
-        auto& prefs = engine::Preferences::Get();
-        prefs.SetInt(pk::pk_GameScore, prefs.GetInt(pk::pk_GameScore) + reward);
     }
 }
 

@@ -16,6 +16,7 @@
 #include "game/catalogue/GameTexts.h"
 #include "game/core/GameMode.h"
 #include "game/core/InstanceOf.h"
+#include "game/core/PlayerProgress.h"
 #include "game/core/PreferenceKeys.h"
 #include "game/core/TopCanvas.h"
 #include "game/core/UiKit.h"
@@ -147,7 +148,7 @@ public:
 
 protected:
     void OnEnable() override {
-        const int coins = engine::Preferences::Get().GetInt(PreferenceKeys::pk_GameScore);
+        const int coins = Coins(engine::Preferences::Get());
         text->SetText(Caption(TextId::MenuCoins, {std::to_string(coins)}));
     }
 };

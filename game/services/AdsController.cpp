@@ -13,6 +13,7 @@
 #include "game/catalogue/GameData.h"
 #include "game/catalogue/GameTexts.h"
 #include "game/core/EnumNames.h"
+#include "game/core/PlayerProgress.h"
 #include "game/core/PreferenceKeys.h"
 #include "game/core/RewardTypes.h"
 #include "game/core/UiKit.h"
@@ -191,8 +192,7 @@ void AdsController::OnRewardedVideoComplete() {
 
 void AdsController::PayOptionReward() {
     if (Option == 3) {
-        auto& prefs = engine::Preferences::Get();
-        prefs.SetInt(pk::pk_GameScore, prefs.GetInt(pk::pk_GameScore) + GameData::Current().rewards.videoCoins);
+        AddCoins(engine::Preferences::Get(), GameData::Current().rewards.videoCoins);
         return;
     }
     if (Option == 2) {

@@ -11,6 +11,7 @@
 #include "game/catalogue/GameData.h"
 #include "game/catalogue/PrefabManagerSO.h"
 #include "game/core/InstanceOf.h"
+#include "game/core/PlayerProgress.h"
 #include "game/core/PreferenceKeys.h"
 #include "game/core/TopCanvas.h"
 #include "game/level/LevelManager.h"
@@ -107,7 +108,7 @@ engine::Routine LevelManagerReferences::BottleUnlockDisplay(std::map<int, int> l
     int previousStage = 0;
     for (const auto& [stage, bottles] : lockStages) {
         if (stage == finished && !alreadyCounted) {
-            prefs.SetInt(pk::pk_BottlesAvailable, prefs.GetInt(pk::pk_BottlesAvailable) + bottles);
+            AddToCounter(prefs, pk::pk_BottlesAvailable, bottles);
             PlaceUnlockedBottles(bottles);
         } else if (stage != finished) {
             StartBottleFilling(stage, previousStage);

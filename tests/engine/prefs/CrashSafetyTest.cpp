@@ -1,7 +1,8 @@
 // The game can be killed at any instant (the phone reclaims it, the player
 // pulls the plug on the process). A save interrupted that way must reopen as a
 // valid store in which every key holds a value it really had: the one before
-// the interrupted write or the one after it.
+// the interrupted write or the one after it; and the writes of an interrupted
+// transaction are all there or none of them.
 #include <gtest/gtest.h>
 
 #include <signal.h>
@@ -70,8 +71,9 @@ void Write(PreferenceStore& store, int index, int round) {
 
 // Runs in the child until it is killed; it only ever leaves through _exit.
 // After its first full round it tells the parent through `ready`, so a busy
-// machine cannot make the parent kill a writer that never wrote.
-[[noreturn]] void WriteForever(const std::filesystem::path& file, int ready) {
+// machine cannot make the parent kill a writer that never wrote. A batched
+// writer makes each round one transaction.
+[[noreturn]] void WriteForever(const std::filesystem::path& file, int ready, bool batched) {
     OpenedPreferenceStore opened = OpenPreferenceStore(file);
     if (!opened.persistent)
         _exit(3);
@@ -84,8 +86,12 @@ void Write(PreferenceStore& store, int index, int round) {
     }
     for (bool told = false;; told = true) {
         ++round;
+        if (batched)
+            store.BeginTransaction();
         for (int index = 0; index < kKeys; ++index)
             Write(store, index, round);
+        if (batched)
+            store.CommitTransaction();
         if (!told) {
             const char byte = 1;
             if (::write(ready, &byte, 1) != 1)
@@ -94,7 +100,10 @@ void Write(PreferenceStore& store, int index, int round) {
     }
 }
 
-TEST(PrefsCrashSafetyTest, KilledWriterLeavesEveryKeyAtItsOldOrNewValue) {
+class PrefsCrashSafetyTest : public ::testing::TestWithParam<bool> {};
+
+TEST_P(PrefsCrashSafetyTest, KilledWriterLeavesEveryKeyAtItsOldOrNewValue) {
+    const bool batched = GetParam();
     testsupport::TempDir dir;
     const std::filesystem::path file = dir / "prefs.db";
     const unsigned seed = std::random_device{}();
@@ -110,7 +119,7 @@ TEST(PrefsCrashSafetyTest, KilledWriterLeavesEveryKeyAtItsOldOrNewValue) {
         pid_t child = fork();
         ASSERT_GE(child, 0);
         if (child == 0)
-            WriteForever(file, ready[1]);
+            WriteForever(file, ready[1], batched);
         ::close(ready[1]);
         char byte = 0;
         const bool wrote = ::read(ready[0], &byte, 1) == 1;
@@ -135,6 +144,9 @@ TEST(PrefsCrashSafetyTest, KilledWriterLeavesEveryKeyAtItsOldOrNewValue) {
         for (int index = 0; index < kKeys; ++index) {
             int keyRound = RoundOf(*opened.store, index);
             ASSERT_NE(keyRound, -1) << KeyName(index) << " holds a value the writer never wrote";
+            if (batched) {
+                ASSERT_EQ(keyRound, round) << KeyName(index) << ": a transaction was saved in part";
+            }
             ASSERT_TRUE(keyRound == round || keyRound == round - 1) << KeyName(index) << " is at " << keyRound;
             if (index > 0) {
                 ASSERT_LE(keyRound, RoundOf(*opened.store, index - 1)) << KeyName(index);
@@ -145,6 +157,9 @@ TEST(PrefsCrashSafetyTest, KilledWriterLeavesEveryKeyAtItsOldOrNewValue) {
     // Guards against a writer that never got to write: the checks above would all pass.
     EXPECT_GT(previousRound, 60);
 }
+
+INSTANTIATE_TEST_SUITE_P(Writes, PrefsCrashSafetyTest, ::testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "Transactions" : "OneByOne"; });
 
 }  // namespace
 }  // namespace engine

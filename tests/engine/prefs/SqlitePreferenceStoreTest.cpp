@@ -12,6 +12,7 @@
 
 #include "TempDir.h"
 #include "engine/core/Log.h"
+#include "engine/prefs/PreferenceTransaction.h"
 #include "engine/prefs/SqlitePreferenceStore.h"
 
 namespace engine {
@@ -126,6 +127,72 @@ TEST_F(SqlitePreferenceStoreTest, RefusedWriteIsReportedOnceAndKeptInMemory) {
     auto store = OpenStore(file_);
     EXPECT_FALSE(store->HasKey("big"));
     EXPECT_GE(store->GetInt("GameScore"), 100);
+}
+
+// Another process opening the file sees only what has been committed.
+std::vector<PreferenceEntry> SavedEntries(const std::filesystem::path& file) { return OpenStore(file)->Entries(); }
+
+TEST_F(SqlitePreferenceStoreTest, ATransactionSavesItsWritesTogetherAtTheOutermostCommit) {
+    auto store = OpenStore(file_);
+    store->SetInt("GameScore", 100);
+    store->SetInt("stale", 1);
+    {
+        PreferenceTransaction outer(*store);
+        store->SetString("playerName", "gone before the delete-all");
+        store->DeleteAll();
+        {
+            PreferenceTransaction inner(*store);
+            store->SetInt("GameScore", 860);
+            store->SetFloat("BGMVolume", 0.5f);
+            store->SetInt("modeClassicLevelsUnlocked", 12);
+        }
+        store->DeleteKey("BGMVolume");
+        EXPECT_EQ(store->GetInt("GameScore"), 860) << "reads see a write at once";
+        EXPECT_EQ(SavedEntries(file_), (std::vector<PreferenceEntry>{{"GameScore", PreferenceType::Int, "100"},
+                                                                     {"stale", PreferenceType::Int, "1"}}));
+    }
+    EXPECT_EQ(SavedEntries(file_),
+              (std::vector<PreferenceEntry>{{"GameScore", PreferenceType::Int, "860"},
+                                            {"modeClassicLevelsUnlocked", PreferenceType::Int, "12"}}));
+}
+
+// The disk refuses the middle write of a transaction (a file-size limit, as above): the file keeps every value it
+// had, so no payout is saved without what it pays for, while the game reads all of them until it closes.
+TEST_F(SqlitePreferenceStoreTest, ATransactionThatFailsMidwayLeavesTheFileAsItWas) {
+    {
+        auto store = OpenStore(file_);
+        store->SetInt("GameScore", 100);
+    }
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        signal(SIGXFSZ, SIG_IGN);
+        auto store = SqlitePreferenceStore::Open(file_).store;
+        if (!store)
+            _exit(10);
+        LogCapture log;
+        rlimit limit{64 * 1024, 64 * 1024};
+        setrlimit(RLIMIT_FSIZE, &limit);
+        const std::string big(1 << 20, 'x');
+        {
+            PreferenceTransaction payout(*store);
+            store->SetInt("GameScore", 200);
+            store->SetString("big", big);
+            store->SetInt("modeClassicLevelsUnlocked", 3);
+        }
+        if (store->GetInt("GameScore") != 200 || store->GetString("big") != big ||
+            store->GetInt("modeClassicLevelsUnlocked") != 3)
+            _exit(11);
+        if (log.Count("Cannot write the save file") != 1 || log.Lines().size() != 1)
+            _exit(12);
+        _exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    ASSERT_EQ(WEXITSTATUS(status), 0);
+
+    EXPECT_EQ(SavedEntries(file_), (std::vector<PreferenceEntry>{{"GameScore", PreferenceType::Int, "100"}}));
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "SceneHarness.h"
 #include "engine/data/DataProblems.h"
 #include "game/autoplay/AutoplayBot.h"
@@ -64,6 +66,11 @@ TEST(AutoplayLevelTest, TheBotWinsEveryShippedLevelWithThreeStars) {
         for (const std::string& result : bot->results) {
             EXPECT_THAT(result, ::testing::HasSubstr(run.mode == GameMode::M ? "outcome=won" : "outcome=won stars=3"))
                 << result;
+            if (run.mode == GameMode::M) {
+                // The bot plays a medium rival, and the line reports the pot the win paid.
+                const int pot = shipped.rewards.matchPotMultiplier * shipped.rewards.matchFees[1];
+                EXPECT_THAT(result, ::testing::HasSubstr(" coins=+" + std::to_string(pot) + " ")) << result;
+            }
         }
     }
 }

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cstdint>
+#include <string>
 
 #include "engine/prefs/MemoryPreferenceStore.h"
 #include "game/core/PlayerProgress.h"
@@ -87,6 +89,40 @@ TEST(FlagTest, OnlyOneCountsAsSet) {
     }
     store.SetInt(pk::pk_AllGuns, 1);
     EXPECT_TRUE(IsFlagSet(store, pk::pk_AllGuns));
+}
+
+TEST(WalletTest, CoinsSaturateAndNeverFallBelowNone) {
+    struct Case {
+        int stored;
+        int amount;
+        int shown;  // before the amount is added
+        int after;
+    };
+    for (const Case& c : {Case{100, 760, 100, 860}, Case{INT_MAX, 760, INT_MAX, INT_MAX},
+                          Case{INT_MAX - 10, 760, INT_MAX - 10, INT_MAX}, Case{-5, 0, 0, 0}, Case{-5, 100, 0, 100},
+                          Case{INT_MIN, -1, 0, 0}, Case{300, -500, 300, 0}}) {
+        SCOPED_TRACE(std::to_string(c.stored) + " + " + std::to_string(c.amount));
+        engine::MemoryPreferenceStore store;
+        store.SetInt(pk::pk_GameScore, c.stored);
+        EXPECT_EQ(Coins(store), c.shown);
+        AddCoins(store, c.amount);
+        EXPECT_EQ(store.GetInt(pk::pk_GameScore), c.after);
+    }
+}
+
+TEST(WalletTest, CountersAndTheirSumsAndProductsStopAtTheEndsOfTheRange) {
+    engine::MemoryPreferenceStore store;
+    store.SetInt(pk::pk_GunBought, INT_MAX - 1);
+    AddToCounter(store, pk::pk_GunBought, 1);
+    AddToCounter(store, pk::pk_GunBought, 1);
+    EXPECT_EQ(store.GetInt(pk::pk_GunBought), INT_MAX);
+    AddToCounter(store, pk::pk_AutoScore, 760);
+    EXPECT_EQ(store.GetInt(pk::pk_AutoScore), 760);
+
+    EXPECT_EQ(SaturatingAdd(INT_MIN, -1), INT_MIN);
+    EXPECT_EQ(SaturatingMultiply(INT_MAX / 2 + 1, 2), INT_MAX);
+    EXPECT_EQ(SaturatingMultiply(INT_MAX, -2), INT_MIN);
+    EXPECT_EQ(SaturatingMultiply(-760, 2), -1520);
 }
 
 }  // namespace

@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <functional>
+#include <limits>
+#include <vector>
+
 #include "SceneHarness.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
@@ -48,6 +53,46 @@ TEST_F(TopCanvasTest, FirstFrameStoresDefaultsOnlyWhenAbsent) {
     EXPECT_EQ(prefs().GetFloat(keys::pk_SoundVolume), 0.3f);
     EXPECT_EQ(engine::Time::TargetFrameRate(), 60);
     EXPECT_EQ(root->bulletTransform, &root->GetTransform());
+}
+
+// A save can hold what the game never writes (damaged, or edited by hand): a volume that is not a finite float, or
+// negative coins. The first frame puts each right and says so in one line; sound values are left alone.
+TEST(TopCanvasSaveTest, FirstFrameReplacesDamagedVolumesAndNegativeCoins) {
+    struct Case {
+        const char* what;
+        std::function<void(engine::PreferenceStore&)> store;
+        float music;
+        float effects;
+        int coins;
+    };
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float infinity = std::numeric_limits<float>::infinity();
+    const std::vector<Case> cases = {
+        {"nan", [&](auto& p) { p.SetFloat(keys::pk_BGMVolume, nan); }, 1.0f, 0.3f, 0},
+        {"infinite", [&](auto& p) { p.SetFloat(keys::pk_SoundVolume, -infinity); }, 1.0f, 1.0f, 0},
+        {"not a float", [](auto& p) { p.SetString(keys::pk_BGMVolume, "loud"); }, 1.0f, 0.3f, 0},
+        {"negative coins", [](auto& p) { p.SetInt(keys::pk_GameScore, -5); }, 1.0f, 0.3f, 0},
+        {"sound values",
+         [](auto& p) {
+             p.SetFloat(keys::pk_BGMVolume, 0.0f);
+             p.SetInt(keys::pk_GameScore, 7);
+         },
+         0.0f, 0.3f, 7},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        testsupport::SceneHarness harness;
+        auto& prefs = engine::Preferences::Get();
+        prefs.SetFloat(keys::pk_SoundVolume, 0.3f);
+        c.store(prefs);
+        GameObject::Create("TopCanvas")->AddComponent<TopCanvas>();
+        engine::LogCapture log;
+        harness.Frame();
+        EXPECT_EQ(log.Lines().size(), c.coins == 7 ? 0u : 1u);
+        EXPECT_EQ(prefs.GetFloat(keys::pk_BGMVolume), c.music);
+        EXPECT_EQ(prefs.GetFloat(keys::pk_SoundVolume), c.effects);
+        EXPECT_EQ(prefs.GetInt(keys::pk_GameScore), c.coins);
+    }
 }
 
 TEST_F(TopCanvasTest, ALaterCopyRemovesItselfButStillWritesTheFlags) {

@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <memory>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "LevelTestSupport.h"
 #include "RecordingIntentsService.h"
+#include "RecordingPreferenceStore.h"
 #include "ScriptedAdsService.h"
 #include "engine/core/Log.h"
 #include "engine/prefs/Preferences.h"
@@ -152,6 +155,82 @@ TEST(LevelEnd, AWinStoresProgressPaysOnceAndTheDoubleRewardPaysAgain) {
     EXPECT_EQ(prefs.GetInt(pk::pk_GameScore), 1520);
     EXPECT_EQ(prefs.GetInt(pk::pk_AutoScore), 760 + 1520);
     EXPECT_TRUE(scene.manager->rewardDoubled);
+}
+
+// A win is saved the moment it is decided, its progress and everything it pays in one transaction, so a game that
+// is closed or killed on the result panel never finds a level passed and unpaid. The doubling video's coins and
+// achievement score go together too.
+TEST(LevelEnd, AWinIsSavedWithWhatItPaysInOneTransactionTheMomentItIsDecided) {
+    using Keys = engine::RecordingPreferenceStore::Keys;
+    const std::string progress(pk::pk_modeClassicLevelsUnlocked);
+    const std::string coins(pk::pk_GameScore);
+    const std::string autoScore(pk::pk_AutoScore);
+    struct Case {
+        GameMode mode;
+        Keys win;
+        int paid;
+    };
+    const std::vector<Case> cases = {
+        {GameMode::C, {progress, coins, autoScore}, 760},
+        {GameMode::B, {progress, coins, autoScore, std::string(pk::pk_bonusLevelPlayed)}, 760},
+        {GameMode::M, {progress, coins, std::string(pk::pk_MultiplayerMatch)}, 2 * 250},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(ToString(c.mode));
+        engine::RecordingPreferenceStore* store = nullptr;
+        LevelScene scene(c.mode, {}, [&] {
+            auto recording = std::make_unique<engine::RecordingPreferenceStore>();
+            store = recording.get();
+            engine::Preferences::Use(std::move(recording));
+        });
+        auto* root = engine::GameObject::Create("TopCanvas")->AddComponent<TopCanvas>();
+        root->MultiPlayerMatchFee = {100, 250, 500, 1000};
+        root->isMediumMatch = true;
+        Thresholds(*scene.manager);
+        TopCanvas::LevelIndex = 12;
+        LevelManager::currentScoreCount = 300;
+        scene.harness.Frame();
+        store->saves.clear();
+        if (c.mode == GameMode::M) {
+            engine::Preferences::Get().SetInt(pk::pk_MultiplayerMatch, pk::MultiplayerMatchUnderway);
+            store->saves.clear();
+            LevelManager::TotalScorePlayerMP = 42;
+            LevelManager::TotalScoreAIMP = 30;
+            scene.manager->MuLtiPlayerScoreCheck();
+        } else {
+            scene.manager->RunCompleteRoutine();
+        }
+        ASSERT_EQ(store->saves, std::vector<Keys>{c.win});
+        EXPECT_EQ(store->GetInt(pk::pk_GameScore), c.paid);
+        EXPECT_EQ(scene.manager->CoinsPaid(), c.paid);
+        if (c.mode == GameMode::M) {
+            continue;
+        }
+        scene.harness.RunFor(3.0);
+        EXPECT_EQ(store->GetInt(pk::pk_GameScore), c.paid) << "the result sequence only shows the pay";
+        store->saves.clear();
+        scene.manager->DoubleRewarded();
+        scene.harness.Frame();
+        EXPECT_EQ(store->saves, (std::vector<Keys>{{coins, autoScore}}));
+        EXPECT_EQ(scene.manager->CoinsPaid(), 2 * c.paid);
+    }
+}
+
+TEST(LevelEnd, CoinsAndTheAchievementScoreStayAtTheTopOfTheRangeInsteadOfWrapping) {
+    LevelScene scene(GameMode::C);
+    auto& prefs = engine::Preferences::Get();
+    prefs.SetInt(pk::pk_GameScore, INT_MAX);
+    prefs.SetInt(pk::pk_AutoScore, INT_MAX - 100);
+    Thresholds(*scene.manager);
+    TopCanvas::LevelIndex = 12;
+    LevelManager::currentScoreCount = 300;
+    scene.manager->RunCompleteRoutine();
+    EXPECT_EQ(prefs.GetInt(pk::pk_GameScore), INT_MAX);
+    EXPECT_EQ(prefs.GetInt(pk::pk_AutoScore), INT_MAX);
+    scene.manager->DoubleRewarded();
+    scene.harness.Frame();
+    EXPECT_EQ(prefs.GetInt(pk::pk_GameScore), INT_MAX);
+    EXPECT_EQ(prefs.GetInt(pk::pk_AutoScore), INT_MAX);
 }
 
 TEST(LevelEnd, ThePayAndTheVideoMultiplierAreTheRewardRulesOfTheData) {

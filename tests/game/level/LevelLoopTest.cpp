@@ -97,14 +97,22 @@ TEST_F(LevelLoop, PausedLostContinuedAfterAVideoWonPaidAndOnToTheNextLevel) {
     EXPECT_EQ(LevelManager::BulletsCount, 3);
     EXPECT_FALSE(level.FailPanel->ActiveSelf());
 
+    // A bottle down with each shot, until the last of the three bullets wins the level.
     for (const auto& bottle : InstanceOf<LevelControl>()->listAllBottles) {
+        if (LevelControl::isLevelComplete) {
+            break;
+        }
         bottle->GetComponent<TargetBehaviorBase>()->TakeDamage(100.0f, "BottleNeck");
         level.BulletsLeftDone();
         harness.Frame();
     }
     ASSERT_TRUE(LevelControl::isLevelComplete);
+    const int stars = level.StarsEarned();
+    ASSERT_GE(stars, 1);
+    const int pay = GameData::Current().rewards.stars[static_cast<std::size_t>(stars - 1)].Total(1);
+    EXPECT_EQ(engine::Preferences::Get().GetInt(pk::pk_GameScore), pay) << "paid when the win was decided";
     ASSERT_TRUE(harness.RunUntil([&] { return level.ScoreAnim; }, 5.0));
-    EXPECT_EQ(engine::Preferences::Get().GetInt(pk::pk_GameScore), 430);
+    EXPECT_EQ(engine::Preferences::Get().GetInt(pk::pk_GameScore), pay);
     EXPECT_EQ(engine::Preferences::Get().GetInt(pk::pk_modeClassicLevelsUnlocked), 1);
 
     Press(level.CompletePanel, "BtnNextLevel");

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "../ShippedTuning.h"
 #include "SceneHarness.h"
 #include "engine/core/GameObject.h"
@@ -41,19 +43,23 @@ struct MatchEnd {
     MultiPlayerMatchScore* score = nullptr;
 };
 
-TEST(MultiPlayerMatchScore, TheWinnerTakesTwiceTheFeeAndOnlyThePlayersWinPays) {
+// The level paid a won match's pot when the match was decided; the panel names the prize of whoever won and pays
+// nothing itself, however often it shows.
+TEST(MultiPlayerMatchScore, ThePanelNamesTheWinnersPrizeOfTwiceTheFeeAndPaysNothing) {
     struct Case {
         int player;
         int rival;
-        int coins;
+        std::string text;
     };
-    for (const Case& c : {Case{42, 30, 1000}, Case{30, 42, 0}, Case{40, 40, 0}}) {
+    for (const Case& c : {Case{42, 30, "YOU WIN 1000 <sprite name=coin>"},
+                          Case{30, 42, "THE RIVAL TAKES 1000 <sprite name=coin>"}, Case{40, 40, ""}}) {
         SCOPED_TRACE(c.player);
         MatchEnd end(c.player, c.rival);
         end.panel->SetActive(true);
         end.panel->SetActive(false);
         end.panel->SetActive(true);
-        EXPECT_EQ(end.Coins(), c.coins) << "paid once however often the panel shows";
+        EXPECT_EQ(end.score->WinnerRewardAmount->GetText(), c.text);
+        EXPECT_EQ(end.Coins(), 0);
     }
 }
 

@@ -52,5 +52,19 @@ TEST(MainMenuSceneTest, EachModesButtonStartsItsFirstLevelOnThatLevelsMap) {
     }
 }
 
+// A save edited to hold negative coins shows, and from then on holds, none.
+TEST(MainMenuSceneTest, NegativeCoinsShowAndAreStoredAsNone) {
+    testsupport::SceneHarness harness;
+    engine::DataProblems problems;
+    GameData::Current() = GameData::Load(SHARPSHOT_DATA_DIR, problems);
+    SetUpGame(harness.Runtime().Scenes());
+    engine::Preferences::Get().SetInt(PreferenceKeys::pk_GameScore, -5);
+    harness.Boot(GetBuildIndex(GameMap::Splash));
+    ASSERT_TRUE(harness.RunUntil([&] { return harness.Runtime().Scenes().ActiveSceneIndex() == 1; }, 10.0));
+    harness.Frame();
+    EXPECT_EQ(harness.Find("Coins")->GetComponent<engine::Text>()->GetText(), "<sprite name=coin> 0");
+    EXPECT_EQ(engine::Preferences::Get().GetInt(PreferenceKeys::pk_GameScore), 0);
+}
+
 }  // namespace
 }  // namespace game
