@@ -80,6 +80,26 @@ std::optional<LevelFileData> ParseLevelFile(const engine::JsonValue& root, engin
         }
         level.hurdles.push_back(hurdle);
     }
+    if (!root.Field("water").IsMissing()) {
+        level.water = ParseWaterPlan(root.Field("water"), problems, fileName + ": water");
+        if (!level.water) {
+            file.Report("water", "the water cannot be laid");
+        }
+    }
+    // Most levels have no props, so the field may be left out.
+    const engine::JsonValue props = root.Field("props").IsMissing() ? engine::JsonValue() : file.List("props");
+    for (std::size_t i = 0; i < props.Size(); ++i) {
+        const std::string where = fileName + ": prop " + std::to_string(i + 1);
+        std::optional<PropPlan> prop = ParsePropPlan(props.At(i), problems, where);
+        if (!prop) {
+            file.Report("props", "prop " + std::to_string(i + 1) + " cannot be built");
+            continue;
+        }
+        if (prop->floater && !level.water) {
+            file.Report("props", "prop " + std::to_string(i + 1) + " floats but the level has no water");
+        }
+        level.props.push_back(std::move(*prop));
+    }
     // Only a match needs aim points, so the field may be left out.
     const engine::JsonValue aims = root.Field("hitPositions");
     for (std::size_t group = 0; group < aims.Size(); ++group) {
