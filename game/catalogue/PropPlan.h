@@ -20,8 +20,8 @@ enum class PropKind { Boat, Buoy, Turntable, Launcher };
 // Each kind's name in level files, in PropKind order.
 inline constexpr std::array<std::string_view, 4> kPropKindNames = {"Boat", "Buoy", "Turntable", "Launcher"};
 
-// A sheet of water in the level: flat at `height`, rising and falling by `swell` metres over `period` seconds,
-// so whatever floats on it keeps bobbing.
+// A sheet of water in the level, flat at `height`; what floats on it feels a swell of `swell` metres up and down
+// over `period` seconds, so it keeps bobbing.
 struct WaterPlan {
     float height = 0.0f;
     // Where its middle lies on the ground (x, z) and how far it spreads along x and z.
