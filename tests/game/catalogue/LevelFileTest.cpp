@@ -126,13 +126,14 @@ TEST_F(BrokenLevelFile, ATruncatedOrWrongFileIsNamedAndOnlyThatLevelIsLeftOut) {
     }
 }
 
-// A level with water and two props, each given by its fields after the position.
+// A level with water and two props: a boat given by its fields after the kind and position, and a second prop
+// given by all its fields but the position.
 std::string PropsLevel(const std::string& water, const std::string& boat, const std::string& turntable) {
     return R"({"par_score": 5, "total_score": 10, "ExtraBullets": 5, "timeRemaining": 30,
         "InfinityTargets": false, "resurrectInWave": false, "ResetPlayerViewOnHit": false, "ShowSpiderCam": false,
         "player": {"position": [0, 0, 0], "yaw": 0}, "targets": [], "hurdles": [],)" +
-           water + R"("props": [{"kind": "Boat", "position": [0, 0, 10], )" + boat +
-           R"(}, {"kind": "Turntable", "position": [3, 0, 10], )" + turntable + "}]}";
+           water + R"("props": [{"kind": "Boat", "position": [0, 0, 10], )" + boat + R"(}, {"position": [3, 0, 10], )" +
+           turntable + "}]}";
 }
 
 TEST(LevelFile, PropsAndWaterAreReadAndEveryBadValueIsNamed) {
@@ -140,7 +141,7 @@ TEST(LevelFile, PropsAndWaterAreReadAndEveryBadValueIsNamed) {
     const std::string boat =
         R"("floater": {"floatHeight": 0.4, "bounceDamp": 0.2, "buoyancyCentreOffset": [0, 0.1, 0]},
            "gunShip": {"pitch": 30}, "targets": [{"kind": "Bottle", "position": [0, 0.3, 0]}])";
-    const std::string turntable = R"("orbit": {"centre": [3, 0, 10], "speed": 2})";
+    const std::string turntable = R"("kind": "Turntable", "orbit": {"centre": [3, 0, 10], "speed": 2})";
     {
         engine::DataProblems problems;
         const std::optional<LevelFileData> level = ParseLevelFile(
@@ -166,11 +167,11 @@ TEST(LevelFile, PropsAndWaterAreReadAndEveryBadValueIsNamed) {
         {water, R"("floater": {"floatHeight": 0.4, "bounceDamp": "soft"})", turntable, "floater.bounceDamp"},
         {"", boat, turntable, "floats but the level has no water"},
         {water, R"("gunShip": {"pitch": 120})", turntable, "gunShip.pitch"},
-        {water, boat, R"("orbit": {"centre": [3, 0], "speed": 2})", "orbit.centre"},
-        {water, boat, R"("orbit": {"speed": 2})", "orbit.centre"},
+        {water, boat, R"("kind": "Turntable", "orbit": {"centre": [3, 0], "speed": 2})", "orbit.centre"},
+        {water, boat, R"("kind": "Turntable", "orbit": {"speed": 2})", "orbit.centre"},
         {R"("water": {"height": 0.1, "centre": [0, 10], "size": [8, -6]},)", boat, turntable, "size"},
         {water, R"("targets": [{"kind": "Bottle"}])", turntable, "prop 1: target 1"},
-        {water, boat, R"("orbit": {"centre": [3, 0, 10], "speed": 2}, "kind": "Roundabout")", "kind"},
+        {water, boat, R"("kind": "Roundabout")", "kind"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.problem);
