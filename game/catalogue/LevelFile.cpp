@@ -110,14 +110,6 @@ std::optional<LevelFileData> ParseLevelFile(const engine::JsonValue& root, engin
         }
         level.targets.push_back(std::move(*target));
     }
-    if (file.Ok() && !level.targets.empty() && !HasScoringTarget(level.targets)) {
-        file.Report("targets", std::all_of(level.targets.begin(), level.targets.end(),
-                                           [](const TargetPlan& t) { return t.kind == TargetKind::Hostage; })
-                                   ? "only hostages, so nothing can score"
-                                   : "no target that scores (a bottle, a paper target or a prop)");
-    } else if (file.Ok() && targets.IsArray() && targets.Size() == 0) {
-        file.Report("targets", "no target, so nothing can score");
-    }
     const engine::JsonValue hurdles = file.List("hurdles");
     for (std::size_t i = 0; i < hurdles.Size(); ++i) {
         engine::DataEntry entry(hurdles.At(i), fileName + ": hurdle " + std::to_string(i + 1), problems);
@@ -127,6 +119,39 @@ std::optional<LevelFileData> ParseLevelFile(const engine::JsonValue& root, engin
             continue;
         }
         level.hurdles.push_back(hurdle);
+    }
+    if (!root.Field("water").IsMissing()) {
+        level.water = ParseWaterPlan(root.Field("water"), problems, fileName + ": water");
+        if (!level.water) {
+            file.Report("water", "the water cannot be laid");
+        }
+    }
+    // Most levels have no props, so the field may be left out.
+    const engine::JsonValue props = root.Field("props").IsMissing() ? engine::JsonValue() : file.List("props");
+    for (std::size_t i = 0; i < props.Size(); ++i) {
+        const std::string where = fileName + ": prop " + std::to_string(i + 1);
+        std::optional<PropPlan> prop = ParsePropPlan(props.At(i), problems, where);
+        if (!prop) {
+            file.Report("props", "prop " + std::to_string(i + 1) + " cannot be built");
+            continue;
+        }
+        if (prop->floater && !level.water) {
+            file.Report("props", "prop " + std::to_string(i + 1) + " floats but the level has no water");
+        }
+        level.props.push_back(std::move(*prop));
+    }
+    // Targets riding on props count as much as those standing on the ground.
+    std::vector<TargetPlan> everyTarget = level.targets;
+    for (const PropPlan& prop : level.props) {
+        everyTarget.insert(everyTarget.end(), prop.targets.begin(), prop.targets.end());
+    }
+    if (file.Ok() && !everyTarget.empty() && !HasScoringTarget(everyTarget)) {
+        file.Report("targets", std::all_of(everyTarget.begin(), everyTarget.end(),
+                                           [](const TargetPlan& t) { return t.kind == TargetKind::Hostage; })
+                                   ? "only hostages, so nothing can score"
+                                   : "no target that scores (a bottle, a paper target or a prop)");
+    } else if (file.Ok() && everyTarget.empty()) {
+        file.Report("targets", "no target, so nothing can score");
     }
     ReadHitPositions(file, level);
     if (!file.Ok()) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/math/Vector3.h"
+#include "game/catalogue/PropPlan.h"
 #include "game/catalogue/TargetPlan.h"
 
 namespace engine {
@@ -25,7 +26,7 @@ struct HurdlePlan {
 };
 
 // One level template as its file describes it: the numbers of its set-up,
-// where the player stands, its targets and hurdles.
+// where the player stands, its targets, hurdles, water and props.
 struct LevelFileData {
     int par_score = 0;
     int total_score = 0;
@@ -39,6 +40,8 @@ struct LevelFileData {
     float playerYaw = 0.0f;
     std::vector<TargetPlan> targets;
     std::vector<HurdlePlan> hurdles;
+    std::optional<WaterPlan> water;
+    std::vector<PropPlan> props;
     // The AI rival's aim points, one group per score from 6 to 10.
     std::vector<std::vector<engine::Vector3>> hitPositions;
 };

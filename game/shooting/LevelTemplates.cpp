@@ -12,6 +12,7 @@
 #include "game/catalogue/GameData.h"
 #include "game/catalogue/LevelFile.h"
 #include "game/shooting/LevelControl.h"
+#include "game/shooting/LevelProps.h"
 #include "game/shooting/TargetFactory.h"
 
 namespace game {
@@ -34,6 +35,12 @@ void BuildLevel(const LevelFileData& level, engine::GameObject& root) {
     engine::GameObject* targets = engine::GameObject::Create("Targets", &root);
     for (const TargetPlan& target : level.targets) {
         BuildTarget(target, targets);
+    }
+    if (level.water) {
+        BuildWater(*level.water, &root);
+    }
+    for (const PropPlan& prop : level.props) {
+        BuildLevelProp(prop, level.water, &root);
     }
     const auto box = std::make_shared<const engine::Mesh>(engine::MeshBuilder::Box({1.0f, 1.0f, 1.0f}));
     engine::Material wood;

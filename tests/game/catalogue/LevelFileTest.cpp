@@ -9,6 +9,7 @@
 #include "TempDir.h"
 #include "engine/core/Log.h"
 #include "engine/data/DataProblems.h"
+#include "engine/data/JsonValue.h"
 #include "game/catalogue/GameData.h"
 #include "game/catalogue/LevelFile.h"
 #include "game/shooting/TargetFactory.h"
@@ -74,6 +75,11 @@ TEST(LevelFile, EveryShippedLevelLoadsAndItsThreeStarsCanBeReached) {
                 for (const TargetPlan& target : level.targets) {
                     best += target.isTargetHealth ? BestScore(target) : 0;
                 }
+                for (const PropPlan& prop : level.props) {
+                    for (const TargetPlan& target : prop.targets) {
+                        best += target.isTargetHealth ? BestScore(target) : 0;
+                    }
+                }
                 EXPECT_GE(best, level.total_score);
             }
         }
@@ -117,6 +123,64 @@ TEST_F(BrokenLevelFile, ATruncatedOrWrongFileIsNamedAndOnlyThatLevelIsLeftOut) {
         EXPECT_FALSE(LoadedLevelFiles().contains(c.file.substr(0, c.file.size() - 5)));
         EXPECT_TRUE(LoadedLevelFiles().contains("classic_01"));
         Write(c.file, good);
+    }
+}
+
+// A level with water and two props: a boat given by its fields after the kind and position, and a second prop
+// given by all its fields but the position.
+std::string PropsLevel(const std::string& water, const std::string& boat, const std::string& turntable) {
+    return R"({"par_score": 5, "total_score": 10, "ExtraBullets": 5, "timeRemaining": 30,
+        "InfinityTargets": false, "resurrectInWave": false, "ResetPlayerViewOnHit": false, "ShowSpiderCam": false,
+        "player": {"position": [0, 0, 0], "yaw": 0}, "targets": [], "hurdles": [],)" +
+           water + R"("props": [{"kind": "Boat", "position": [0, 0, 10], )" + boat + R"(}, {"position": [3, 0, 10], )" +
+           turntable + "}]}";
+}
+
+TEST(LevelFile, PropsAndWaterAreReadAndEveryBadValueIsNamed) {
+    const std::string water = R"("water": {"height": 0.1, "centre": [0, 10], "size": [8, 6], "swell": 0.1},)";
+    const std::string boat =
+        R"("floater": {"floatHeight": 0.4, "bounceDamp": 0.2, "buoyancyCentreOffset": [0, 0.1, 0]},
+           "gunShip": {"pitch": 30}, "targets": [{"kind": "Bottle", "position": [0, 0.3, 0]}])";
+    const std::string turntable = R"("kind": "Turntable", "orbit": {"centre": [3, 0, 10], "speed": 2})";
+    {
+        engine::DataProblems problems;
+        const std::optional<LevelFileData> level = ParseLevelFile(
+            engine::JsonValue::Parse(PropsLevel(water, boat, turntable), "good", problems), problems, "good");
+        ASSERT_TRUE(level.has_value()) << problems.Lines().front();
+        ASSERT_TRUE(level->water.has_value());
+        EXPECT_FLOAT_EQ(level->water->swell, 0.1f);
+        ASSERT_EQ(level->props.size(), 2u);
+        const PropPlan& ship = level->props[0];
+        ASSERT_TRUE(ship.floater && ship.gunShip);
+        EXPECT_FLOAT_EQ(ship.floater->floatHeight, 0.4f);
+        EXPECT_FLOAT_EQ(ship.floater->buoyancyCentreOffset.y, 0.1f);
+        EXPECT_FLOAT_EQ(ship.gunShip->pitch, 30.0f);
+        EXPECT_EQ(ship.targets.size(), 1u);
+        ASSERT_TRUE(level->props[1].orbit);
+        EXPECT_FLOAT_EQ(level->props[1].orbit->speed, 2.0f);
+    }
+    struct Case {
+        std::string water, boat, turntable, problem;
+    };
+    const std::vector<Case> cases = {
+        {water, R"("floater": {"floatHeight": 0, "bounceDamp": 0.2})", turntable, "floater.floatHeight"},
+        {water, R"("floater": {"floatHeight": 0.4, "bounceDamp": "soft"})", turntable, "floater.bounceDamp"},
+        {"", boat, turntable, "floats but the level has no water"},
+        {water, R"("gunShip": {"pitch": 120})", turntable, "gunShip.pitch"},
+        {water, boat, R"("kind": "Turntable", "orbit": {"centre": [3, 0], "speed": 2})", "orbit.centre"},
+        {water, boat, R"("kind": "Turntable", "orbit": {"speed": 2})", "orbit.centre"},
+        {R"("water": {"height": 0.1, "centre": [0, 10], "size": [8, -6]},)", boat, turntable, "size"},
+        {water, R"("targets": [{"kind": "Bottle"}])", turntable, "prop 1: target 1"},
+        {water, boat, R"("kind": "Roundabout")", "kind"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.problem);
+        engine::DataProblems problems;
+        const std::string text = PropsLevel(c.water, c.boat, c.turntable);
+        const std::optional<LevelFileData> level =
+            ParseLevelFile(engine::JsonValue::Parse(text, "bad", problems), problems, "levels/bad.json");
+        EXPECT_FALSE(level.has_value());
+        EXPECT_THAT(problems.Lines(), ::testing::Contains(HasSubstr(c.problem)));
     }
 }
 
