@@ -3,27 +3,18 @@
 #include "engine/data/DataEntry.h"
 #include "engine/data/DataProblems.h"
 #include "engine/data/JsonValue.h"
+#include "game/catalogue/PlacementParse.h"
 #include "game/catalogue/PropPlan.h"
 
 namespace game {
 namespace {
-
-// Far enough for any map; a number past it is a typo, not a placement.
-constexpr float kReach = 500.0f;
-
-bool Has(const engine::DataEntry& entry, std::string_view field) { return !entry.Value().Field(field).IsMissing(); }
-
-engine::Vector3 ReadPoint(engine::DataEntry& entry, std::string_view field) {
-    const std::vector<float> xyz = entry.FloatList(field, 3, -kReach, kReach);
-    return xyz.size() == 3 ? engine::Vector3{xyz[0], xyz[1], xyz[2]} : engine::Vector3{};
-}
 
 FloaterPlan ReadFloater(engine::DataEntry floater) {
     FloaterPlan plan;
     // A push spread over no depth would be infinite.
     plan.floatHeight = floater.Float("floatHeight", 0.01f, 10.0f);
     plan.bounceDamp = floater.Float("bounceDamp", 0.0f, 10.0f);
-    if (Has(floater, "buoyancyCentreOffset")) {
+    if (HasField(floater, "buoyancyCentreOffset")) {
         const std::vector<float> xyz = floater.FloatList("buoyancyCentreOffset", 3, -10.0f, 10.0f);
         if (xyz.size() == 3) {
             plan.buoyancyCentreOffset = {xyz[0], xyz[1], xyz[2]};
@@ -50,29 +41,20 @@ std::optional<PropPlan> ParsePropPlan(const engine::JsonValue& value, engine::Da
     if (kind >= 0) {
         plan.kind = static_cast<PropKind>(kind);
     }
-    if (Has(entry, "name")) {
-        plan.name = entry.Text("name");
-    }
-    plan.position = ReadPoint(entry, "position");
-    if (Has(entry, "yaw")) {
-        plan.yaw = entry.Float("yaw", -360.0f, 360.0f);
-    }
-    if (Has(entry, "scale")) {
-        plan.scale = entry.Float("scale", 0.01f, 100.0f);
-    }
-    if (Has(entry, "floater")) {
+    ReadPlacement(entry, plan);
+    if (HasField(entry, "floater")) {
         plan.floater = ReadFloater(entry.Object("floater"));
     }
-    if (Has(entry, "gunShip")) {
+    if (HasField(entry, "gunShip")) {
         engine::DataEntry gunShip = entry.Object("gunShip");
         // Past level the bombs would go into the ground at the launcher's feet.
         plan.gunShip = GunShipPlan{gunShip.Float("pitch", 0.0f, 80.0f)};
     }
-    if (Has(entry, "orbit")) {
+    if (HasField(entry, "orbit")) {
         engine::DataEntry orbit = entry.Object("orbit");
-        plan.orbit = OrbitPlan{ReadPoint(orbit, "centre"), orbit.Float("speed", -100.0f, 100.0f)};
+        plan.orbit = OrbitPlan{ReadPlacementPoint(orbit, "centre"), orbit.Float("speed", -100.0f, 100.0f)};
     }
-    if (Has(entry, "targets")) {
+    if (HasField(entry, "targets")) {
         const engine::JsonValue targets = entry.List("targets");
         for (std::size_t i = 0; i < targets.Size(); ++i) {
             std::optional<TargetPlan> target =
@@ -98,20 +80,20 @@ std::optional<WaterPlan> ParseWaterPlan(const engine::JsonValue& value, engine::
     }
     WaterPlan plan;
     plan.height = entry.Float("height", -10.0f, 10.0f);
-    const std::vector<float> centre = entry.FloatList("centre", 2, -kReach, kReach);
+    const std::vector<float> centre = entry.FloatList("centre", 2, -kPlacementReach, kPlacementReach);
     if (centre.size() == 2) {
         plan.centreX = centre[0];
         plan.centreZ = centre[1];
     }
-    const std::vector<float> size = entry.FloatList("size", 2, 0.1f, 2.0f * kReach);
+    const std::vector<float> size = entry.FloatList("size", 2, 0.1f, 2.0f * kPlacementReach);
     if (size.size() == 2) {
         plan.width = size[0];
         plan.depth = size[1];
     }
-    if (Has(entry, "swell")) {
+    if (HasField(entry, "swell")) {
         plan.swell = entry.Float("swell", 0.0f, 2.0f);
     }
-    if (Has(entry, "period")) {
+    if (HasField(entry, "period")) {
         // A faster swell would shake the floaters rather than rock them.
         plan.period = entry.Float("period", 0.5f, 60.0f);
     }
