@@ -128,10 +128,14 @@ void ControlsPanel::PressPause() {
 
 void ControlsPanel::Update() {
     LevelManager* level = InstanceOf<LevelManager>();
-    // On the keyboard, P and Escape pause, and Escape (the back key) leaves the pause panel again; a pause the
-    // game made itself, behind an offer, is left to that offer.
+    // On the keyboard, P and Escape pause, and Escape (the back key) leaves the pause panel again. The auto-shoot
+    // offer sits over the pause it made: the back key first closes the offer, leaving the paused level behind it.
     const bool pausePanelUp = level != nullptr && level->PausePanel != nullptr && level->PausePanel->ActiveSelf();
-    if (pausePanelUp && engine::Input::GetKeyDown(engine::Key::Escape)) {
+    const bool offerUp =
+        level != nullptr && level->WatchRewardedVideoPanel != nullptr && level->WatchRewardedVideoPanel->ActiveSelf();
+    if (offerUp && engine::Input::GetKeyDown(engine::Key::Escape)) {
+        level->CloseWatchRVPanel();
+    } else if (pausePanelUp && engine::Input::GetKeyDown(engine::Key::Escape)) {
         if (level->IsPaused) {
             level->Resume(false);
         } else if (level->isMultiPlayerModeSelect) {

@@ -7,6 +7,7 @@
 #include "SceneHarness.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/input/Input.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/PointerEventData.h"
@@ -133,7 +134,7 @@ TEST(LevelAssists, OneSwitchOnSpendsOneUseForTheLevelAndTheGunFiresAtABottleByIt
     EXPECT_FALSE(control->listAllBottles.front()) << "the bottle broke";
 }
 
-TEST(LevelAssists, WithNoUseLeftTheSwitchOpensTheVideoOfferAndPausesAndAPaidVideoTurnsAutoShootOn) {
+TEST(LevelAssists, WithNoUseLeftTheSwitchOpensTheVideoOfferOverThePausedLevelAndAPaidVideoTurnsAutoShootOn) {
     ShippedLevelScene scene(GameMode::C, 2, [](engine::PreferenceStore& prefs) {
         prefs.SetInt(pk::pk_AutoShootCounter, 0);
         prefs.SetInt(pk::pk_AutoShootTutorialShown, 1);
@@ -149,6 +150,23 @@ TEST(LevelAssists, WithNoUseLeftTheSwitchOpensTheVideoOfferAndPausesAndAPaidVide
     EXPECT_FALSE(AutoShootSwitch(*scene.manager)->IsOn()) << "the switch springs back while nothing is bought";
     EXPECT_EQ(scene.UsesLeft(), 0);
 
+    // The back key takes the offer away first, leaving the level paused behind it.
+    const auto pressBack = [&] {
+        engine::Input::BeginFrame();
+        engine::Input::FeedKey(engine::Key::Escape, true);
+        scene.harness.Frame();
+        engine::Input::BeginFrame();
+        engine::Input::FeedKey(engine::Key::Escape, false);
+        scene.harness.Frame();
+    };
+    pressBack();
+    EXPECT_FALSE(Shown(scene.manager->WatchRewardedVideoPanel));
+    EXPECT_TRUE(scene.manager->IsPaused);
+    pressBack();
+    EXPECT_FALSE(scene.manager->IsPaused);
+
+    scene.TapAutoShoot();
+    ASSERT_TRUE(Shown(scene.manager->WatchRewardedVideoPanel));
     scene.manager->ExtraVideoReward(RewardedVideo::AutoShootPowerUp);
     EXPECT_FALSE(scene.manager->IsPaused);
     EXPECT_TRUE(scene.manager->isAutoShootOn);
