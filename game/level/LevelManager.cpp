@@ -216,9 +216,7 @@ void LevelManager::Start() {
     bonusScoreCounter = 0.0f;
     CheckIfAllLevelsPurchased();
     CheckWeaponsSystem();
-    if (!engine::Preferences::Get().HasKey(pk::pk_AutoShootCounter)) {
-        engine::Preferences::Get().SetInt(pk::pk_AutoShootCounter, GameData::Current().rewards.autoShots);
-    }
+    ShowAssistControls();
     waveIndex = 1;
     PlayerScoreMP = 0;
     AIScoreMP = 0;

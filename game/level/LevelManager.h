@@ -100,6 +100,8 @@ public:
     int twoStarScore = 0;
     int threeStarScore = 0;
     int HMGAmmoMultiplier = 1;
+    // The level holds bottles, the only targets auto-shoot fires at; set by the level set-up.
+    bool bottlesPresent = false;
     int tempScore = 0;
     bool highBubble = true;
     bool showNextTarget = false;
@@ -197,6 +199,7 @@ public:
     engine::GameObject* AutoShootControl = nullptr;
     engine::Text* AutoShootCounterText = nullptr;
     engine::GameObject* AutoShootTutorial = nullptr;
+    engine::GameObject* weaponChangeTutorial = nullptr;
     engine::GameObject* WatchRewardedVideoPanel = nullptr;
     engine::AudioSource* GameMusic = nullptr;
     engine::AudioSource* AudioTimer = nullptr;
@@ -331,6 +334,10 @@ private:
     void SetUpLevel();
     int CurrentGunIndex() const;
     void ShowMatchBoards(const engine::PreferenceStore& prefs);
+    // The auto-shoot control and the two in-level hints, as the level's first frame finds them.
+    void ShowAssistControls();
+    // Whether switching auto-shoot on now could lead to a shot.
+    bool AutoShootCanFire() const;
     void BulletFollowStep();
     engine::Routine SpiderCamOn();
     engine::Routine SpiderCamOff();

@@ -170,8 +170,10 @@ void LevelManager::ExtraVideoReward(RewardedVideo rewardedVideo) {
             isAutoShootOn = true;
             auto* toggle =
                 AutoShootControl != nullptr ? AutoShootControl->GetComponentInChildren<engine::Toggle>(true) : nullptr;
+            // The video switched auto-shoot on: the switch shows it, locked as after a switch-on.
             if (toggle != nullptr) {
-                toggle->SetIsOnWithoutNotify(false);
+                toggle->SetIsOnWithoutNotify(true);
+                toggle->SetInteractable(false);
             }
             if (AutoShootCounterText != nullptr) {
                 AutoShootCounterText->SetText(std::to_string(rules.autoShots));

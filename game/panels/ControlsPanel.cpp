@@ -5,6 +5,7 @@
 #include "engine/prefs/Preferences.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "game/catalogue/GameTexts.h"
 #include "game/core/InstanceOf.h"
@@ -13,6 +14,7 @@
 #include "game/input/ButtonState.h"
 #include "game/level/LevelManager.h"
 #include "game/match/GunsBase.h"
+#include "game/panels/ControlHint.h"
 #include "game/panels/ScopeOverlay.h"
 #include "game/player/PlayerController.h"
 #include "game/shooting/GunMechanics.h"
@@ -28,6 +30,10 @@ constexpr int kRightMouse = 1;
 const engine::Color kButtonRim{1.0f, 1.0f, 1.0f, 0.7f};
 const engine::Color kButtonFace{0.06f, 0.08f, 0.13f, 0.5f};
 constexpr float kButtonRimWidth = 5.0f;
+// Auto-shoot at work: the control's face turns green.
+const engine::Color kAutoShootOnFace{0.12f, 0.62f, 0.3f, 0.85f};
+const engine::Color kCounterBadge{1.0f, 0.8f, 0.22f, 1.0f};
+const engine::Color kCounterDigits{0.08f, 0.08f, 0.1f, 1.0f};
 
 void AddControlFace(engine::GameObject& node) {
     ui::AddImage(node, kButtonRim, "disc");
@@ -41,6 +47,28 @@ engine::Button* AddRoundButton(engine::GameObject& canvas, const char* name, eng
     ui::AddText(*ui::AddStretched(*node, "Label"), label, size * 0.22f, engine::Color::White(),
                 engine::TextAnchor::MiddleCenter, true);
     return node->AddComponent<engine::Button>();
+}
+
+// Hidden until the level controller finds that the level has bottles for it to fire at.
+void BuildAutoShootControl(engine::GameObject& group, ControlsPanel& panel) {
+    engine::GameObject* control =
+        ui::AddPlaced(group, "AutoShootControl", {0.0f, 0.0f}, {220.0f, 560.0f}, {150.0f, 150.0f});
+    AddControlFace(*control);
+    engine::Image* onFace =
+        ui::AddImage(*ui::AddStretched(*control, "OnFace", kButtonRimWidth), kAutoShootOnFace, "disc");
+    onFace->SetRaycastTarget(false);
+    ui::AddText(*ui::AddStretched(*control, "Label"), Caption(TextId::ControlsAuto), 32.0f, engine::Color::White(),
+                engine::TextAnchor::MiddleCenter, true);
+    engine::GameObject* badge = ui::AddPlaced(*control, "CounterBadge", {1.0f, 1.0f}, {-12.0f, -12.0f}, {56.0f, 56.0f});
+    ui::AddImage(*badge, kCounterBadge, "disc")->SetRaycastTarget(false);
+    panel.autoShootCounterText = ui::AddText(*ui::AddStretched(*badge, "AutoShootCounterText"), "", 34.0f,
+                                             kCounterDigits, engine::TextAnchor::MiddleCenter, true);
+    panel.autoShootToggle = control->AddComponent<engine::Toggle>();
+    panel.autoShootToggle->SetCheckmark(onFace);
+    panel.autoShootToggle->onValueChanged.Add(&panel, &ControlsPanel::AutoShootChanged);
+    panel.autoShootTutorial = AddControlHint(group, "AutoShootTutorial", {0.0f, 0.0f}, {540.0f, 560.0f},
+                                             {440.0f, 110.0f}, Caption(TextId::ControlsAutoHint));
+    control->SetActive(false);
 }
 
 }  // namespace
@@ -66,6 +94,9 @@ void ControlsPanel::PressWeaponChange() {
         return;
     }
     engine::Preferences::Get().SetInt(PreferenceKeys::pk_WeaponChangeTutorialShown, 1);
+    if (weaponChangeTutorial != nullptr) {
+        weaponChangeTutorial->SetActive(false);
+    }
     player->WeaponChange();
     // The heavy gun carries six times the bullets; changing to or from it rescales what is left.
     if (LevelManager* level = InstanceOf<LevelManager>()) {
@@ -79,6 +110,13 @@ void ControlsPanel::AutoShootChanged(bool on) {
     }
 }
 
+void ControlsPanel::ConnectLevel(LevelManager& level) const {
+    level.AutoShootControl = autoShootToggle != nullptr ? &autoShootToggle->Owner() : nullptr;
+    level.AutoShootCounterText = autoShootCounterText;
+    level.AutoShootTutorial = autoShootTutorial;
+    level.weaponChangeTutorial = weaponChangeTutorial;
+}
+
 void ControlsPanel::PressPause() {
     LevelManager* level = InstanceOf<LevelManager>();
     const LevelControl* control = InstanceOf<LevelControl>();
@@ -90,10 +128,14 @@ void ControlsPanel::PressPause() {
 
 void ControlsPanel::Update() {
     LevelManager* level = InstanceOf<LevelManager>();
-    // On the keyboard, P and Escape pause, and Escape (the back key) leaves the pause panel again; a pause the
-    // game made itself, behind an offer, is left to that offer.
+    // On the keyboard, P and Escape pause, and Escape (the back key) leaves the pause panel again. The auto-shoot
+    // offer sits over the pause it made: the back key first closes the offer, leaving the paused level behind it.
     const bool pausePanelUp = level != nullptr && level->PausePanel != nullptr && level->PausePanel->ActiveSelf();
-    if (pausePanelUp && engine::Input::GetKeyDown(engine::Key::Escape)) {
+    const bool offerUp =
+        level != nullptr && level->WatchRewardedVideoPanel != nullptr && level->WatchRewardedVideoPanel->ActiveSelf();
+    if (offerUp && engine::Input::GetKeyDown(engine::Key::Escape)) {
+        level->CloseWatchRVPanel();
+    } else if (pausePanelUp && engine::Input::GetKeyDown(engine::Key::Escape)) {
         if (level->IsPaused) {
             level->Resume(false);
         } else if (level->isMultiPlayerModeSelect) {
@@ -172,13 +214,9 @@ ControlsPanel* BuildControlsPanel(engine::GameObject* parent) {
         ->SetRaycastTarget(false);
     panel->pauseButton->onClick.Add(panel, &ControlsPanel::PressPause);
 
-    engine::GameObject* autoShoot =
-        ui::AddPlaced(*group, "AutoShootControl", {0.0f, 0.0f}, {220.0f, 560.0f}, {150, 150});
-    AddControlFace(*autoShoot);
-    ui::AddText(*ui::AddStretched(*autoShoot, "Label"), Caption(TextId::ControlsAuto), 32.0f, engine::Color::White(),
-                engine::TextAnchor::MiddleCenter, true);
-    panel->autoShootToggle = autoShoot->AddComponent<engine::Toggle>();
-    panel->autoShootToggle->onValueChanged.Add(panel, &ControlsPanel::AutoShootChanged);
+    panel->weaponChangeTutorial = AddControlHint(*group, "WeaponChangeTutorial", {1.0f, 0.0f}, {-500.0f, 660.0f},
+                                                 {380.0f, 100.0f}, Caption(TextId::ControlsGunHint));
+    BuildAutoShootControl(*group, *panel);
 
     // The crosshair takes no rays, so a drag that starts on it still turns the view.
     engine::GameObject* aim = ui::AddPlaced(*group, "Crosshair", {0.5f, 0.5f}, {0.0f, 0.0f}, {64.0f, 64.0f});

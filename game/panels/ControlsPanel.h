@@ -6,12 +6,14 @@ namespace engine {
 class Button;
 class GameObject;
 class Image;
+class Text;
 class Toggle;
 }  // namespace engine
 
 namespace game {
 
 class ButtonState;
+class LevelManager;
 class PlayerController;
 
 // The in-play controls: two fire buttons, scope, weapon change and auto-shoot, the crosshair, and the desktop
@@ -27,6 +29,11 @@ public:
     engine::Button* weaponChangeButton = nullptr;
     engine::Button* pauseButton = nullptr;
     engine::Toggle* autoShootToggle = nullptr;
+    // The uses of auto-shoot left, on a badge at the control's corner.
+    engine::Text* autoShootCounterText = nullptr;
+    // The in-level tips beside the auto-shoot and weapon-change controls.
+    engine::GameObject* autoShootTutorial = nullptr;
+    engine::GameObject* weaponChangeTutorial = nullptr;
     engine::Image* crosshair = nullptr;
     // Everything the panel shows, switched as one.
     engine::GameObject* group = nullptr;
@@ -41,6 +48,8 @@ public:
     // Pauses a level in play; the pause panel's own buttons resume it.
     void PressPause();
     void AutoShootChanged(bool on);
+    // The level controller decides when the auto-shoot control and the tips show, and counts the uses.
+    void ConnectLevel(LevelManager& level) const;
 
 protected:
     void Update() override;

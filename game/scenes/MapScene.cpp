@@ -4,6 +4,7 @@
 #include "game/art/MapTheme.h"
 #include "game/core/EnumNames.h"
 #include "game/level/LevelManager.h"
+#include "game/panels/ControlsPanel.h"
 #include "game/scenes/LevelSession.h"
 #include "game/scenes/PlayerBuilder.h"
 #include "game/scenes/RequireStartedGame.h"
@@ -16,8 +17,12 @@ void BuildMapScene(GameMap map) {
     engine::GameObject* scenery = BuildMapEnvironment(map);
     scenery->SetParent(level);
     BuildPlayer(level);
+    LevelManager* manager = BuildLevelSession(level);
     // The scenery hides with the level behind the pause and result panels.
-    BuildLevelSession(level)->mapObject = scenery;
+    manager->mapObject = scenery;
+    if (const auto* controls = level->GetComponentInChildren<ControlsPanel>()) {
+        controls->ConnectLevel(*manager);
+    }
 }
 
 }  // namespace game

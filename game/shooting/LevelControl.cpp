@@ -114,6 +114,7 @@ void LevelControl::Awake() {
         listAllHostages.emplace_back(&hostage->Owner());
     }
     if (manager != nullptr) {
+        manager->bottlesPresent = !listAllBottles.empty();
         for (const auto& object : listAllGameTargets) {
             const auto* target = TargetOf<TargetBehaviorBase>(object);
             manager->ignoreTargetCount(target != nullptr && !target->isTargetHealth);
@@ -269,6 +270,13 @@ void LevelControl::TurnOffHighlight() {
             }
         }
     }
+}
+
+bool LevelControl::AnyBottleStanding() const {
+    return std::any_of(listAllBottles.begin(), listAllBottles.end(), [](const engine::Ref<engine::GameObject>& object) {
+        const auto* bottle = TargetOf<TargetBehaviorDerivedBottle>(object);
+        return bottle != nullptr && !bottle->isDead;
+    });
 }
 
 void LevelControl::AwakeNextTarget(float delay) {

@@ -82,6 +82,8 @@ public:
     void UpdateCall();
     void HighLightBottles();
     void TurnOffHighlight();
+    // Whether a bottle of the level is still whole, so auto-shoot has something to fire at.
+    bool AnyBottleStanding() const;
     void NextBodyTarget();
     void AwakeTargets(float delay, bool checkDead);
     void AwakeNextTarget(float delay);

@@ -13,6 +13,7 @@
 #include "game/catalogue/GameTexts.h"
 #include "game/core/UiKit.h"
 #include "game/panels/level/HideOnClick.h"
+#include "game/panels/level/InfiniteRunSummary.h"
 #include "game/panels/level/LevelManagerCaller.h"
 #include "game/panels/level/LevelManagerReferences.h"
 #include "game/panels/level/LevelResultsPanel.h"
@@ -140,12 +141,20 @@ void BuildLevelCompletePanel(engine::GameObject& root) {
     window.y += resultsPosition.y;
     engine::GameObject* card = panel::AddMainCard(root, {1520.0f, 960.0f}, {0.0f, -20.0f}, &window);
 
-    panel::AddTitle(*card, Caption(TextId::CompleteTitle), {0.0f, 400.0f}, 1100.0f, 92.0f);
+    const bool endless = TopCanvas::gameMode.Get() == GameMode::I;
+    panel::AddTitle(*card, Caption(endless ? TextId::CompleteTitleInfinite : TextId::CompleteTitle), {0.0f, 400.0f},
+                    1100.0f, 92.0f);
     panel::AddLabel(*card, "LevelCaption", Caption(LevelCaptionOf(TopCanvas::gameMode)), {-265.0f, 330.0f},
                     {520.0f, 50.0f}, 36.0f, panel::kMuted, true, TextAnchor::MiddleRight);
     refs->CompleteLevelTxt = panel::AddLabel(*card, "CompleteLevelTxt", "", {105.0f, 330.0f}, {200.0f, 50.0f}, 40.0f,
                                              panel::kText, true, TextAnchor::MiddleLeft);
     AddStars(*card, *refs);
+    if (endless) {
+        // Between the stars and the figures: how far the run went.
+        auto* summary = root.AddComponent<InfiniteRunSummary>();
+        summary->text =
+            panel::AddLabel(*card, "InfiniteRunSummary", "", {0.0f, 108.0f}, {1000.0f, 40.0f}, 32.0f, panel::kTitle);
+    }
     AddFigures(*card, *refs, {-resultsPosition.x, resultsPosition.y}, partSize);
     BuildResultsPart(*card, resultsPosition, partSize);
 

@@ -13,6 +13,7 @@
 #include "game/core/UiKit.h"
 #include "game/panels/level/ButtonFeel.h"
 #include "game/panels/level/InGameOfferButton.h"
+#include "game/panels/level/InfiniteRunSummary.h"
 #include "game/panels/level/LevelManagerCaller.h"
 #include "game/panels/level/LevelManagerReferences.h"
 #include "game/panels/level/PanelKit.h"
@@ -81,19 +82,32 @@ void AddOfferTile(engine::GameObject& row, LevelManagerReferences& refs, const O
     button->onClick.Add(opener, &InGameOfferButton::ShowOffer);
 }
 
-void AddReason(engine::GameObject& card, LevelManagerReferences& refs) {
+// An endless run's end also tells, under the reason, how far the run went and what a star needed.
+void AddReason(engine::GameObject& card, LevelManagerReferences& refs, bool endless) {
     engine::GameObject* box = ui::AddPlaced(card, "Reason", {0.5f, 0.5f}, {0.0f, 150.0f}, {1060.0f, 180.0f});
     panel::FillRounded(*box, panel::kInset, 22.0f);
     engine::GameObject* picture =
         ui::AddPlaced(*box, "ReasonOfLevelFail", {0.0f, 0.5f}, {110.0f, 0.0f}, {130.0f, 130.0f});
     refs.ReasonOfLevelFail = ui::AddImage(*picture, Color::White(), "cross");
     refs.ReasonOfLevelFail->SetPreserveAspect(true);
+    const float summaryHeight = endless ? 60.0f : 0.0f;
     engine::GameObject* text = ui::AddStretched(*box, "MissionFailReasonText");
-    engine::RectTransform::Of(*text).SetOffsetMin({210.0f, 10.0f});
+    engine::RectTransform::Of(*text).SetOffsetMin({210.0f, 10.0f + summaryHeight});
     engine::RectTransform::Of(*text).SetOffsetMax({-30.0f, -10.0f});
     refs.MissionFailReasonText = ui::AddText(*text, "", 40.0f, panel::kText, TextAnchor::MiddleLeft, true);
     refs.MissionFailReasonText->SetWrap(true);
     refs.MissionFailReasonText->SetBestFit(true, 24.0f, 40.0f);
+    if (!endless) {
+        return;
+    }
+    engine::GameObject* line = ui::AddStretched(*box, "InfiniteRunSummary");
+    engine::RectTransform::Of(*line).SetAnchorMax({1.0f, 0.0f});
+    engine::RectTransform::Of(*line).SetOffsetMin({210.0f, 14.0f});
+    engine::RectTransform::Of(*line).SetOffsetMax({-30.0f, 14.0f + summaryHeight});
+    auto* summary = card.AddComponent<InfiniteRunSummary>();
+    summary->withStarScore = true;
+    summary->text = ui::AddText(*line, "", 30.0f, panel::kTitle, TextAnchor::MiddleLeft, true);
+    summary->text->SetBestFit(true, 18.0f, 30.0f);
 }
 
 void AddButtons(engine::GameObject& card, LevelManagerCaller& caller) {
@@ -123,12 +137,14 @@ void BuildLevelFailPanel(engine::GameObject& root) {
     panel::AddBackdrop(root, 0.68f);
     engine::GameObject* card = panel::AddMainCard(root, {1340.0f, 900.0f});
 
-    panel::AddTitle(*card, Caption(TextId::FailTitle), {0.0f, 355.0f}, 1000.0f, 88.0f, panel::kDanger);
+    const bool endless = TopCanvas::gameMode.Get() == GameMode::I;
+    panel::AddTitle(*card, Caption(endless ? TextId::FailTitleInfinite : TextId::FailTitle), {0.0f, 355.0f}, 1000.0f,
+                    88.0f, panel::kDanger);
     panel::AddLabel(*card, "LevelCaption", Caption(LevelCaptionOf(TopCanvas::gameMode)), {-265.0f, 280.0f},
                     {520.0f, 50.0f}, 38.0f, panel::kMuted, true, TextAnchor::MiddleRight);
     refs->FailLevelTxt = panel::AddLabel(*card, "FailLevelTxt", "", {105.0f, 280.0f}, {200.0f, 50.0f}, 42.0f,
                                          panel::kText, true, TextAnchor::MiddleLeft);
-    AddReason(*card, *refs);
+    AddReason(*card, *refs, endless);
     AddButtons(*card, *caller);
 
     panel::AddLabel(*card, "OffersCaption", Caption(TextId::FailOffers), {0.0f, -185.0f}, {600.0f, 40.0f}, 28.0f,

@@ -12,6 +12,7 @@
 #include "game/core/PreferenceKeys.h"
 #include "game/level/PanelHandshake.h"
 #include "game/services/RemoteServerAds.h"
+#include "game/shooting/TargetFactory.h"
 
 namespace game {
 namespace {
@@ -192,7 +193,12 @@ TEST(LevelNavigation, PauseHoldsTheCountdownButNotTimeAndAMatchGoesOn) {
 }
 
 TEST(LevelNavigation, TheAutoShootVideoResumesTheLevelItPausedWithNoPausePanelLeftOver) {
-    LevelScene scene(GameMode::C);
+    // A bottle to fire at, or the switch would not offer the video at all.
+    LevelScene scene(GameMode::C, [](LevelControl&, engine::GameObject& root) {
+        TargetPlan bottle;
+        bottle.kind = TargetKind::Bottle;
+        BuildTarget(bottle, &root);
+    });
     scene.manager->PausePanel = engine::GameObject::Create("PausePanel");
     scene.manager->PausePanel->SetActive(false);
     scene.Play();

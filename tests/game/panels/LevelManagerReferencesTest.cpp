@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -101,6 +102,44 @@ TEST(LevelManagerReferences, TheResultPanelsNameTheModeBeforeTheLevelNumber) {
             }
             EXPECT_EQ(shown, caption) << name;
         }
+    }
+}
+
+// What the text of the object named `name` under `panel` says; empty when there is no such text.
+std::string TextNamed(const engine::GameObject* panel, std::string_view name) {
+    for (engine::Text* text : panel->GetComponentsInChildren<engine::Text>(true)) {
+        if (text->Owner().Name() == name) {
+            return text->GetText();
+        }
+    }
+    return {};
+}
+
+TEST(LevelManagerReferences, AnInfiniteLevelEndsAsARunWithTheWaveItReachedAndItsPoints) {
+    struct Case {
+        GameMode mode;
+        const char* panel;
+        int score;
+        const char* title;
+        const char* summary;
+    };
+    const Case cases[] = {
+        {GameMode::I, "LevelComplete_UIP", 89, "RUN COMPLETE!", "WAVE 4 REACHED · 89 POINTS"},
+        {GameMode::I, "LevelFail_UIP", 20, "RUN OVER", "WAVE 4 REACHED · 20 OF THE 30 POINTS A STAR NEEDS"},
+        // Levels with a last target keep the usual result and say nothing of waves.
+        {GameMode::C, "LevelComplete_UIP", 89, "LEVEL COMPLETE!", ""},
+        {GameMode::C, "LevelFail_UIP", 20, "LEVEL FAILED", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(NameOf(c.mode)) + " " + c.panel);
+        PanelScene scene(c.mode);
+        scene.manager->oneStarScore = 30;
+        LevelManager::waveIndex = 4;
+        LevelManager::currentScoreCount = c.score;
+        engine::GameObject* panel = scene.Place(c.panel);
+        scene.harness.Frame();
+        EXPECT_EQ(TextNamed(panel, "Text"), c.title);
+        EXPECT_EQ(TextNamed(panel, "InfiniteRunSummary"), c.summary);
     }
 }
 

@@ -63,6 +63,13 @@ void Lose(LevelManager& manager, testsupport::SceneHarness& harness) {
     harness.RunFor(2.4);
 }
 
+void LoseOnTime(LevelManager& manager, testsupport::SceneHarness& harness) {
+    manager.CloseInstructions();
+    harness.RunFor(0.3);
+    manager.CheckOnTimeOver();
+    harness.RunFor(2.4);
+}
+
 void ShowContainer(engine::GameObject* container, testsupport::SceneHarness& harness) {
     container->SetActive(true);
     harness.RunFor(0.6);
@@ -101,6 +108,8 @@ TEST_F(LevelPanelsRenderTest, EachPanelCoversTheMiddleOfTheScreenWithItsCard) {
         {"complete", GameMode::C, 7, Win},
         {"complete-first-win", GameMode::C, 0, Win},
         {"fail", GameMode::C, 7, Lose},
+        {"infinite-complete", GameMode::I, 7, Win},
+        {"infinite-fail", GameMode::I, 7, LoseOnTime},
         {"rewarded-video", GameMode::C, 7,
          [](LevelManager& m, testsupport::SceneHarness& h) {
              m.tempFailureMsgs = m.failureMsgsIcons[static_cast<std::size_t>(FailureType::AutoShoot)];
@@ -131,8 +140,7 @@ TEST_F(LevelPanelsRenderTest, EachPanelCoversTheMiddleOfTheScreenWithItsCard) {
         TopCanvas::gameMode = c.mode;
         TopCanvas::LevelIndex = 1;
         engine::Preferences::Get().SetInt(PreferenceKeys::pk_modeClassicLevelsUnlocked, c.finished);
-        const auto& levels = c.mode == GameMode::M ? GameData::Current().catalogue.multiPlayerDictionaries
-                                                   : GameData::Current().catalogue.modeDictionaries;
+        const auto& levels = GameData::Current().catalogue.LevelsOf(c.mode);
         ASSERT_FALSE(levels.empty());
         harness.Boot(PrefabManagerSO::GetBuildIndex(levels.front().mapIndex));
         harness.Frame();
