@@ -9,6 +9,7 @@
 #include "game/player/GunViewFit.h"
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerScript.h"
+#include "game/shooting/CameraKick.h"
 
 namespace game {
 namespace {
@@ -43,6 +44,10 @@ PlayerController* BuildPlayer(engine::GameObject* parent) {
     controller->SkyboxCam = AddCamera(eye, "Skybox Camera", -1.0f);
     controller->SkyboxCam->SetCullingMask(0u);
     controller->mainCam->SetClearFlags(engine::CameraClearFlags::DepthOnly);
+
+    // The gun in hand has its own recoil, so only the world and its sky take the kick.
+    controller->cameraKick = eye->AddComponent<CameraKick>();
+    controller->cameraKick->cameras = {controller->mainCam, controller->SkyboxCam};
 
     controller->GunCamera = AddCamera(eye, "Gun Camera", 1.0f);
     controller->GunCamera->SetClearFlags(engine::CameraClearFlags::DepthOnly);

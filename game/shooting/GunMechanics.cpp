@@ -27,6 +27,7 @@
 #include "game/input/FixedTouchField.h"
 #include "game/input/LookControl.h"
 #include "game/level/LevelManager.h"
+#include "game/shooting/CameraKick.h"
 #include "game/shooting/EffectBurst.h"
 #include "game/shooting/ExtraTarget.h"
 #include "game/shooting/FlyingPiece.h"
@@ -268,6 +269,9 @@ void GunMechanics::Fire_baseRoutine() {
         level->BulletsLeftDone();
     }
     FireEffects();
+    if (rig != nullptr && rig->cameraKick != nullptr) {
+        rig->cameraKick->Kick(lastShotScore_ > 0);
+    }
     timer = 0.0f;
     if (LevelControl* control = InstanceOf<LevelControl>()) {
         control->isBottleHighLight = false;
@@ -318,8 +322,9 @@ void GunMechanics::Fire_subRoutine() {
         }
     }
     LevelManager* level = InstanceOf<LevelManager>();
+    lastShotScore_ = LevelManager::MultipleTargetHit.Get();
     if (level != nullptr) {
-        level->ShowGameNumericsInHUD(LevelManager::MultipleTargetHit.Get());
+        level->ShowGameNumericsInHUD(lastShotScore_);
     }
     LevelManager::MultipleTargetHit = 0;
     // In a match every shot ends a turn.

@@ -142,6 +142,8 @@ private:
     // The field of view each ease starts from, and the seconds it has run.
     float easeFrom_ = 60.0f;
     float easeTime_ = 0.0f;
+    // What the last shot scored, summed over everything it struck.
+    int lastShotScore_ = 0;
 };
 
 }  // namespace game
