@@ -7,6 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Toggle.h"
 #include "game/catalogue/GameTexts.h"
+#include "game/catalogue/GunSpecs.h"
 #include "game/core/InstanceOf.h"
 #include "game/core/PreferenceKeys.h"
 #include "game/core/UiKit.h"
@@ -180,12 +181,14 @@ ControlsPanel* BuildControlsPanel(engine::GameObject* parent) {
     panel->autoShootToggle = autoShoot->AddComponent<engine::Toggle>();
     panel->autoShootToggle->onValueChanged.Add(panel, &ControlsPanel::AutoShootChanged);
 
-    // The crosshair takes no rays, so a drag that starts on it still turns the view.
-    engine::GameObject* aim = ui::AddPlaced(*group, "Crosshair", {0.5f, 0.5f}, {0.0f, 0.0f}, {64.0f, 64.0f});
-    panel->crosshair = ui::AddImage(*aim, engine::Color::FromBytes(0, 255, 0), "crosshair");
+    // The crosshair takes no rays, so a drag that starts on it still turns the view. The gun drawn gives it its own
+    // picture and size; the kit's colours tint it by what it is on.
+    const GunSpecs plainLook;
+    engine::GameObject* aim =
+        ui::AddPlaced(*group, "Crosshair", {0.5f, 0.5f}, {0.0f, 0.0f}, {plainLook.aimSize, plainLook.aimSize});
+    panel->crosshair = ui::AddImage(*aim, engine::Color::White(), plainLook.aimSprite);
     panel->crosshair->SetRaycastTarget(false);
     ShootingKit::Get().crosshair = engine::Ref<engine::Image>(panel->crosshair);
-    ShootingKit::Get().defaultAimColor = engine::Color::FromBytes(0, 255, 0);
 
     // Shown by the gun while the crosshair rests on a hostage, just under it where the eye already is.
     engine::GameObject* warning =

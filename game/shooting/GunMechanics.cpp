@@ -16,6 +16,8 @@
 #include "engine/prefs/Preferences.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/SpriteRegistry.h"
 #include "game/art/GunModels.h"
 #include "game/art/SoundLibrary.h"
 #include "game/catalogue/GameData.h"
@@ -108,15 +110,33 @@ void GunMechanics::AddMotion(const GunHandling& handling) {
     }
 }
 
-void GunMechanics::OnEnable() {
-    if (const ShootingKit* kit = InstanceOf<ShootingKit>()) {
-        if (engine::Image* crosshair = kit->crosshair.Get()) {
-            crosshair->SetColor(kit->defaultAimColor);
-        }
+void GunMechanics::OnEnable() { ShowOwnCrosshair(); }
+
+void GunMechanics::ShowOwnCrosshair() {
+    const ShootingKit* kit = InstanceOf<ShootingKit>();
+    engine::Image* crosshair = kit != nullptr ? kit->crosshair.Get() : nullptr;
+    if (crosshair == nullptr) {
+        return;
+    }
+    crosshair->SetColor(kit->defaultAimColor);
+    // Only a gun in the player's hands changes the player's crosshair.
+    if (rig == nullptr) {
+        return;
+    }
+    static const GunSpecs kPlainLook;
+    const GunSpecs* specs = GameData::Current().FindGun(gun);
+    const GunSpecs& look = specs != nullptr ? *specs : kPlainLook;
+    if (const engine::Sprite* sprite = engine::SpriteRegistry::Find(look.aimSprite)) {
+        crosshair->SetSprite(*sprite);
+    }
+    if (auto* rect = crosshair->Owner().GetComponent<engine::RectTransform>()) {
+        rect->SetSizeDelta({look.aimSize, look.aimSize});
     }
 }
 
 void GunMechanics::Start() {
+    // A gun built in hand is enabled before the player hands it its rig; by its first frame it has one.
+    ShowOwnCrosshair();
     roundsFiredPerClip = 0;
     CheckAccessoryLevels();
     Instance = engine::Ref<GunMechanics>(this);

@@ -122,6 +122,8 @@ protected:
 
 private:
     engine::Camera* MainCamera() const;
+    // The crosshair in its default colour and, for a gun in the player's hands, in this gun's picture and size.
+    void ShowOwnCrosshair();
     // Starts the cameras' ease towards `fieldOfView`, from wherever they are now.
     void EaseTowards(float fieldOfView);
     void EaseFieldOfView();
