@@ -179,6 +179,8 @@ public:
     engine::Animator* TargetsLeftAnim = nullptr;
     engine::Animator* RewardBasicBubble = nullptr;
     engine::Animator* RewardHighBubble = nullptr;
+    // Springs up with its trigger "show" on each neck hit of the player.
+    engine::Animator* NeckShotCallout = nullptr;
     engine::GameObject* WaveNotification = nullptr;
     // The containers the panels are placed into when shown.
     engine::GameObject* ModeInstructions = nullptr;
