@@ -288,6 +288,8 @@ public:
     void ShowLevelNumber();
     // Lets go of the look drag and both fire buttons.
     void ReleasePlayerInput();
+    // From a hit that arms the follow camera until the view is handed back to the player.
+    bool FollowCameraHasView() const { return isShowBulletHit || spiderOnStarted_; }
     int StarsEarned() const;
     bool HasEnded() const { return ended_; }
     const std::string& FailureCode() const { return failureCode_; }

@@ -84,7 +84,7 @@ void ControlsPanel::PressPause() {
     LevelManager* level = InstanceOf<LevelManager>();
     const LevelControl* control = InstanceOf<LevelControl>();
     if (level != nullptr && control != nullptr && control->isPlayingGame && !level->IsPaused &&
-        !level->isShowBulletHit) {
+        !level->FollowCameraHasView()) {
         level->Pause(false);
     }
 }

@@ -61,6 +61,10 @@ PlayerController* BuildPlayer(engine::GameObject* parent) {
     // Flies to a scoring hit while the world nearly stops; off until then.
     controller->SpiderCamera = AddCamera(player, "Spider Camera", 2.0f);
     controller->SpiderCamera->GetTransform().SetLocalPosition({0.0f, kEyeHeight, 0.0f});
+    // It ends a hand's breadth from the struck surface, which a near plane further out would cut away; the gun in
+    // hand is not part of its picture.
+    controller->SpiderCamera->SetClipPlanes(0.01f, 500.0f);
+    controller->SpiderCamera->SetCullingMask(engine::Camera::kAllLayers & ~(1u << kGunLayer));
     controller->SpiderCamera->Owner().SetActive(false);
 
     controller->lookControl = player->AddComponent<LookControl>();
