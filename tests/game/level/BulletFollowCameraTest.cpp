@@ -29,14 +29,16 @@ TEST(BulletFollowCamera, HandsTheViewBackOneAndAHalfSecondsOfRealTimeAfterItArri
         const char* name;
         GameMap map;
         engine::Vector3 hit;
-        bool markerLost;
+        // What happens to the flight as the world slows: nothing, the struck thing goes, or the level is won.
+        enum { Flies, MarkerLost, LevelWon } then;
     };
     const engine::Vector3 eye{0.0f, 1.6f, 0.0f};
-    for (const Case& c : {Case{"straight in on the range", GameMap::SR, {0.5f, 1.4f, 6.0f}, false},
-                          Case{"on an arc in the yard", GameMap::SY, {-1.0f, 1.2f, 12.0f}, false},
+    for (const Case& c : {Case{"straight in on the range", GameMap::SR, {0.5f, 1.4f, 6.0f}, Case::Flies},
+                          Case{"on an arc in the yard", GameMap::SY, {-1.0f, 1.2f, 12.0f}, Case::Flies},
                           // Arrives before the world slows, so the hand-back waits out a time scale of 1 and 0.001.
-                          Case{"a hit under its nose", GameMap::SY, {0.0f, 1.6f, 0.2f}, false},
-                          Case{"the struck thing gone mid-flight", GameMap::SY, {0.0f, 1.0f, 9.0f}, true}}) {
+                          Case{"a hit under its nose", GameMap::SY, {0.0f, 1.6f, 0.2f}, Case::Flies},
+                          Case{"the struck thing gone mid-flight", GameMap::SY, {0.0f, 1.0f, 9.0f}, Case::MarkerLost},
+                          Case{"the level won mid-flight", GameMap::SR, {0.0f, 1.0f, 9.0f}, Case::LevelWon}}) {
         SCOPED_TRACE(c.name);
         LevelScene scene(GameMode::C, [](LevelControl& control, engine::GameObject&) {
             control.par_score = 1000;
@@ -70,13 +72,15 @@ TEST(BulletFollowCamera, HandsTheViewBackOneAndAHalfSecondsOfRealTimeAfterItArri
                 EXPECT_TRUE(player->SpiderCamera->IsActiveAndEnabled());
                 EXPECT_FALSE(player->mainCam->IsActiveAndEnabled());
                 EXPECT_FALSE(player->CurrentGun()->CanFire()) << "the gun holds fire while the camera has the view";
-                if (c.markerLost) {
+                if (c.then == Case::MarkerLost) {
                     engine::Destroy(hole);
+                } else if (c.then == Case::LevelWon) {
+                    LevelControl::isLevelComplete = true;
                 }
             }
             if (!flight.arrived && !scene.manager->isShowBulletHit) {
                 flight.arrived = since;
-                if (!c.markerLost) {
+                if (c.then == Case::Flies) {
                     EXPECT_LT(engine::Vector3::Distance(player->SpiderCamera->GetTransform().Position(), c.hit), 0.1f);
                 }
             }
