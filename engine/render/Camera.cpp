@@ -23,10 +23,11 @@ float Camera::Aspect() const {
     return pixels.height > 0.0f ? pixels.width / pixels.height : 1.0f;
 }
 
+Quaternion Camera::ViewRotation() const { return GetTransform().Rotation() * viewOffset_; }
+
 Matrix4 Camera::ViewMatrix() const {
     // Scale on a camera's parents must not squash the view.
-    const Transform& transform = GetTransform();
-    return Matrix4::TRS(transform.Position(), transform.Rotation(), Vector3::One()).Inverse();
+    return Matrix4::TRS(GetTransform().Position(), ViewRotation(), Vector3::One()).Inverse();
 }
 
 Matrix4 Camera::ProjectionMatrix() const { return Matrix4::Perspective(fieldOfView_, Aspect(), near_, far_); }

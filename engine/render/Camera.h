@@ -6,6 +6,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/math/Color.h"
+#include "engine/math/Quaternion.h"
 #include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
@@ -53,6 +54,13 @@ public:
     const SkyGradient& Sky() const;
     void SetSky(std::optional<SkyGradient> sky) { sky_ = std::move(sky); }
 
+    // A turn of the picture on top of the object's own rotation: what the camera shows kicks with it, while the
+    // object's forward, which aiming reads, stays where it was.
+    const Quaternion& ViewOffset() const { return viewOffset_; }
+    void SetViewOffset(const Quaternion& offset) { viewOffset_ = offset; }
+    // The rotation the picture is drawn with: the object's, turned by the view offset.
+    Quaternion ViewRotation() const;
+
     // The viewport rect in pixels of the current screen.
     Rect PixelRect() const;
     float Aspect() const;
@@ -87,6 +95,7 @@ private:
     Color background_ = Color::FromBytes(40, 44, 52);
     std::uint32_t cullingMask_ = kAllLayers;
     std::optional<SkyGradient> sky_;
+    Quaternion viewOffset_ = Quaternion::Identity();
 };
 
 }  // namespace engine

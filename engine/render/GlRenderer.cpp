@@ -233,8 +233,9 @@ void GlRenderer::DrawCamera(const Camera& camera, const Scene& scene, bool first
         }
     }
     if (!particles.empty()) {
-        const Transform& transform = camera.GetTransform();
-        particles_.Draw(particles, viewProjection, transform.Right(), transform.Up(), transform.Forward());
+        const Quaternion view = camera.ViewRotation();
+        particles_.Draw(particles, viewProjection, view * Vector3::Right(), view * Vector3::Up(),
+                        view * Vector3::Forward());
     }
 }
 

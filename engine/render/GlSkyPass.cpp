@@ -98,7 +98,7 @@ void GlSkyPass::Draw(const Camera& camera) const {
     const SkyGradient& sky = camera.Sky();
     const float tanHalfY = std::tan(camera.FieldOfView() * 0.5f * kDegreesToRadians);
     program_.Use();
-    program_.Set(viewToWorld_, Matrix4::TRS(Vector3::Zero(), camera.GetTransform().Rotation(), Vector3::One()));
+    program_.Set(viewToWorld_, Matrix4::TRS(Vector3::Zero(), camera.ViewRotation(), Vector3::One()));
     program_.Set(tanHalfFov_, tanHalfY * camera.Aspect(), tanHalfY);
     program_.Set(top_, sky.top);
     program_.Set(horizon_, sky.horizon);

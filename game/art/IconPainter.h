@@ -8,7 +8,8 @@ namespace game {
 
 // Paints every icon of the game into one sprite sheet: the symbols (coin,
 // star, star_empty, infinity, time, lock, heart, gift, video, ammo,
-// crosshair, tick, cross, arrow, settings, home, pause, disc, hostage, retry, scope_lens), the
+// crosshair, tick, cross, arrow, settings, home, pause, disc, hostage, retry, scope_lens, and the
+// guns' aim pictures aim_ring, aim_cross, aim_wide and aim_fine), the
 // ten gun silhouettes (gun_Pistol … gun_PDR, spelled as the gun names) and
 // the medals badge_1 … badge_3 (bronze, silver, gold), then the aliases
 // clock, play, bullet and gear and the disc's quarters corner_tl, corner_tr,

@@ -98,6 +98,48 @@ void Crosshair(IconCell& cell) {
     cell.Fill(Union({Ring(kCentre, 0.3f, 0.03f), ticks, Circle(kCentre, 0.04f)}), kWhite);
 }
 
+// The gun's aim pictures: white strokes, which the crosshair's tint colours, each inside a dark rim, which no tint
+// lightens, so the mark reads on white cloud and on a dark wall alike. Every one leaves the middle open, so a small
+// far target stays in sight under it.
+constexpr float kAimRim = 0.035f;
+const Color kAimRimColour = Color::FromBytes(0, 0, 0, 200);
+
+void PaintAim(IconCell& cell, const IconShape& strokes) {
+    cell.Fill(Grow(strokes, kAimRim), kAimRimColour);
+    cell.Fill(strokes, kWhite);
+}
+
+// Four ticks pointing in at the open middle.
+IconShape Ticks(float inner, float outer, float halfWidth) {
+    const float middle = (inner + outer) * 0.5f;
+    const float half = (outer - inner) * 0.5f;
+    return Union({Box({0.5f, 0.5f - middle}, {halfWidth, half}), Box({0.5f, 0.5f + middle}, {halfWidth, half}),
+                  Box({0.5f - middle, 0.5f}, {half, halfWidth}), Box({0.5f + middle, 0.5f}, {half, halfWidth})});
+}
+
+// Handguns: a ring with short ticks inside it.
+void AimRing(IconCell& cell) { PaintAim(cell, Union({Ring(kCentre, 0.36f, 0.025f), Ticks(0.22f, 0.33f, 0.025f)})); }
+
+// Rifles and machine guns: a cross of four bars with a wide gap.
+void AimCross(IconCell& cell) { PaintAim(cell, Ticks(0.22f, 0.46f, 0.028f)); }
+
+// The shotgun: a wide circle of four arcs, the spread of its shot.
+void AimWide(IconCell& cell) {
+    const IconShape gaps = Union({Box(kCentre, {0.5f, 0.06f}), Box(kCentre, {0.06f, 0.5f})});
+    PaintAim(cell, Subtract(Ring(kCentre, 0.4f, 0.03f), gaps));
+}
+
+// The sniper: long fine bars and corner brackets round a small open square.
+void AimFine(IconCell& cell) {
+    const IconShape corner = Union({Box({0.3f, 0.36f}, {0.02f, 0.06f}), Box({0.36f, 0.3f}, {0.06f, 0.02f})});
+    std::vector<IconShape> corners;
+    for (int i = 0; i < 4; ++i) {
+        corners.push_back(Rotate(corner, kCentre, kPi * 0.5f * static_cast<float>(i)));
+    }
+    corners.push_back(Ticks(0.2f, 0.47f, 0.016f));
+    PaintAim(cell, Union(std::move(corners)));
+}
+
 // The rim of a scope's view: black all round a clear lens with a soft dark edge; stretched over the middle of
 // the screen, with black beside it.
 void ScopeLens(IconCell& cell) {
@@ -176,6 +218,8 @@ const std::vector<IconRecipe>& IconSymbolRecipes() {
         {"cross", Cross},       {"arrow", Arrow},         {"settings", Gear},
         {"home", Home},         {"pause", Pause},         {"disc", Disc},
         {"hostage", Hostage},   {"retry", Retry},         {"scope_lens", ScopeLens},
+        {"aim_ring", AimRing},  {"aim_cross", AimCross},  {"aim_wide", AimWide},
+        {"aim_fine", AimFine},
     };
     return recipes;
 }

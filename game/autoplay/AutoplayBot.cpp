@@ -25,6 +25,7 @@
 #include "game/level/LevelManager.h"
 #include "game/panels/ControlsPanel.h"
 #include "game/player/PlayerController.h"
+#include "game/shooting/BombImpact.h"
 #include "game/shooting/GunMechanics.h"
 #include "game/shooting/LevelControl.h"
 #include "game/shooting/TargetBehaviorBase.h"
@@ -51,13 +52,15 @@ engine::Vector3 ColliderCentre(const engine::Collider& collider) {
     return collider.GetTransform().TransformPoint(collider.Shape().center);
 }
 
-// Lower is better: necks first, then any other scoring part, then the target's own untagged shape.
-int Preference(const engine::Collider& collider) {
+// Lower is better: necks first, then any other scoring part, then the target's own untagged shape; and before
+// all of them a bonus target that does not count, while it stands, since its points come on top of the level's.
+int Preference(const engine::Collider& collider, const TargetBehaviorBase& target) {
     const std::string& tag = collider.Owner().Tag();
+    int preference = tag == "Untagged" || tag.empty() ? 2 : 1;
     if (tag == "BottleNeck" || tag == "TargetNeck") {
-        return 0;
+        preference = 0;
     }
-    return tag == "Untagged" || tag.empty() ? 2 : 1;
+    return target.isTargetHealth ? preference : preference - 3;
 }
 
 float WrapDegrees(float degrees) {
@@ -225,8 +228,11 @@ void AutoplayBot::Play() {
         return;
     }
     if (!control->isPlayingGame) {
-        // The instruction panel is up: close it as a player would.
-        if (manager->ModeInstructions != nullptr && manager->ModeInstructions->ActiveInHierarchy()) {
+        // The instruction panel is up: close it as a player would, once the loading panel no longer covers it.
+        const TopCanvas* root = InstanceOf<TopCanvas>();
+        const bool loading =
+            root != nullptr && root->LoadingPanel != nullptr && root->LoadingPanel->ActiveInHierarchy();
+        if (!loading && manager->ModeInstructions != nullptr && manager->ModeInstructions->ActiveInHierarchy()) {
             manager->CloseInstructions();
         }
         return;
@@ -234,6 +240,13 @@ void AutoplayBot::Play() {
     if (!playing_) {
         playing_ = true;
         playStart_ = engine::Time::GameTime();
+    }
+    // While the follow camera has the view the player's hands are off the controls, and so are the bot's.
+    if (manager->FollowCameraHasView()) {
+        if (ControlsPanel* controls = Controls()) {
+            controls->firePressed = false;
+        }
+        return;
     }
     AimAndFire();
 }
@@ -267,6 +280,10 @@ const std::vector<AutoplayBot::TargetParts>& AutoplayBot::Targets() {
     targets_.clear();
     for (const engine::GameObject* root : searchedRoots_) {
         for (TargetBehaviorBase* target : root->GetComponentsInChildren<TargetBehaviorBase>(true)) {
+            // A bomb in flight is a gamble across the sky, not a target the level counts: the bot leaves it be.
+            if (target->Owner().GetComponent<BombImpact>() != nullptr) {
+                continue;
+            }
             targets_.push_back({target, target->Owner().GetComponentsInChildren<engine::Collider>(true)});
         }
     }
@@ -298,7 +315,8 @@ void AutoplayBot::GatherAimPoints(const engine::Camera& camera) {
             const bool onScreen = !(inView.z <= 0.0f || x < 0.0f || x > 1.0f || y < 0.0f || y > 1.0f);
             const float angle =
                 std::acos(std::clamp(engine::Vector3::Dot(forward, (point - eye).Normalized()), -1.0f, 1.0f));
-            aimPoints_.push_back({collider, target, point, onScreen, Preference(*collider), angle, Sight::Unknown});
+            aimPoints_.push_back(
+                {collider, target, point, onScreen, Preference(*collider, *target), angle, Sight::Unknown});
         }
     }
     ranking_.resize(aimPoints_.size());

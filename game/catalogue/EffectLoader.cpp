@@ -19,6 +19,9 @@ constexpr float kMaxGravity = 100.0f;
 constexpr float kMaxSeconds = 60.0f;
 constexpr float kMaxSize = 10.0f;
 constexpr float kMaxSpin = 10'000.0f;
+// A kick is a jolt, not a turn of the view: past a few degrees and a second it would throw the player off the target.
+constexpr float kMaxKickDegrees = 5.0f;
+constexpr float kMaxKickSeconds = 1.0f;
 // Reference-canvas units, for the confetti.
 constexpr float kMaxCanvas = 2000.0f;
 constexpr std::array<std::string_view, 3> kShapes{"Puff", "Spark", "Shard"};
@@ -84,6 +87,8 @@ ShatterTuning ReadShatter(engine::DataEntry entry) {
     ShatterTuning shatter;
     engine::DataEntry burst = entry.Object("burst");
     shatter.burst = ReadBurst(burst, false);
+    engine::DataEntry glints = entry.Object("glints");
+    shatter.glints = ReadBurst(glints, true);
     shatter.pieces = entry.Int("pieces", 0, kMaxPieces);
     shatter.pieceSize = entry.Float("pieceSize", 0.0f, kMaxSize);
     shatter.propPieceSize = entry.Float("propPieceSize", 0.0f, kMaxSize);
@@ -138,6 +143,20 @@ ConfettiTuning ReadConfetti(engine::DataEntry entry) {
     return confetti;
 }
 
+CameraKickTuning ReadCameraKick(engine::DataEntry entry) {
+    CameraKickTuning kick;
+    kick.shotDegrees = entry.Float("shotDegrees", 0.0f, kMaxKickDegrees);
+    kick.hitDegrees = entry.Float("hitDegrees", 0.0f, kMaxKickDegrees);
+    kick.sideShare = entry.Float("sideShare", 0.0f, 1.0f);
+    kick.riseSeconds = entry.Float("riseSeconds", 0.0f, kMaxKickSeconds);
+    kick.seconds = entry.Float("seconds", 0.0f, kMaxKickSeconds);
+    if (entry.Ok() && kick.riseSeconds > kick.seconds) {
+        entry.Report("riseSeconds", "the kick cannot rise for longer than it lasts");
+        kick = {};
+    }
+    return kick;
+}
+
 }  // namespace
 
 void LoadEffects(const engine::JsonValue& root, engine::DataProblems& problems, GameData& data) {
@@ -147,6 +166,7 @@ void LoadEffects(const engine::JsonValue& root, engine::DataProblems& problems, 
     effects.explosion = ReadBursts(file, "explosion", problems);
     effects.muzzleFlash = ReadBursts(file, "muzzleFlash", problems);
     effects.shatter = ReadShatter(file.Object("shatter"));
+    effects.cameraKick = ReadCameraKick(file.Object("cameraKick"));
     effects.flyingPiece = ReadFlyingPiece(file.Object("flyingPiece"));
     engine::DataEntry shell = file.Object("shellCasing");
     effects.shellSpeed = shell.Float("speed", 0.0f, kMaxSpeed);

@@ -19,6 +19,8 @@ struct FloatRange {
 struct ShatterTuning {
     // Its colours are the broken thing's, fading out.
     engine::ParticleBurst burst;
+    // Glass also throws off bright glints, in colours of their own, that catch the eye for a moment.
+    engine::ParticleBurst glints;
     int pieces = 0;
     float pieceSize = 0.0f;
     // Props break into bigger pieces than glass does.
@@ -42,6 +44,16 @@ struct FlyingPieceTuning {
     float rollPerSpin = 0.0f;
     // A casing's; a shard lives as long as its shatter.
     float lifeTime = 0.0f;
+};
+
+// The view's jolt at each shot: degrees it turns up, and more when the shot strikes home, a share of that turned
+// to a random side, and the seconds it takes to reach the top and to be back at rest.
+struct CameraKickTuning {
+    float shotDegrees = 0.0f;
+    float hitDegrees = 0.0f;
+    float sideShare = 0.0f;
+    float riseSeconds = 0.0f;
+    float seconds = 0.0f;
 };
 
 // The celebration over a won level: confetti raining down and sparkles flashing, all in real time.
@@ -82,6 +94,7 @@ struct EffectTuning {
     std::vector<engine::ParticleBurst> explosion;
     std::vector<engine::ParticleBurst> muzzleFlash;
     ShatterTuning shatter;
+    CameraKickTuning cameraKick;
     FlyingPieceTuning flyingPiece;
     // How fast a casing leaves the port, in metres per second.
     float shellSpeed = 0.0f;

@@ -24,6 +24,9 @@ constexpr float kMaxZoom = 12.0f;
 // Scoping in must not be instant (the view would jump) nor drag on past a second.
 constexpr float kMinScopeSeconds = 0.05f;
 constexpr float kMaxScopeSeconds = 1.0f;
+// Reference pixels: smaller is lost on a phone, larger hides what it aims at.
+constexpr float kMinAimSize = 24.0f;
+constexpr float kMaxAimSize = 200.0f;
 
 // A track's values, and its starting level (a save's stored level replaces it in the level scene).
 template <class Track, class Value>
@@ -56,6 +59,11 @@ GunSpecs ReadGun(engine::DataEntry& entry, std::optional<GunNames>& name) {
     gun.handling.reloadTime = entry.Float("reloadTime", 0.0f, kMaxHandlingSeconds);
     gun.handling.zoom = entry.Float("zoom", kMinZoom, kMaxZoom);
     gun.handling.scopeTime = entry.Float("scopeTime", kMinScopeSeconds, kMaxScopeSeconds);
+    gun.aimSprite = entry.Text("aimSprite");
+    if (entry.Ok() && std::find(kAimSprites.begin(), kAimSprites.end(), gun.aimSprite) == kAimSprites.end()) {
+        entry.Report("aimSprite", "\"" + gun.aimSprite + "\" is no crosshair picture");
+    }
+    gun.aimSize = entry.Float("aimSize", kMinAimSize, kMaxAimSize);
     engine::DataEntry damage = entry.Object("damage");
     ReadTrack(damage, "damageLevel", "DamageLevel", gun.damage, &DamageClass::damageLevel, &DamageClass::DamageLevel,
               &DamageClass::Damage, 0.0f, kMaxDamage);

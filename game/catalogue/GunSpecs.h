@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <string>
+#include <string_view>
 
 #include "game/catalogue/DamageClass.h"
 #include "game/catalogue/MagazineClass.h"
@@ -19,6 +21,9 @@ struct GunHandling {
     float scopeTime = 0.25f;
 };
 
+// The crosshair pictures a gun may name as its aimSprite; the icon sheet paints every one.
+inline constexpr std::array<std::string_view, 4> kAimSprites = {"aim_ring", "aim_cross", "aim_wide", "aim_fine"};
+
 // What the menu shows, sells and upgrades of one gun.
 struct GunSpecs {
     GunNames Name = GunNames::Pistol;
@@ -33,6 +38,9 @@ struct GunSpecs {
     float RangeValue = 0.0f;
     float DamageValue = 0.0f;
     GunHandling handling;
+    // The crosshair of this gun in hand, and its width on the 1920x1080 reference screen.
+    std::string aimSprite{kAimSprites[0]};
+    float aimSize = 72.0f;
     DamageClass damage;
     RangeClass range;
     MagazineClass magazine;

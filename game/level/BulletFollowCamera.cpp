@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/math/Quaternion.h"
 #include "engine/render/Camera.h"
 #include "game/core/TopCanvas.h"
 #include "game/input/ButtonState.h"
@@ -87,6 +88,11 @@ void LevelManager::BulletFollowStep() {
         const engine::Vector3 from = camera.Position();
         camera.SetPosition(TopCanvas::gameMap == GameMap::SR ? engine::Vector3::Lerp(from, *target, t)
                                                              : SlerpPoints(from, *target, t));
+        // The camera keeps the hit in the middle of its view all along its arc.
+        const engine::Vector3 ahead = *target - camera.Position();
+        if (ahead.Length() > 1e-4f) {
+            camera.SetRotation(engine::Quaternion::LookRotation(ahead.Normalized(), engine::Vector3::Up()));
+        }
         if (engine::Vector3::Distance(camera.Position(), *target) < 0.1f) {
             StartCoroutine(SpiderCamOff());
             isShowBulletHit = false;
@@ -116,6 +122,7 @@ engine::Routine LevelManager::SpiderCamOn() {
         }
     }
     engine::Time::SetTimeScale(0.001f);
+    engine::Log::Info("The follow camera has the view");
 }
 
 engine::Routine LevelManager::SpiderCamOff() {
@@ -138,6 +145,7 @@ engine::Routine LevelManager::SpiderCamOff() {
     ReleasePlayerInput();
     spiderOnStarted_ = false;
     isGamePause = false;
+    engine::Log::Info("The follow camera handed the view back");
 }
 
 }  // namespace game

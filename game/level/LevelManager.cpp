@@ -233,6 +233,11 @@ void LevelManager::Update() {
     }
     if (isShowBulletHit && !LevelControl::isLevelComplete) {
         BulletFollowStep();
+    } else if (isShowBulletHit && spiderOnStarted_) {
+        // A level won while the camera flies stops the flight; the view still comes back, or the world would stay
+        // slowed under the complete panel.
+        isShowBulletHit = false;
+        StartCoroutine(SpiderCamOff());
     }
 }
 

@@ -181,6 +181,8 @@ public:
     engine::Animator* TargetsLeftAnim = nullptr;
     engine::Animator* RewardBasicBubble = nullptr;
     engine::Animator* RewardHighBubble = nullptr;
+    // Springs up with its trigger "show" on each neck hit of the player.
+    engine::Animator* NeckShotCallout = nullptr;
     engine::GameObject* WaveNotification = nullptr;
     // The containers the panels are placed into when shown.
     engine::GameObject* ModeInstructions = nullptr;
@@ -294,6 +296,8 @@ public:
     void ShowLevelNumber();
     // Lets go of the look drag and both fire buttons.
     void ReleasePlayerInput();
+    // From a hit that arms the follow camera until the view is handed back to the player.
+    bool FollowCameraHasView() const { return isShowBulletHit || spiderOnStarted_; }
     int StarsEarned() const;
     bool HasEnded() const { return ended_; }
     const std::string& FailureCode() const { return failureCode_; }

@@ -52,17 +52,20 @@ void LevelManager::TargetIsHit(const std::string& tag, bool overrideSpiderCam) {
     LevelControl* control = InstanceOf<LevelControl>();
 
     bool matched = false;
+    bool neckHit = false;
     for (const TagPoints& entry : kTagPoints) {
         if (tag == entry.tag) {
             tempScore = entry.points;
             (entry.neck ? NeckShotsCount.Get() : BodyHitsCount.Get()) += tempScore;
             matched = true;
+            neckHit = entry.neck;
             break;
         }
     }
     if (!matched) {
         if (tag == "TargetNeck") {
             NeckShotsCount.Get() += tempScore;
+            neckHit = true;
             showNextTarget = !IgnoreTargetCount;
         } else if (tag == "TargetBody") {
             BodyHitsCount.Get() += tempScore;
@@ -77,6 +80,11 @@ void LevelManager::TargetIsHit(const std::string& tag, bool overrideSpiderCam) {
             tempScore = -1;
             RunFailedRoutine("HKd");
         }
+    }
+
+    // The rival's neck hits in a match are not the player's to celebrate.
+    if (neckHit && NeckShotCallout != nullptr && !GunMechanics::isAiTurn) {
+        NeckShotCallout->SetTrigger("show");
     }
 
     currentScoreCount = NeckShotsCount + BodyHitsCount;

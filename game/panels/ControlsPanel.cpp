@@ -8,6 +8,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "game/catalogue/GameTexts.h"
+#include "game/catalogue/GunSpecs.h"
 #include "game/core/InstanceOf.h"
 #include "game/core/PreferenceKeys.h"
 #include "game/core/UiKit.h"
@@ -121,7 +122,7 @@ void ControlsPanel::PressPause() {
     LevelManager* level = InstanceOf<LevelManager>();
     const LevelControl* control = InstanceOf<LevelControl>();
     if (level != nullptr && control != nullptr && control->isPlayingGame && !level->IsPaused &&
-        !level->isShowBulletHit) {
+        !level->FollowCameraHasView()) {
         level->Pause(false);
     }
 }
@@ -218,12 +219,14 @@ ControlsPanel* BuildControlsPanel(engine::GameObject* parent) {
                                                  {380.0f, 100.0f}, Caption(TextId::ControlsGunHint));
     BuildAutoShootControl(*group, *panel);
 
-    // The crosshair takes no rays, so a drag that starts on it still turns the view.
-    engine::GameObject* aim = ui::AddPlaced(*group, "Crosshair", {0.5f, 0.5f}, {0.0f, 0.0f}, {64.0f, 64.0f});
-    panel->crosshair = ui::AddImage(*aim, engine::Color::FromBytes(0, 255, 0), "crosshair");
+    // The crosshair takes no rays, so a drag that starts on it still turns the view. The gun drawn gives it its own
+    // picture and size; the kit's colours tint it by what it is on.
+    const GunSpecs plainLook;
+    engine::GameObject* aim =
+        ui::AddPlaced(*group, "Crosshair", {0.5f, 0.5f}, {0.0f, 0.0f}, {plainLook.aimSize, plainLook.aimSize});
+    panel->crosshair = ui::AddImage(*aim, engine::Color::White(), plainLook.aimSprite);
     panel->crosshair->SetRaycastTarget(false);
     ShootingKit::Get().crosshair = engine::Ref<engine::Image>(panel->crosshair);
-    ShootingKit::Get().defaultAimColor = engine::Color::FromBytes(0, 255, 0);
 
     // Shown by the gun while the crosshair rests on a hostage, just under it where the eye already is.
     engine::GameObject* warning =

@@ -109,6 +109,11 @@ void BuildNotices(engine::GameObject& gamePlay, LevelManager& manager) {
     manager.RewardBubbleHighText->SetColor({1.0f, 0.85f, 0.2f, 1.0f});
     manager.RewardBasicBubble = hud::AddScoreBubble(manager.RewardBubbleText->Owner());
     manager.RewardHighBubble = hud::AddScoreBubble(manager.RewardBubbleHighText->Owner());
+    // Above the score, in the neck's aim colour and the bubble's own motion.
+    engine::Text* neckShot = AddLabel(gamePlay, "NeckShot", {0.5f, 0.5f}, {0.0f, 250.0f}, {600.0f, 80.0f}, 60);
+    neckShot->SetText(Caption(TextId::HudNeckShot));
+    neckShot->SetColor({0.35f, 1.0f, 0.45f, 1.0f});
+    manager.NeckShotCallout = hud::AddScoreBubble(neckShot->Owner());
 
     manager.WaveNotification =
         ui::AddPlaced(gamePlay, "WaveNotification", {0.5f, 0.5f}, {0.0f, 260.0f}, {520.0f, 100.0f});

@@ -9,6 +9,7 @@
 #include "game/player/GunViewFit.h"
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerScript.h"
+#include "game/shooting/CameraKick.h"
 
 namespace game {
 namespace {
@@ -44,6 +45,10 @@ PlayerController* BuildPlayer(engine::GameObject* parent) {
     controller->SkyboxCam->SetCullingMask(0u);
     controller->mainCam->SetClearFlags(engine::CameraClearFlags::DepthOnly);
 
+    // The gun in hand has its own recoil, so only the world and its sky take the kick.
+    controller->cameraKick = eye->AddComponent<CameraKick>();
+    controller->cameraKick->cameras = {controller->mainCam, controller->SkyboxCam};
+
     controller->GunCamera = AddCamera(eye, "Gun Camera", 1.0f);
     controller->GunCamera->SetClearFlags(engine::CameraClearFlags::DepthOnly);
     controller->GunCamera->SetCullingMask(1u << kGunLayer);
@@ -56,6 +61,10 @@ PlayerController* BuildPlayer(engine::GameObject* parent) {
     // Flies to a scoring hit while the world nearly stops; off until then.
     controller->SpiderCamera = AddCamera(player, "Spider Camera", 2.0f);
     controller->SpiderCamera->GetTransform().SetLocalPosition({0.0f, kEyeHeight, 0.0f});
+    // It ends a hand's breadth from the struck surface, which a near plane further out would cut away; the gun in
+    // hand is not part of its picture.
+    controller->SpiderCamera->SetClipPlanes(0.01f, 500.0f);
+    controller->SpiderCamera->SetCullingMask(engine::Camera::kAllLayers & ~(1u << kGunLayer));
     controller->SpiderCamera->Owner().SetActive(false);
 
     controller->lookControl = player->AddComponent<LookControl>();

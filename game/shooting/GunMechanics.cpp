@@ -16,6 +16,8 @@
 #include "engine/prefs/Preferences.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/SpriteRegistry.h"
 #include "game/art/GunModels.h"
 #include "game/art/SoundLibrary.h"
 #include "game/catalogue/GameData.h"
@@ -27,6 +29,7 @@
 #include "game/input/FixedTouchField.h"
 #include "game/input/LookControl.h"
 #include "game/level/LevelManager.h"
+#include "game/shooting/CameraKick.h"
 #include "game/shooting/EffectBurst.h"
 #include "game/shooting/ExtraTarget.h"
 #include "game/shooting/FlyingPiece.h"
@@ -107,15 +110,33 @@ void GunMechanics::AddMotion(const GunHandling& handling) {
     }
 }
 
-void GunMechanics::OnEnable() {
-    if (const ShootingKit* kit = InstanceOf<ShootingKit>()) {
-        if (engine::Image* crosshair = kit->crosshair.Get()) {
-            crosshair->SetColor(kit->defaultAimColor);
-        }
+void GunMechanics::OnEnable() { ShowOwnCrosshair(); }
+
+void GunMechanics::ShowOwnCrosshair() {
+    const ShootingKit* kit = InstanceOf<ShootingKit>();
+    engine::Image* crosshair = kit != nullptr ? kit->crosshair.Get() : nullptr;
+    if (crosshair == nullptr) {
+        return;
+    }
+    crosshair->SetColor(kit->defaultAimColor);
+    // Only a gun in the player's hands changes the player's crosshair.
+    if (rig == nullptr) {
+        return;
+    }
+    static const GunSpecs kPlainLook;
+    const GunSpecs* specs = GameData::Current().FindGun(gun);
+    const GunSpecs& look = specs != nullptr ? *specs : kPlainLook;
+    if (const engine::Sprite* sprite = engine::SpriteRegistry::Find(look.aimSprite)) {
+        crosshair->SetSprite(*sprite);
+    }
+    if (auto* rect = crosshair->Owner().GetComponent<engine::RectTransform>()) {
+        rect->SetSizeDelta({look.aimSize, look.aimSize});
     }
 }
 
 void GunMechanics::Start() {
+    // A gun built in hand is enabled before the player hands it its rig; by its first frame it has one.
+    ShowOwnCrosshair();
     roundsFiredPerClip = 0;
     CheckAccessoryLevels();
     Instance = engine::Ref<GunMechanics>(this);
@@ -268,6 +289,9 @@ void GunMechanics::Fire_baseRoutine() {
         level->BulletsLeftDone();
     }
     FireEffects();
+    if (rig != nullptr && rig->cameraKick != nullptr) {
+        rig->cameraKick->Kick(lastShotScore_ > 0);
+    }
     timer = 0.0f;
     if (LevelControl* control = InstanceOf<LevelControl>()) {
         control->isBottleHighLight = false;
@@ -318,8 +342,9 @@ void GunMechanics::Fire_subRoutine() {
         }
     }
     LevelManager* level = InstanceOf<LevelManager>();
+    lastShotScore_ = LevelManager::MultipleTargetHit.Get();
     if (level != nullptr) {
-        level->ShowGameNumericsInHUD(LevelManager::MultipleTargetHit.Get());
+        level->ShowGameNumericsInHUD(lastShotScore_);
     }
     LevelManager::MultipleTargetHit = 0;
     // In a match every shot ends a turn.

@@ -122,6 +122,8 @@ protected:
 
 private:
     engine::Camera* MainCamera() const;
+    // The crosshair in its default colour and, for a gun in the player's hands, in this gun's picture and size.
+    void ShowOwnCrosshair();
     // Starts the cameras' ease towards `fieldOfView`, from wherever they are now.
     void EaseTowards(float fieldOfView);
     void EaseFieldOfView();
@@ -142,6 +144,8 @@ private:
     // The field of view each ease starts from, and the seconds it has run.
     float easeFrom_ = 60.0f;
     float easeTime_ = 0.0f;
+    // What the last shot scored, summed over everything it struck.
+    int lastShotScore_ = 0;
 };
 
 }  // namespace game

@@ -6,6 +6,7 @@ class Camera;
 
 namespace game {
 
+class CameraKick;
 class FixedTouchField;
 class LookControl;
 
@@ -18,6 +19,7 @@ struct PlayerRig {
     engine::Camera* GunCamera = nullptr;
     LookControl* lookControl = nullptr;
     FixedTouchField* touchField = nullptr;
+    CameraKick* cameraKick = nullptr;
 };
 
 }  // namespace game

@@ -33,6 +33,9 @@ void ShatterBurst::Start() {
     burst.startColor = color;
     burst.endColor = color.WithAlpha(0.0f);
     particles->Emit(burst, origin, engine::Vector3::Up());
+    if (transparent) {
+        particles->Emit(tuning.glints, origin, engine::Vector3::Up());
+    }
 
     const float size = pieceSize;
     static const auto mesh = std::make_shared<const engine::Mesh>(engine::MeshBuilder::Box(engine::Vector3::One()));

@@ -157,7 +157,7 @@ TEST_F(BrokenDataTest, EachFaultIsOneClearLineAndTheGoodEntriesStay) {
          "effects.json: impactSmoke entry 2: field \"shape\": expected one of Puff, Spark, Shard, found \"Sparkle\""},
         {"effects.json", R"("speed": [4, 9])", R"("speed": [9, 4])",
          "effects.json: explosion entry 3: field \"speed\": expected the lower value first"},
-        {"effects.json", R"("pieces": 4,)", "", "effects.json: field \"shatter.pieces\": missing"},
+        {"effects.json", R"("pieces": 10,)", "", "effects.json: field \"shatter.pieces\": missing"},
         {"effects.json", R"("spinDegreesPerSecond": 720)", R"("spinDegreesPerSecond": "fast")",
          "effects.json: field \"flyingPiece.spinDegreesPerSecond\": expected a number, found text"},
         {"effects.json", R"("#ff505a")", R"("red")",

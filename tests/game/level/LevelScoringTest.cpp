@@ -5,11 +5,14 @@
 #include <vector>
 
 #include "LevelTestSupport.h"
+#include "engine/anim/Animator.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/ui/Text.h"
 #include "game/core/PreferenceKeys.h"
+#include "game/panels/Hud.h"
+#include "game/shooting/GunMechanics.h"
 
 namespace game {
 namespace {
@@ -348,6 +351,41 @@ TEST(LevelScoring, ScoreBubbleShowsPointsOrMiss) {
     scene.manager->FirstResultShow(-1);
     EXPECT_EQ(basic->GetText(), "");
     EXPECT_EQ(high->GetText(), "");
+}
+
+TEST(LevelScoring, TheNeckShotCalloutSpringsUpOnThePlayersNeckHitsOnly) {
+    struct Case {
+        const char* tag;
+        int ring;
+        bool rivalsTurn;
+        bool called;
+    };
+    for (const Case& c : std::vector<Case>{{"BottleNeck", 0, false, true},
+                                           {"TargetNeck", 10, false, true},
+                                           {"BottleBody", 0, false, false},
+                                           {"TargetBody", 9, false, false},
+                                           {"Coin", 0, false, false},
+                                           {"Hostage", 0, false, false},
+                                           {"BottleNeck", 0, true, false}}) {
+        SCOPED_TRACE(std::string(c.tag) + (c.rivalsTurn ? " by the rival" : ""));
+        LevelScene scene(GameMode::C, Level(1000, 2000));
+        BuildHud(*engine::GameObject::Create("Level"), *scene.manager);
+        Count(scene, 5, 10);
+        scene.Play();
+        const engine::Animator* callout = scene.manager->NeckShotCallout;
+        ASSERT_NE(callout, nullptr);
+        const engine::Text* words = callout->Owner().GetComponent<engine::Text>();
+        ASSERT_NE(words, nullptr);
+        EXPECT_EQ(words->GetText(), "NECK SHOT!");
+        GunMechanics::isAiTurn = c.rivalsTurn;
+        scene.manager->tempScore = c.ring;
+        scene.manager->TargetIsHit(c.tag, false);
+        scene.harness.Frame();
+        EXPECT_EQ(callout->CurrentState() == "Show", c.called);
+        if (c.called) {
+            EXPECT_TRUE(callout->Owner().ActiveInHierarchy());
+        }
+    }
 }
 
 TEST(LevelScoring, FollowCameraArmsOnlyForInnerRingsOfUncountedTargets) {
