@@ -109,10 +109,13 @@ bool ScriptRunner::Press(const ScriptCommand& command) {
                 }
                 return false;
             }
-            pressed_ = found->button;
+            // A push button tells whether the click reached it; a switch is left to the UI's own hit testing.
+            pressed_ = dynamic_cast<engine::Button*>(found->control.Get());
             pressAt_ = found->centre;
-            clicked_ = false;
-            pressed_->onClick.Add(this, &ScriptRunner::OnClicked);
+            clicked_ = pressed_ == nullptr;
+            if (pressed_) {
+                pressed_->onClick.Add(this, &ScriptRunner::OnClicked);
+            }
             engine::Input::FeedMouseButton(0, true, pressAt_);
             pressStage_ = PressStage::Down;
             return false;

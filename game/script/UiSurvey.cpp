@@ -4,10 +4,10 @@
 #include <cctype>
 
 #include "engine/core/GameObject.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/PointerHandlers.h"
 #include "engine/ui/RichText.h"
+#include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiRaycaster.h"
 #include "engine/ui/UiTreeWalk.h"
@@ -87,14 +87,15 @@ void Survey(std::vector<SeenText>& texts, std::vector<SeenButton>* buttons) {
                     texts.push_back({node.object, std::move(flat)});
                 }
             }
-            auto* button = buttons != nullptr ? node.object->GetComponent<engine::Button>() : nullptr;
-            if (button == nullptr || !button->IsActiveAndEnabled()) {
+            auto* control = buttons != nullptr ? node.object->GetComponent<engine::Selectable>() : nullptr;
+            if (control == nullptr || !control->IsActiveAndEnabled() ||
+                dynamic_cast<engine::IPointerClickHandler*>(control) == nullptr) {
                 return;
             }
             SeenButton seen;
-            seen.button = button;
+            seen.control = control;
             seen.name = node.object->Name();
-            seen.interactable = button->IsInteractable();
+            seen.interactable = control->IsInteractable();
             seen.centre = shown.Center();
             engine::GameObject* hit = engine::UiRaycaster::Raycast(seen.centre).object;
             seen.reachable = engine::ui_events::HandlerObject<engine::IPointerClickHandler>(hit) == node.object;
@@ -126,7 +127,8 @@ std::vector<SeenButton> UiSurvey::Buttons() {
     // A text belongs to the innermost button around it, as a press on it would.
     for (const SeenText& text : texts) {
         for (auto it = buttons.rbegin(); it != buttons.rend(); ++it) {
-            if (engine::Button* button = it->button.Get(); button != nullptr && Inside(text.object, button->Owner())) {
+            if (engine::Selectable* control = it->control.Get();
+                control != nullptr && Inside(text.object, control->Owner())) {
                 it->texts.push_back(text.text);
                 break;
             }

@@ -8,14 +8,14 @@
 #include "engine/math/Vector2.h"
 
 namespace engine {
-class Button;
+class Selectable;
 }  // namespace engine
 
 namespace game {
 
-// A button as a player sees it this frame.
+// A button as a player sees it this frame: anything a click works, a switch as well as a push button.
 struct SeenButton {
-    engine::Ref<engine::Button> button;
+    engine::Ref<engine::Selectable> control;
     // Its visible texts in drawing order, each as plain text with its spaces and breaks made single spaces.
     std::vector<std::string> texts;
     std::string name;

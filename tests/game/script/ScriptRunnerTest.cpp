@@ -10,6 +10,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/PointerHandlers.h"
+#include "engine/ui/Toggle.h"
 #include "game/core/UiKit.h"
 #include "game/script/ScriptParser.h"
 #include "game/script/ScriptRunner.h"
@@ -142,6 +143,22 @@ TEST(ScriptRunnerTest, ALineThatCannotBeDoneFailsWithWhyAndEndsTheRun) {
             EXPECT_GE(t.harness.Now(), ScriptRunner::kPatience) << "a press gives the screen time to change";
         }
     }
+}
+
+// A switch is pressed like a push button and is listed with them.
+TEST(ScriptRunnerTest, ASwitchIsPressedLikeAButton) {
+    CoveredButtonScreen screen;
+    screen.cover->SetActive(false);
+    engine::GameObject* object =
+        ui::AddPlaced(*screen.screen, "SoundSwitch", {0.5f, 0.5f}, {-300.0f, 0.0f}, {200.0f, 100.0f});
+    ui::AddImage(*object, Color::White());
+    auto* toggle = object->AddComponent<engine::Toggle>();
+    const ScriptRunner& runner = screen.Run("buttons\npress soundswitch\n");
+    EXPECT_EQ(runner.ExitCode(), 0) << screen.out.str();
+    EXPECT_NE(screen.out.str().find("SCRIPT 1: button \"\" name=\"SoundSwitch\" interactable=yes\n"), std::string::npos)
+        << screen.out.str();
+    EXPECT_TRUE(toggle->IsOn());
+    EXPECT_EQ(CoveredButtonScreen::clicks, 0);
 }
 
 // Drag points are reference-canvas pixels from the top-left, as on a 1920×1080 screenshot; the UI gets window
