@@ -109,6 +109,12 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
             if (text == nullptr || !ParsePositive(*text, options.autoplayCount)) {
                 return fail("--count needs a number of runs from 1");
             }
+        } else if (argument == "--script") {
+            const std::string* text = value();
+            if (text == nullptr || text->empty()) {
+                return fail("--script needs a file");
+            }
+            options.script = *text;
         } else if (argument.starts_with("-")) {
             return fail("unknown option " + argument);
         } else if (options.prefsCommand.empty() && argument == "prefs") {
@@ -121,6 +127,9 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
     }
     if (options.screenshot && options.headless) {
         return fail("--screenshot needs a window; leave out --headless (SDL_VIDEODRIVER=offscreen needs no display)");
+    }
+    if (options.script && options.autoplay) {
+        return fail("--script and --autoplay both drive the game; use one of them");
     }
     return parsed;
 }
@@ -139,6 +148,9 @@ std::string UsageText() {
            "  --seed N                seed the game's random numbers\n"
            "  --autoplay --mode X --level N [--count K]   the bot plays level N of mode X K times, printing RESULT "
            "lines\n"
+           "  --script FILE           run a UI script (press LABEL, wait S, key NAME, drag X1 Y1 X2 Y2, expect "
+           "LABEL,\n"
+           "                          buttons, shot FILE), printing SCRIPT <line>: ok or FAILED; exit 1 at a failure\n"
            "  --version, --help\n"
            "sharpshot prefs list | get KEY | set KEY int|float|string VALUE | delete KEY   [--prefs FILE]\n";
 }

@@ -25,6 +25,8 @@ struct Options {
     std::string autoplayMode = "C";
     int autoplayLevel = 1;
     int autoplayCount = 1;
+    // --script FILE: a UI script to play through the player's inputs.
+    std::optional<std::filesystem::path> script;
     bool showVersion = false;
     bool showHelp = false;
     // "prefs" and its arguments, when the save store is to be edited instead of playing.

@@ -3,6 +3,10 @@
 #include <atomic>
 #include <chrono>
 #include <csignal>
+#include <cstdint>
+#include <fstream>
+#include <iostream>
+#include <sstream>
 #include <thread>
 
 #include "engine/audio/Audio.h"
@@ -10,6 +14,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "engine/draw/UiDrawList.h"
+#include "engine/input/Input.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screenshot.h"
@@ -18,11 +23,15 @@
 #include "game/core/EnumNames.h"
 #include "game/core/GameMode.h"
 #include "game/scenes/GameScenes.h"
+#include "game/script/ScriptParser.h"
+#include "game/script/ScriptRunner.h"
 
 namespace app {
 namespace {
 
 constexpr double kFixedFrame = 1.0 / 60.0;
+// A script is a few lines of text; anything far bigger is not one.
+constexpr std::uintmax_t kMaxScriptBytes = 1024 * 1024;
 std::atomic<bool> quitRequested{false};
 
 void RequestQuit(int) { quitRequested = true; }
@@ -32,27 +41,63 @@ bool TimeIsUp(const Options& options) {
            (options.autoplay && game::AutoplayBot::Finished);
 }
 
-// A bot run that lost or gave up a level fails, so scripts and tests see it without reading the RESULT lines.
-int ExitStatus(const Options& options, int status) {
+// A bot run that lost or gave up a level fails, so scripts and tests see it without reading the RESULT lines, and
+// so does a UI script that failed or could not finish.
+int ExitStatus(const Options& options, int status, game::ScriptRunner* script) {
+    if (script != nullptr) {
+        script->Stopped();
+        if (status == 0) {
+            status = script->ExitCode();
+        }
+    }
     return status == 0 && options.autoplay && game::AutoplayBot::AnyLost ? 1 : status;
+}
+
+// Reads and checks the whole script before the game starts; the reason it cannot be run, or empty.
+std::string LoadScript(const std::filesystem::path& path, game::ParsedScript& parsed) {
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(path, error) || std::filesystem::file_size(path, error) > kMaxScriptBytes) {
+        return "cannot read the script " + path.string() + " (not a file of at most 1 MiB)";
+    }
+    std::ifstream file(path, std::ios::binary);
+    std::ostringstream text;
+    text << file.rdbuf();
+    if (!file) {
+        return "cannot read the script " + path.string();
+    }
+    parsed = game::ParseScript(text.str());
+    return {};
 }
 
 // Headless: a fixed 1/60 s frame clock, as fast as the machine allows, so
 // runs are repeatable and a minute of play takes a fraction of a second.
-int RunHeadless(engine::Runtime& runtime, const Options& options) {
+int RunHeadless(engine::Runtime& runtime, const Options& options, game::ScriptRunner* script) {
     engine::Audio::Install(engine::CreateAudioDevice(true));
     while (!quitRequested && !TimeIsUp(options)) {
+        // No platform feeds input here, but a script does, and its keys and clicks age frame by frame as a
+        // window's would.
+        engine::Input::BeginFrame();
+        if (script != nullptr) {
+            script->BeforeFrame();
+            if (script->Finished()) {
+                break;
+            }
+        }
         runtime.Tick(kFixedFrame);
         engine::Audio::Update();
     }
     engine::Audio::Uninstall();
-    return ExitStatus(options, 0);
+    return ExitStatus(options, 0, script);
 }
 
 class WindowedLoop {
 public:
-    WindowedLoop(engine::Runtime& runtime, const Options& options, engine::Window& window)
-        : runtime_(runtime), options_(options), window_(window), renderer_(engine::CreateGlRenderer()) {
+    WindowedLoop(engine::Runtime& runtime, const Options& options, engine::Window& window, game::ScriptRunner* script)
+        : runtime_(runtime),
+          options_(options),
+          window_(window),
+          script_(script),
+          renderer_(engine::CreateGlRenderer()) {
         if (!renderer_) {
             renderer_ = engine::CreateNullRenderer();
         }
@@ -74,9 +119,16 @@ public:
                 continue;
             }
             SetSoundPaused(false);
-            // A screenshot run steps a fixed clock so the picture shows the same moment every time.
-            const double step =
-                options_.screenshot ? kFixedFrame : std::chrono::duration<double>(frameStart - previous).count();
+            if (script_ != nullptr) {
+                script_->BeforeFrame();
+                if (script_->Finished()) {
+                    break;
+                }
+            }
+            // A screenshot or script run steps a fixed clock so it shows and does the same every time.
+            const double step = options_.screenshot || script_ != nullptr
+                                    ? kFixedFrame
+                                    : std::chrono::duration<double>(frameStart - previous).count();
             previous = frameStart;
             runtime_.Tick(step);
             engine::Audio::Update();
@@ -87,7 +139,7 @@ public:
             }
         }
         engine::Audio::Uninstall();
-        return ExitStatus(options_, exitCode_);
+        return ExitStatus(options_, exitCode_, script_);
     }
 
 private:
@@ -95,6 +147,9 @@ private:
         ui_.Clear();
         engine::CanvasRenderer::BuildDrawList(ui_);
         renderer_->Render(runtime_, &ui_);
+        if (script_ != nullptr && script_->ShotWanted()) {
+            script_->ShotTaken(engine::SaveScreenshot(*script_->ShotWanted()));
+        }
         if (options_.screenshot && engine::Time::GameTime() + 1e-9 >= options_.screenshotAt) {
             exitCode_ = engine::SaveScreenshot(*options_.screenshot) ? 0 : 1;
             finished_ = true;
@@ -110,6 +165,7 @@ private:
     engine::Runtime& runtime_;
     const Options& options_;
     engine::Window& window_;
+    game::ScriptRunner* script_;
     std::unique_ptr<engine::Renderer> renderer_;
     engine::UiDrawList ui_;
     bool finished_ = false;
@@ -132,9 +188,25 @@ int RunGame(const Options& options) {
         }
         game::AutoplayBot::Launch(*mode, options.autoplayLevel, options.autoplayCount);
     }
+    game::ParsedScript script;
+    if (options.script) {
+        if (const std::string why = LoadScript(*options.script, script); !why.empty()) {
+            engine::Log::Error(why);
+            return 1;
+        }
+        if (script.errorLine != 0) {
+            std::cout << "SCRIPT " << script.errorLine << ": FAILED " << script.error << std::endl;
+            return 1;
+        }
+    }
+    // Shots need a picture, which only a window draws.
+    const auto scriptRunner = [&](bool canTakeShots) {
+        return options.script ? std::make_unique<game::ScriptRunner>(script.commands, canTakeShots, std::cout)
+                              : nullptr;
+    };
     if (options.headless) {
         runtime.Boot(game::GetBuildIndex(game::GameMap::Splash));
-        return RunHeadless(runtime, options);
+        return RunHeadless(runtime, options, scriptRunner(false).get());
     }
     std::unique_ptr<engine::Window> window =
         engine::Window::Create({.width = options.windowWidth, .height = options.windowHeight});
@@ -144,10 +216,11 @@ int RunGame(const Options& options) {
         }
         engine::Log::Warning("No window could be opened; the game runs headless");
         runtime.Boot(game::GetBuildIndex(game::GameMap::Splash));
-        return RunHeadless(runtime, options);
+        return RunHeadless(runtime, options, scriptRunner(false).get());
     }
     runtime.Boot(game::GetBuildIndex(game::GameMap::Splash));
-    WindowedLoop loop(runtime, options, *window);
+    const std::unique_ptr<game::ScriptRunner> runner = scriptRunner(true);
+    WindowedLoop loop(runtime, options, *window, runner.get());
     return loop.Run();
 }
 

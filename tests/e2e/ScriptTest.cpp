@@ -1,0 +1,95 @@
+// UI scripts run by the built game: presses, keys and checks of what the screen shows, as an end-to-end test of
+// a flow writes them.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+
+#include "SharpshotRun.h"
+#include "TempDir.h"
+#include "engine/render/ImageFile.h"
+
+namespace {
+
+using e2e::Outcome;
+using e2e::Sharpshot;
+
+class Script : public ::testing::Test {
+protected:
+    testsupport::TempDir folder;
+    const std::string prefs = (folder / "prefs.db").string();
+
+    // Runs `lines` as a script with `options`.
+    Outcome Run(const std::string& lines, const std::string& options = "--headless") {
+        const std::string script = (folder / "flow.txt").string();
+        std::ofstream(script) << lines;
+        return Sharpshot(options + " --script " + script + " --prefs " + prefs);
+    }
+};
+
+bool Has(const Outcome& run, const std::string& text) { return run.output.find(text) != std::string::npos; }
+
+// From the start-up to the menu, into classic level 1, past its instructions and into its pause panel.
+TEST_F(Script, PressesItsWayFromTheMenuIntoALevelAndPausesIt) {
+    const Outcome run =
+        Run("# the menu's first classic level\n"
+            "press Level1\n"
+            "expect your mission\n"
+            "press play\n"
+            "key p\n"
+            "expect paused\n"
+            "buttons\n");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    for (int line = 2; line <= 7; ++line) {
+        EXPECT_TRUE(Has(run, "SCRIPT " + std::to_string(line) + ": ok\n")) << line << "\n" << run.output;
+    }
+    EXPECT_TRUE(Has(run, "Scene 2 (SY) loaded")) << run.output;
+    EXPECT_TRUE(Has(run, "gamePaused")) << run.output;
+    for (const char* button :
+         {"\"RESUME\" name=\"BtnResume\"", "\"RESTART\" name=\"BtnRestart\"", "\"HOME\" name=\"BtnHome\""}) {
+        EXPECT_TRUE(Has(run, "SCRIPT 7: button " + std::string(button) + " interactable=yes\n")) << button << "\n"
+                                                                                                 << run.output;
+    }
+    // The pause panel covers the level's own controls.
+    EXPECT_FALSE(Has(run, "name=\"BtnFireLeft\"")) << run.output;
+}
+
+TEST_F(Script, StopsAtTheFirstLineThatFailsAndExitsWithOne) {
+    const Outcome missing = Run("press Level1\npress no such button\nbuttons\n");
+    EXPECT_EQ(missing.exitCode, 1) << missing.output;
+    EXPECT_TRUE(Has(missing, "SCRIPT 1: ok\nSCRIPT 2: FAILED no visible button \"no such button\" (visible: "))
+        << missing.output;
+    EXPECT_FALSE(Has(missing, "SCRIPT 3")) << missing.output;
+
+    // A line the runner cannot read stops the script before the game starts.
+    const Outcome unreadable = Run("wait 1\nclick play\n");
+    EXPECT_EQ(unreadable.exitCode, 1) << unreadable.output;
+    EXPECT_TRUE(Has(unreadable, "SCRIPT 2: FAILED unknown command \"click\"")) << unreadable.output;
+    EXPECT_FALSE(Has(unreadable, "SCRIPT 1: ok")) << unreadable.output;
+    EXPECT_FALSE(Has(unreadable, "Scene 0")) << unreadable.output;
+
+    // A game stopped by --seconds before the script is done has not run it.
+    const Outcome cut = Run("wait 5\n", "--headless --seconds 1");
+    EXPECT_EQ(cut.exitCode, 1) << cut.output;
+    EXPECT_TRUE(Has(cut, "SCRIPT 1: FAILED the game stopped before this line was done")) << cut.output;
+
+    const Outcome noFile = Sharpshot("--headless --script " + (folder / "absent.txt").string() + " --prefs " + prefs);
+    EXPECT_EQ(noFile.exitCode, 1) << noFile.output;
+    EXPECT_TRUE(Has(noFile, "cannot read the script")) << noFile.output;
+}
+
+TEST_F(Script, AShotSavesThePictureOfTheWindow) {
+    const std::string picture = (folder / "start.png").string();
+    const Outcome run = Run("wait 0.5\nshot " + picture + "\n", "--window 640x360");
+    if (Has(run, "No window") || Has(run, "no OpenGL")) {
+        GTEST_SKIP() << "no offscreen OpenGL here: " << run.output;
+    }
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_TRUE(Has(run, "SCRIPT 2: ok\n")) << run.output;
+    const auto bitmap = engine::ImageFile::Load(picture);
+    ASSERT_TRUE(bitmap.has_value());
+    EXPECT_EQ(bitmap->width, 640);
+    EXPECT_EQ(bitmap->height, 360);
+}
+
+}  // namespace
