@@ -52,12 +52,16 @@ engine::Vector3 ColliderCentre(const engine::Collider& collider) {
     return collider.GetTransform().TransformPoint(collider.Shape().center);
 }
 
-// Lower is better: necks first, then any other scoring part, then the target's own untagged shape; and before
-// all of them a bonus target that does not count, while it stands, since its points come on top of the level's.
+// Lower is better: a board's bull's-eye, then bottle necks, then any other scoring part, then the target's own
+// untagged shape; and before all of them a bonus target that does not count, while it stands, since its points come
+// on top of the level's. Boards go before bottles because a bullet carries on through glass, and a board standing
+// behind a bottle would take it on an outer ring.
 int Preference(const engine::Collider& collider, const TargetBehaviorBase& target) {
     const std::string& tag = collider.Owner().Tag();
     int preference = tag == "Untagged" || tag.empty() ? 2 : 1;
-    if (tag == "BottleNeck" || tag == "TargetNeck") {
+    if (tag == "TargetNeck") {
+        preference = -1;
+    } else if (tag == "BottleNeck") {
         preference = 0;
     }
     return target.isTargetHealth ? preference : preference - 3;
