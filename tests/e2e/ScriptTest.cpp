@@ -57,8 +57,10 @@ TEST_F(Script, PressesItsWayFromTheMenuIntoALevelAndPausesIt) {
 TEST_F(Script, StopsAtTheFirstLineThatFailsAndExitsWithOne) {
     const Outcome missing = Run("press Level1\npress no such button\nbuttons\n");
     EXPECT_EQ(missing.exitCode, 1) << missing.output;
-    EXPECT_TRUE(Has(missing, "SCRIPT 1: ok\nSCRIPT 2: FAILED no visible button \"no such button\" (visible: "))
-        << missing.output;
+    // The game's log shares the output, so a log line may come between the two script lines.
+    const std::size_t first = missing.output.find("SCRIPT 1: ok\n");
+    const std::size_t second = missing.output.find("SCRIPT 2: FAILED no visible button \"no such button\" (visible: ");
+    EXPECT_TRUE(first != std::string::npos && second != std::string::npos && first < second) << missing.output;
     EXPECT_FALSE(Has(missing, "SCRIPT 3")) << missing.output;
 
     // A line the runner cannot read stops the script before the game starts.
