@@ -11,6 +11,7 @@
 #include "game/panels/HudAnimations.h"
 #include "game/panels/LevelPanelSlots.h"
 #include "game/panels/MatchHud.h"
+#include "game/panels/TopBarFit.h"
 #include "game/shooting/ShootingKit.h"
 
 namespace game {
@@ -133,8 +134,9 @@ void BuildHud(engine::GameObject& parent, LevelManager& manager) {
     engine::GameObject* hud = ui::AddNode(parent, "Hud");
     ui::AddCanvas(*hud, kHudSortOrder);
     manager.GamePlay = ui::AddStretched(*hud, "GamePlay");
-    BuildScore(*manager.GamePlay, manager);
-    BuildCounters(*manager.GamePlay, manager);
+    engine::GameObject* topBar = AddTopBar(*manager.GamePlay);
+    BuildScore(*topBar, manager);
+    BuildCounters(*topBar, manager);
     BuildNotices(*manager.GamePlay, manager);
     BuildMatchHud(*manager.GamePlay, *hud, manager);
     BuildLevelPanelSlots(*hud, manager);
