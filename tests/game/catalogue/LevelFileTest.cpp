@@ -3,12 +3,14 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 
 #include "SceneHarness.h"
 #include "TempDir.h"
 #include "engine/core/Log.h"
 #include "engine/data/DataProblems.h"
+#include "engine/data/JsonValue.h"
 #include "game/catalogue/GameData.h"
 #include "game/catalogue/LevelFile.h"
 #include "game/shooting/TargetFactory.h"
@@ -117,6 +119,38 @@ TEST_F(BrokenLevelFile, ATruncatedOrWrongFileIsNamedAndOnlyThatLevelIsLeftOut) {
         EXPECT_FALSE(LoadedLevelFiles().contains(c.file.substr(0, c.file.size() - 5)));
         EXPECT_TRUE(LoadedLevelFiles().contains("classic_01"));
         Write(c.file, good);
+    }
+}
+
+TEST(LevelFile, AHurdleTakesTheColourItsEntryGivesAndAWrongOneIsNamed) {
+    struct Case {
+        std::string hurdle;
+        std::optional<engine::Color> color;
+        bool problem;
+    };
+    const Case cases[] = {
+        {R"({"position": [0, 0.45, 6], "size": [0.9, 0.9, 0.6]})", std::nullopt, false},
+        {R"({"position": [0, 0.45, 6], "size": [0.9, 0.9, 0.6], "color": "#ff0000"})", engine::Color{1, 0, 0, 1},
+         false},
+        {R"({"position": [0, 0.45, 6], "size": [0.9, 0.9, 0.6], "color": "hay"})", std::nullopt, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.hurdle);
+        engine::DataProblems problems;
+        // A shipped level with the hurdle in its otherwise empty list.
+        std::ifstream in(kShipped / "levels" / "classic_01.json");
+        std::string text{std::istreambuf_iterator<char>(in), {}};
+        const std::string none = R"("hurdles": [])";
+        ASSERT_NE(text.find(none), std::string::npos);
+        text.replace(text.find(none), none.size(), R"("hurdles": [)" + c.hurdle + "]");
+        const std::optional<LevelFileData> level =
+            ParseLevelFile(engine::JsonValue::Parse(text, "test.json", problems), problems, "test.json");
+        EXPECT_EQ(!problems.Empty(), c.problem) << (problems.Empty() ? "" : problems.Lines().front());
+        if (!c.problem) {
+            ASSERT_TRUE(level.has_value());
+            ASSERT_EQ(level->hurdles.size(), 1u);
+            EXPECT_EQ(level->hurdles.front().color, c.color);
+        }
     }
 }
 
