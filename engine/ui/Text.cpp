@@ -122,7 +122,8 @@ void Text::Populate(UiMeshWriter& out, const UiDrawContext& context) {
         const float step = std::max(1.0f, std::round(outlineWidth_ * context.pixelScale));
         const Bitmap* glyphs = FontAtlas::Shared().Texture();
         Color color = outline_;
-        color.a *= tint.a * alpha;
+        // It fades with the text: a score pop-up fading out leaves no dark ghost behind.
+        color.a *= GetColor().a * tint.a * alpha;
         for (const TextQuad& quad : layout.quads) {
             if (quad.texture != glyphs) {
                 continue;

@@ -135,6 +135,17 @@ TEST(TextTest, AnOutlineStampsEachGlyphRoundItselfUnderneathAndLeavesInlineSprit
         const float dx = std::abs(v->x - glyph->x), dy = std::abs(v->y - glyph->y);
         EXPECT_TRUE((dx == 0.0f || dx == 3.0f) && (dy == 0.0f || dy == 3.0f) && dx + dy > 0.0f) << dx << "," << dy;
     }
+
+    // Fading the text fades its outline with it.
+    text->SetColor({1.0f, 1.0f, 1.0f, 0.5f});
+    scene.harness.Frame();
+    list.Clear();
+    engine::CanvasRenderer::BuildDrawList(list);
+    int faded = 0;
+    for (const engine::UiVertex& v : list.vertices) {
+        faded += v.color.r == 0.0f && std::abs(v.color.a - 0.4f) < 1e-4f ? 1 : 0;
+    }
+    EXPECT_EQ(faded, 48);
 }
 
 TEST(TextTest, BestFitPicksTheLargestSizeThatFits) {
