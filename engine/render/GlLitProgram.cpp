@@ -23,6 +23,8 @@ layout(location = 4) in mat4 iModelViewProjection;
 layout(location = 8) in mat3 iNormalMatrix;
 layout(location = 11) in vec4 iColor;
 layout(location = 12) in vec3 iEmission;
+layout(location = 13) in vec4 iRim;
+layout(location = 14) in vec3 iToEye;
 uniform vec3 uToLight;
 uniform vec3 uLightColor;
 uniform vec3 uAmbient;
@@ -35,12 +37,16 @@ flat out vec3 vEmission;
 #endif
 void main() {
     vec4 albedo = iColor * aColor;
+    vec3 normal = normalize(iNormalMatrix * aNormal);
     vec3 light = vec3(1.0);
     if (uUnlit == 0) {
-        float facing = dot(normalize(iNormalMatrix * aNormal), uToLight);
+        float facing = dot(normal, uToLight);
         light = uAmbient + uLightColor * max(uDoubleSided != 0 ? abs(facing) : facing, 0.0);
     }
-    vColor = vec4(albedo.rgb * light, albedo.a);
+    // The rim grows towards the outline, and see-through glass turns solid there, so the edge reads as a line even
+    // on a small, coarse mesh far away.
+    float rim = sqrt(1.0 - abs(dot(normal, iToEye))) * iRim.a;
+    vColor = vec4(mix(albedo.rgb * light, iRim.rgb, rim), mix(albedo.a, 1.0, rim));
 #ifdef TEXTURED
     vUv = aUv;
     vEmission = iEmission;

@@ -13,12 +13,13 @@ class Light;
 // lit by the sun and the ambient colour, plus emission. Texturing is a
 // separate variant rather than a branch, because a software rasteriser pays
 // for a texture fetch even where a uniform would skip it. Meshes are drawn
-// instanced: each instance brings its own transform, colour and emission as
-// vertex attributes from kFirstInstanceAttribute on.
+// instanced: each instance brings its own transform, colour, emission and
+// rim light as vertex attributes from kFirstInstanceAttribute on.
 class GlLitProgram {
 public:
     // Instance attributes: the model-view-projection matrix (four columns),
-    // the normal matrix (three columns), the colour and the emission.
+    // the normal matrix (three columns), the colour, the emission, the rim
+    // colour and the direction from the instance to the eye.
     static constexpr int kFirstInstanceAttribute = 4;
 
     static std::optional<GlLitProgram> Build(bool textured);

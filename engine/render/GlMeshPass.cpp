@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderSettings.h"
 
 namespace engine {
 namespace {
@@ -52,8 +53,9 @@ void GlMeshPass::SetLighting(const Light* sun) const {
     textured_.SetLighting(sun);
 }
 
-void GlMeshPass::Upload(const std::vector<MeshDraw>& draws, const Matrix4& viewProjection) {
+void GlMeshPass::Upload(const std::vector<MeshDraw>& draws, const Matrix4& viewProjection, const Vector3& eye) {
     instances_.resize(draws.size());
+    const Color rimLight = RenderSettings::RimLight();
     for (std::size_t i = 0; i < draws.size(); ++i) {
         const MeshDraw& draw = draws[i];
         const Material& material = draw.renderer->GetMaterial();
@@ -76,6 +78,15 @@ void GlMeshPass::Upload(const std::vector<MeshDraw>& draws, const Matrix4& viewP
         instance.emission[0] = emission.r;
         instance.emission[1] = emission.g;
         instance.emission[2] = emission.b;
+        const Color rim = material.rimLit ? rimLight : Color::Clear();
+        instance.rim[0] = rim.r;
+        instance.rim[1] = rim.g;
+        instance.rim[2] = rim.b;
+        instance.rim[3] = rim.a;
+        const Vector3 toEye = (eye - draw.model.MultiplyPoint3x4(Vector3::Zero())).Normalized();
+        instance.toEye[0] = toEye.x;
+        instance.toEye[1] = toEye.y;
+        instance.toEye[2] = toEye.z;
     }
     glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances_.size() * sizeof(Instance)), instances_.data(),
@@ -97,14 +108,17 @@ void GlMeshPass::PointInstances(int first) const {
     }
     InstanceAttribute(location + 7, 4, base + offsetof(Instance, color), stride);
     InstanceAttribute(location + 8, 3, base + offsetof(Instance, emission), stride);
+    InstanceAttribute(location + 9, 4, base + offsetof(Instance, rim), stride);
+    InstanceAttribute(location + 10, 3, base + offsetof(Instance, toEye), stride);
 }
 
 void GlMeshPass::Draw(const std::vector<MeshDraw>& draws, const std::vector<MeshBatch>& batches,
-                      const Matrix4& viewProjection, GlMeshCache& meshes, GlTextureCache& textures) {
+                      const Matrix4& viewProjection, const Vector3& eye, GlMeshCache& meshes,
+                      GlTextureCache& textures) {
     if (batches.empty()) {
         return;
     }
-    Upload(draws, viewProjection);
+    Upload(draws, viewProjection, eye);
     glActiveTexture(GL_TEXTURE0);
     const GlLitProgram* current = nullptr;
     for (const MeshBatch& batch : batches) {

@@ -3,6 +3,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/math/Vector3.h"
 #include "engine/render/GlLitProgram.h"
 #include "engine/render/GlMeshCache.h"
 #include "engine/render/GlTextureCache.h"
@@ -25,7 +26,7 @@ public:
     void SetLighting(const Light* sun) const;
     // `batches` are runs of `draws`, as MeshBatcher made them.
     void Draw(const std::vector<MeshDraw>& draws, const std::vector<MeshBatch>& batches, const Matrix4& viewProjection,
-              GlMeshCache& meshes, GlTextureCache& textures);
+              const Vector3& eye, GlMeshCache& meshes, GlTextureCache& textures);
 
 private:
     // One instance as the lit programs read it.
@@ -34,10 +35,14 @@ private:
         float normalMatrix[9];
         float color[4];
         float emission[3];
+        float rim[4];
+        // One direction for the whole instance: rims go on small targets, across which the eye's direction
+        // hardly turns.
+        float toEye[3];
     };
 
     GlMeshPass(GlLitProgram plain, GlLitProgram textured);
-    void Upload(const std::vector<MeshDraw>& draws, const Matrix4& viewProjection);
+    void Upload(const std::vector<MeshDraw>& draws, const Matrix4& viewProjection, const Vector3& eye);
     void PointInstances(int first) const;
 
     GlLitProgram plain_;

@@ -209,7 +209,7 @@ void GlRenderer::DrawCamera(const Camera& camera, const Scene& scene, bool first
             (renderer->GetMaterial().transparent ? transparent : opaque).push_back(draw);
         }
     }
-    meshPass_.Draw(opaque, MeshBatcher::Opaque(opaque), viewProjection, meshes_, textures_);
+    meshPass_.Draw(opaque, MeshBatcher::Opaque(opaque), viewProjection, eye, meshes_, textures_);
     depthClean_ = depthClean_ && opaque.empty();
 
     if (camera.ClearFlags() == CameraClearFlags::Sky) {
@@ -221,7 +221,7 @@ void GlRenderer::DrawCamera(const Camera& camera, const Scene& scene, bool first
         glEnable(GL_BLEND);
         glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
         glDepthMask(GL_FALSE);
-        meshPass_.Draw(transparent, batches, viewProjection, meshes_, textures_);
+        meshPass_.Draw(transparent, batches, viewProjection, eye, meshes_, textures_);
         glDepthMask(GL_TRUE);
         glDisable(GL_BLEND);
     }

@@ -15,6 +15,10 @@ namespace engine {
 struct Material {
     Color color = Color::White();
     Color emission = Color::Black();
+    // The outline turns to the scene's rim light, fully where the surface
+    // turns away from the eye: a target keeps an edge that reads against
+    // whatever stands behind it.
+    bool rimLit = false;
     bool transparent = false;
     bool unlit = false;
     // Drawn from both sides: paper cut-outs and leaves are single sheets.

@@ -7,6 +7,7 @@ namespace {
 
 ProcessStatic<Color> ambient{0.35f, 0.37f, 0.42f, 1.0f};
 ProcessStatic<SkyGradient> sky;
+ProcessStatic<Color> rim{Color::Clear()};
 
 }  // namespace
 
@@ -17,5 +18,9 @@ void RenderSettings::SetAmbientLight(const Color& color) { ambient = color; }
 const SkyGradient& RenderSettings::Sky() { return sky; }
 
 void RenderSettings::SetSky(const SkyGradient& gradient) { sky = gradient; }
+
+Color RenderSettings::RimLight() { return rim; }
+
+void RenderSettings::SetRimLight(const Color& color) { rim = color; }
 
 }  // namespace engine

@@ -15,6 +15,10 @@ public:
     static void SetAmbientLight(const Color& color);
     static const SkyGradient& Sky();
     static void SetSky(const SkyGradient& sky);
+    // The colour the outline of rim-lit surfaces turns to, by its alpha (0: none). It is the scene's, because
+    // what reads against a sunlit field is not what reads in a dim hall.
+    static Color RimLight();
+    static void SetRimLight(const Color& color);
 };
 
 }  // namespace engine

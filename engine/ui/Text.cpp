@@ -48,6 +48,11 @@ void Text::SetBestFit(bool enabled, float minSize, float maxSize) {
     Invalidate();
 }
 
+void Text::SetOutline(Color color, float width) {
+    outline_ = color;
+    outlineWidth_ = width;
+}
+
 float Text::ResolvedFontSize() {
     if (!bestFit_) {
         return settings_.fontSize;
@@ -111,7 +116,31 @@ void Text::Populate(UiMeshWriter& out, const UiDrawContext& context) {
     }
     const Color tint = Tint();
     const float alpha = context.alpha;
-    for (const TextQuad& quad : Layout(context.pixelRect, context.pixelScale).quads) {
+    const TextLayoutResult& layout = Layout(context.pixelRect, context.pixelScale);
+    if (outline_.a > 0.0f && outlineWidth_ > 0.0f) {
+        // The glyph stamped in the outline's colour at eight points round it, under the glyph itself.
+        const float step = std::max(1.0f, std::round(outlineWidth_ * context.pixelScale));
+        const Bitmap* glyphs = FontAtlas::Shared().Texture();
+        Color color = outline_;
+        // It fades with the text: a score pop-up fading out leaves no dark ghost behind.
+        color.a *= GetColor().a * tint.a * alpha;
+        for (const TextQuad& quad : layout.quads) {
+            if (quad.texture != glyphs) {
+                continue;
+            }
+            for (int dy = -1; dy <= 1; ++dy) {
+                for (int dx = -1; dx <= 1; ++dx) {
+                    if (dx != 0 || dy != 0) {
+                        Rect moved = quad.pixels;
+                        moved.x += step * static_cast<float>(dx);
+                        moved.y += step * static_cast<float>(dy);
+                        out.AddQuad(moved, quad.uv, quad.texture, color);
+                    }
+                }
+            }
+        }
+    }
+    for (const TextQuad& quad : layout.quads) {
         Color color = quad.color * tint;
         color.a *= alpha;
         out.AddQuad(quad.pixels, quad.uv, quad.texture, color);

@@ -23,6 +23,9 @@ public:
     void SetBold(bool bold);
     void SetRichText(bool enabled);
     void SetBestFit(bool enabled, float minSize = 10.0f, float maxSize = 40.0f);
+    // A line of `color` round every glyph, `width` canvas units thick, so the text reads over a bright sky and a
+    // dark wall alike; a clear colour draws none. Inline sprites keep their own edges.
+    void SetOutline(Color color, float width = 2.0f);
 
     // The size used after best fit, in canvas units.
     float ResolvedFontSize();
@@ -41,6 +44,8 @@ private:
     bool bestFit_ = false;
     float minSize_ = 10.0f;
     float maxSize_ = 40.0f;
+    Color outline_ = Color::Clear();
+    float outlineWidth_ = 0.0f;
 
     bool valid_ = false;
     Rect cachedRect_;

@@ -74,7 +74,7 @@ void BuildSniper(GunKit& kit) {
     AddTrigger(kit, F::Metal, 0.01f);
     kit.SetMuzzle({0.0f, 0.07f, 0.93f});
     kit.SetScope(true);
-    kit.SetHold({0.21f, -0.25f, 0.45f});
+    kit.SetHold({0.13f, -0.27f, 0.45f});
 }
 
 void BuildHMG(GunKit& kit) {
@@ -101,7 +101,7 @@ void BuildHMG(GunKit& kit) {
     AddGrip(kit, F::Polymer, 0.03f, 0.034f);
     AddTrigger(kit, F::Metal, 0.03f);
     kit.SetMuzzle({0.0f, 0.1f, 0.9f});
-    kit.SetHold({0.24f, -0.3f, 0.5f});
+    kit.SetHold({0.17f, -0.31f, 0.5f});
 }
 
 }  // namespace game

@@ -48,7 +48,7 @@ private:
     std::array<engine::Mesh, static_cast<int>(GunFinish::Count)> meshes_;
     engine::Vector3 muzzle_;
     bool hasScope_ = false;
-    engine::Vector3 hold_{0.2f, -0.22f, 0.42f};
+    engine::Vector3 hold_{0.13f, -0.23f, 0.42f};
 };
 
 }  // namespace game

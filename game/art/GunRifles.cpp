@@ -49,6 +49,8 @@ void BuildCQ16(GunKit& kit) {
 
 void BuildScarL(GunKit& kit) {
     // A modern tan rifle: long monolithic upper with a full-length rail, slab sides, folding stock with a cheek riser.
+    // Its tall stock is held a little lower, clear of the fire button.
+    kit.SetHold({0.13f, -0.27f, 0.42f});
     kit.Box(F::Tan, {0.056f, 0.06f, 0.46f}, {0.0f, 0.078f, 0.13f});
     kit.Box(F::Tan, {0.05f, 0.05f, 0.17f}, {0.0f, 0.03f, 0.03f});
     kit.Box(F::Metal, {0.026f, 0.014f, 0.47f}, {0.0f, 0.115f, 0.13f});
@@ -73,6 +75,8 @@ void BuildScarL(GunKit& kit) {
 
 void BuildPDR(GunKit& kit) {
     // A compact bullpup: the magazine sits behind the grip, so the whole gun is barely longer than a forearm.
+    // The bulky rear end is held a little lower, clear of the fire button.
+    kit.SetHold({0.13f, -0.27f, 0.42f});
     kit.Profile(F::Polymer,
                 {{-0.23f, 0.115f},
                  {0.18f, 0.115f},

@@ -49,6 +49,7 @@ engine::GameObject* BuildMapEnvironment(GameMap map) {
     const MapTheme& theme = GetMapTheme(map);
     engine::RenderSettings::SetSky(theme.sky);
     engine::RenderSettings::SetAmbientLight(theme.ambient);
+    engine::RenderSettings::SetRimLight(theme.targetRim);
 
     engine::GameObject* root = engine::GameObject::Create("Environment");
     engine::GameObject* sun = engine::GameObject::Create("Sun", root);

@@ -24,6 +24,9 @@ struct MapTheme {
     engine::Color ambient;
     // Tops of the tables, shelves and carriers where level layouts put targets.
     std::vector<engine::Vector3> targetAnchors;
+    // The rim light of the map, which outlines its bottles so they stand out from what is behind them: dark on
+    // sunlit grass and sand, light in the dim range and at night.
+    engine::Color targetRim;
 };
 
 // The theme of a level map (SY, SR, TC or TB); the non-level scenes get SY's.

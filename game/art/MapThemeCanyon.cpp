@@ -17,6 +17,7 @@ MapTheme CanyonTheme() {
     theme.ambient = Color::FromBytes(120, 96, 80);
     theme.targetAnchors = {
         {-3.0f, 0.9f, 8.0f}, {3.0f, 1.0f, 10.0f}, {-1.5f, 1.8f, 15.0f}, {4.0f, 0.9f, 20.0f}, {0.5f, 1.8f, 26.0f}};
+    theme.targetRim = {0.12f, 0.06f, 0.03f, 0.9f};
     return theme;
 }
 

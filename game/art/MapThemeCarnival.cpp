@@ -23,6 +23,7 @@ MapTheme CarnivalTheme() {
     theme.ambient = Color::FromBytes(80, 64, 96);
     theme.targetAnchors = {
         {-3.5f, 1.1f, 8.0f}, {3.5f, 1.1f, 8.0f}, {0.0f, 1.1f, 15.0f}, {-4.0f, 1.6f, 24.0f}, {4.0f, 1.6f, 24.0f}};
+    theme.targetRim = {1.0f, 0.97f, 0.85f, 0.9f};
     return theme;
 }
 

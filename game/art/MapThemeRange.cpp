@@ -25,6 +25,7 @@ MapTheme RangeTheme() {
     // No lane holds two carriers at once: a near carrier's hanger would cover the far target.
     theme.targetAnchors = {
         {-3.5f, 1.3f, 8.0f}, {3.5f, 1.3f, 9.0f}, {0.0f, 1.3f, 15.0f}, {-3.5f, 1.3f, 21.0f}, {3.5f, 1.3f, 25.0f}};
+    theme.targetRim = {1.0f, 0.97f, 0.85f, 0.9f};
     return theme;
 }
 

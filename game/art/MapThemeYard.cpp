@@ -17,6 +17,7 @@ MapTheme YardTheme() {
     theme.ambient = Color::FromBytes(120, 130, 140);
     theme.targetAnchors = {
         {-4.0f, 1.0f, 8.0f}, {3.5f, 1.0f, 9.0f}, {-2.0f, 1.0f, 15.0f}, {2.5f, 1.0f, 16.0f}, {0.0f, 1.0f, 25.0f}};
+    theme.targetRim = {0.08f, 0.06f, 0.04f, 0.9f};
     return theme;
 }
 

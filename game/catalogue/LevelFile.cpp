@@ -8,6 +8,7 @@
 #include "engine/data/DataEntry.h"
 #include "engine/data/DataProblems.h"
 #include "engine/data/JsonValue.h"
+#include "game/catalogue/DataColor.h"
 #include "game/catalogue/PrefabManagerSO.h"
 
 namespace game {
@@ -113,7 +114,10 @@ std::optional<LevelFileData> ParseLevelFile(const engine::JsonValue& root, engin
     const engine::JsonValue hurdles = file.List("hurdles");
     for (std::size_t i = 0; i < hurdles.Size(); ++i) {
         engine::DataEntry entry(hurdles.At(i), fileName + ": hurdle " + std::to_string(i + 1), problems);
-        HurdlePlan hurdle{Point(entry, "position"), Point(entry, "size")};
+        HurdlePlan hurdle{Point(entry, "position"), Point(entry, "size"), std::nullopt};
+        if (!entry.Value().Field("color").IsMissing()) {
+            hurdle.color = ReadColor(entry, "color");
+        }
         if (!entry.Ok()) {
             file.Report("hurdles", "hurdle " + std::to_string(i + 1) + " is not a box");
             continue;

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
 #include "game/catalogue/PropPlan.h"
 #include "game/catalogue/TargetPlan.h"
@@ -19,10 +20,12 @@ namespace game {
 
 class PrefabManagerSO;
 
-// A box the player must shoot around: it stops bullets but is no target.
+// A box the player must shoot around, or that targets stand on: it stops bullets but is no target.
 struct HurdlePlan {
     engine::Vector3 position;
     engine::Vector3 size{1.0f, 1.0f, 0.2f};
+    // Plain wood when not given; a stand takes the look of the map's own stands.
+    std::optional<engine::Color> color;
 };
 
 // One level template as its file describes it: the numbers of its set-up,

@@ -17,6 +17,7 @@
 #include "game/match/GunsBase.h"
 #include "game/panels/ControlHint.h"
 #include "game/panels/ScopeOverlay.h"
+#include "game/panels/TopBarFit.h"
 #include "game/player/PlayerController.h"
 #include "game/shooting/GunMechanics.h"
 #include "game/shooting/LevelControl.h"
@@ -210,7 +211,8 @@ ControlsPanel* BuildControlsPanel(engine::GameObject* parent) {
                                                Caption(TextId::ControlsGun));
     panel->weaponChangeButton->onClick.Add(panel, &ControlsPanel::PressWeaponChange);
 
-    panel->pauseButton = AddRoundButton(*group, "BtnPause", {1.0f, 1.0f}, {-380.0f, -70.0f}, 90.0f, "");
+    // In a top strip of its own that fits the screen as the HUD's does, so it keeps its place beside the timer.
+    panel->pauseButton = AddRoundButton(*AddTopBar(*group), "BtnPause", {1.0f, 1.0f}, {-380.0f, -70.0f}, 90.0f, "");
     ui::AddImage(*ui::AddStretched(panel->pauseButton->Owner(), "Icon", 18.0f), engine::Color::White(), "pause")
         ->SetRaycastTarget(false);
     panel->pauseButton->onClick.Add(panel, &ControlsPanel::PressPause);

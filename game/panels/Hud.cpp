@@ -11,6 +11,7 @@
 #include "game/panels/HudAnimations.h"
 #include "game/panels/LevelPanelSlots.h"
 #include "game/panels/MatchHud.h"
+#include "game/panels/TopBarFit.h"
 #include "game/shooting/ShootingKit.h"
 
 namespace game {
@@ -25,6 +26,9 @@ constexpr Color kPanel{0.05f, 0.06f, 0.08f, 0.72f};
 constexpr Color kWhite = Color::White();
 constexpr Color kStarGrey{0.35f, 0.35f, 0.38f, 1.0f};
 constexpr int kHudSortOrder = 20;
+// Every HUD text has a dark edge, so it reads where it leaves its box: over white cloud, bright sand or lamps.
+constexpr Color kTextOutline{0.0f, 0.0f, 0.0f, 0.85f};
+constexpr float kTextOutlineWidth = 2.5f;
 
 // A horizontal bar whose fill grows with its value.
 engine::Slider* AddBar(engine::GameObject& parent, const char* name, Vector2 position, Vector2 size, Color back,
@@ -42,7 +46,9 @@ engine::Slider* AddBar(engine::GameObject& parent, const char* name, Vector2 pos
 engine::Text* AddLabel(engine::GameObject& parent, const char* name, Vector2 anchor, Vector2 position, Vector2 size,
                        float fontSize, TextAnchor alignment = TextAnchor::MiddleCenter) {
     engine::GameObject* node = ui::AddPlaced(parent, name, anchor, position, size);
-    return ui::AddText(*node, "", fontSize, kWhite, alignment, true);
+    engine::Text* text = ui::AddText(*node, "", fontSize, kWhite, alignment, true);
+    text->SetOutline(kTextOutline, kTextOutlineWidth);
+    return text;
 }
 
 void BuildScore(engine::GameObject& gamePlay, LevelManager& manager) {
@@ -138,8 +144,9 @@ void BuildHud(engine::GameObject& parent, LevelManager& manager) {
     engine::GameObject* hud = ui::AddNode(parent, "Hud");
     ui::AddCanvas(*hud, kHudSortOrder);
     manager.GamePlay = ui::AddStretched(*hud, "GamePlay");
-    BuildScore(*manager.GamePlay, manager);
-    BuildCounters(*manager.GamePlay, manager);
+    engine::GameObject* topBar = AddTopBar(*manager.GamePlay);
+    BuildScore(*topBar, manager);
+    BuildCounters(*topBar, manager);
     BuildNotices(*manager.GamePlay, manager);
     BuildMatchHud(*manager.GamePlay, *hud, manager);
     BuildLevelPanelSlots(*hud, manager);

@@ -43,14 +43,14 @@ void BuildLevel(const LevelFileData& level, engine::GameObject& root) {
         BuildLevelProp(prop, level.water, &root);
     }
     const auto box = std::make_shared<const engine::Mesh>(engine::MeshBuilder::Box({1.0f, 1.0f, 1.0f}));
-    engine::Material wood;
-    wood.color = engine::Color::FromBytes(96, 84, 70);
     for (std::size_t i = 0; i < level.hurdles.size(); ++i) {
         const HurdlePlan& plan = level.hurdles[i];
         engine::GameObject* hurdle = engine::GameObject::Create("Hurdle " + std::to_string(i + 1), &root);
         hurdle->GetTransform().SetLocalPosition(plan.position);
         hurdle->GetTransform().SetLocalScale(plan.size);
-        hurdle->AddComponent<engine::MeshRenderer>(box, wood);
+        engine::Material look;
+        look.color = plan.color.value_or(engine::Color::FromBytes(96, 84, 70));
+        hurdle->AddComponent<engine::MeshRenderer>(box, look);
         hurdle->AddComponent<engine::BoxCollider>();
         control->Hurdles.push_back(hurdle);
     }

@@ -66,9 +66,9 @@ BottleFrame FrameOf(BottleProfile shape) {
         case BottleProfile::Wine:
             return {0.2f, 0.04f, 0.315f, 0.02f};
         case BottleProfile::Beer:
-            return {0.14f, 0.033f, 0.225f, 0.018f};
+            return {0.14f, 0.039f, 0.225f, 0.018f};
         case BottleProfile::Flask:
-            return {0.1f, 0.056f, 0.175f, 0.022f};
+            return {0.12f, 0.044f, 0.205f, 0.02f};
     }
     return {0.2f, 0.04f, 0.315f, 0.02f};
 }
@@ -81,7 +81,13 @@ void BuildBottle(const TargetPlan& plan, engine::GameObject* root) {
     bottle->isTargetHealth = plan.isTargetHealth;
     bottle->Health = plan.health.value_or(10.0f);
     const engine::Color glass = plan.color.value_or(DefaultColor(plan.kind));
-    AddMesh(TargetPart("Model", root), BottleMesh(shape), glass, true);
+    engine::Material look;
+    look.color = glass;
+    look.transparent = true;
+    // Glass lets the grass, sand or dark lane behind it show through and would melt into it; the map's rim light
+    // keeps every bottle's outline.
+    look.rimLit = true;
+    TargetPart("Model", root)->AddComponent<engine::MeshRenderer>(BottleMesh(shape), look);
 
     engine::GameObject* body = TargetPart("Body", root);
     auto* bodyShape = body->AddComponent<engine::CylinderCollider>();

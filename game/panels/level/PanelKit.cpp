@@ -27,6 +27,7 @@ constexpr float kButtonRadius = 22.0f;
 // The darker lip under a button's face that makes it look pressable.
 constexpr float kButtonLip = 7.0f;
 constexpr Color kShadow{0.0f, 0.0f, 0.0f, 0.45f};
+constexpr Color kTitleOutline{0.05f, 0.03f, 0.0f, 0.9f};
 
 Color ToneColor(Tone tone) {
     switch (tone) {
@@ -135,6 +136,8 @@ engine::Text* AddTitle(engine::GameObject& parent, std::string text, Vector2 pos
     for (engine::Text* line : {shadow, face}) {
         line->SetBestFit(true, fontSize * 0.5f, fontSize);
     }
+    // An edge as well as the shadow, for a title that stands over the game rather than on its card.
+    face->SetOutline(kTitleOutline, fontSize * 0.04f);
     return face;
 }
 

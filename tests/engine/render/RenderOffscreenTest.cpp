@@ -314,6 +314,47 @@ TEST_P(RenderOffscreenTest, UiBitmapsStillShowWhenTheSharedTextureIsFull) {
     show(0, 2);
 }
 
+TEST_P(RenderOffscreenTest, ARimLightsTheOutlineOfAShapeAndLeavesItsMiddleAsItWas) {
+    engine::RenderSettings::SetAmbientLight({0.3f, 0.3f, 0.3f, 1.0f});
+    GameObject* eye = GameObject::Create("Main Camera");
+    eye->SetTag(engine::Camera::kMainCameraTag);
+    auto* camera = eye->AddComponent<engine::Camera>();
+    camera->SetClearFlags(engine::CameraClearFlags::SolidColor);
+    camera->SetBackgroundColor(Color::Black());
+    const Vector3 centre{0.0f, 0.0f, 5.0f};
+    const auto ball = std::make_shared<engine::Mesh>(engine::MeshBuilder::Sphere(1.0f, 32, 24));
+    engine::RenderSettings::SetRimLight(Color::White());
+    const auto render = [&](bool rimLit, bool transparent) {
+        engine::Material material;
+        material.color = {0.2f, 0.4f, 0.2f, transparent ? 0.5f : 1.0f};
+        material.transparent = transparent;
+        material.rimLit = rimLit;
+        GameObject* object = GameObject::Create("Ball");
+        object->GetTransform().SetPosition(centre);
+        object->AddComponent<engine::MeshRenderer>(ball, material);
+        harness_.Frame();
+        renderer_->Render(harness_.Runtime(), nullptr);
+        std::optional<Bitmap> image = engine::ReadFramebuffer();
+        window_->Swap();
+        engine::Destroy(object);
+        harness_.Frame();
+        return image.value_or(Bitmap{});
+    };
+    const Vector3 middle = camera->WorldToScreenPoint(centre);
+    // Just inside the outline, seen from the camera.
+    const Vector3 edge = camera->WorldToScreenPoint(centre + Vector3{0.93f, 0.0f, 0.0f});
+    const auto brightness = [](Rgb p) { return p.r + p.g + p.b; };
+    for (const bool transparent : {false, true}) {
+        SCOPED_TRACE(transparent ? "glass" : "solid");
+        const Bitmap plain = render(false, transparent);
+        const Bitmap rimmed = render(true, transparent);
+        const int mx = static_cast<int>(middle.x), my = static_cast<int>(middle.y);
+        const int ex = static_cast<int>(edge.x), ey = static_cast<int>(edge.y);
+        EXPECT_NEAR(brightness(At(rimmed, mx, my)), brightness(At(plain, mx, my)), 12);
+        EXPECT_GT(brightness(At(rimmed, ex, ey)), brightness(At(plain, ex, ey)) + 200);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Contexts, RenderOffscreenTest, ::testing::Values(false, true),
                          [](const auto& info) { return info.param ? "Gles" : "DesktopGl"; });
 

@@ -2,12 +2,14 @@
 
 #include <cmath>
 #include <memory>
+#include <vector>
 
 #include "UiTestScene.h"
 #include "engine/core/Log.h"
 #include "engine/ui/CanvasRenderer.h"
 #include "engine/ui/FontAtlas.h"
 #include "engine/ui/SpriteRegistry.h"
+#include "engine/ui/SpriteSheet.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextLayout.h"
 
@@ -91,6 +93,59 @@ TEST(TextTest, InlineSpritesComeFromTheRegistryAtTheFontSize) {
         }
     }
     EXPECT_EQ(sprites, 2);
+}
+
+TEST(TextTest, AnOutlineStampsEachGlyphRoundItselfUnderneathAndLeavesInlineSpritesAlone) {
+    uitest::UiScene scene;
+    auto sheet = std::make_shared<engine::SpriteSheet>(std::make_shared<engine::Bitmap>());
+    sheet->Texture()->Resize(32, 32);
+    sheet->Add("coin", {0, 0, 32, 32});
+    engine::SpriteRegistry::Register(sheet);
+    engine::GameObject* label = engine::GameObject::Create("Label", scene.root);
+    label->AddComponent<engine::RectTransform>()->Place({0.0f, 0.0f}, {300, 150}, {400, 100});
+    auto* text = label->AddComponent<engine::Text>();
+    text->SetText("<sprite name=coin>x");
+    text->SetFontSize(50.0f);
+    const engine::Color black{0.0f, 0.0f, 0.0f, 0.8f};
+    text->SetOutline(black, 3.0f);
+    scene.harness.Frame();
+
+    engine::UiDrawList list;
+    engine::CanvasRenderer::BuildDrawList(list);
+    const engine::Bitmap* glyphs = FontAtlas::Shared().Texture();
+    std::vector<const engine::UiVertex*> outline;
+    const engine::UiVertex* glyph = nullptr;
+    std::size_t firstGlyph = list.vertices.size();
+    for (const auto& command : list.commands) {
+        for (int i = command.firstVertex; i < command.firstVertex + command.vertexCount; i += 6) {
+            const engine::UiVertex& v = list.vertices[static_cast<std::size_t>(i)];
+            if (v.color == black) {
+                EXPECT_EQ(command.texture, glyphs) << "sprites have no outline";
+                outline.push_back(&v);
+            } else if (command.texture == glyphs && v.color.a > 0.5f) {
+                glyph = &v;
+                firstGlyph = std::min(firstGlyph, static_cast<std::size_t>(i));
+            }
+        }
+    }
+    ASSERT_NE(glyph, nullptr);
+    ASSERT_EQ(outline.size(), 8u);
+    for (const engine::UiVertex* v : outline) {
+        EXPECT_LT(static_cast<std::size_t>(v - list.vertices.data()), firstGlyph) << "drawn under the glyph";
+        const float dx = std::abs(v->x - glyph->x), dy = std::abs(v->y - glyph->y);
+        EXPECT_TRUE((dx == 0.0f || dx == 3.0f) && (dy == 0.0f || dy == 3.0f) && dx + dy > 0.0f) << dx << "," << dy;
+    }
+
+    // Fading the text fades its outline with it.
+    text->SetColor({1.0f, 1.0f, 1.0f, 0.5f});
+    scene.harness.Frame();
+    list.Clear();
+    engine::CanvasRenderer::BuildDrawList(list);
+    int faded = 0;
+    for (const engine::UiVertex& v : list.vertices) {
+        faded += v.color.r == 0.0f && std::abs(v.color.a - 0.4f) < 1e-4f ? 1 : 0;
+    }
+    EXPECT_EQ(faded, 48);
 }
 
 TEST(TextTest, BestFitPicksTheLargestSizeThatFits) {

@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 
 #include "SceneHarness.h"
@@ -181,6 +182,38 @@ TEST(LevelFile, PropsAndWaterAreReadAndEveryBadValueIsNamed) {
             ParseLevelFile(engine::JsonValue::Parse(text, "bad", problems), problems, "levels/bad.json");
         EXPECT_FALSE(level.has_value());
         EXPECT_THAT(problems.Lines(), ::testing::Contains(HasSubstr(c.problem)));
+    }
+}
+
+TEST(LevelFile, AHurdleTakesTheColourItsEntryGivesAndAWrongOneIsNamed) {
+    struct Case {
+        std::string hurdle;
+        std::optional<engine::Color> color;
+        bool problem;
+    };
+    const Case cases[] = {
+        {R"({"position": [0, 0.45, 6], "size": [0.9, 0.9, 0.6]})", std::nullopt, false},
+        {R"({"position": [0, 0.45, 6], "size": [0.9, 0.9, 0.6], "color": "#ff0000"})", engine::Color{1, 0, 0, 1},
+         false},
+        {R"({"position": [0, 0.45, 6], "size": [0.9, 0.9, 0.6], "color": "hay"})", std::nullopt, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.hurdle);
+        engine::DataProblems problems;
+        // A shipped level with the hurdle in its otherwise empty list.
+        std::ifstream in(kShipped / "levels" / "classic_01.json");
+        std::string text{std::istreambuf_iterator<char>(in), {}};
+        const std::string none = R"("hurdles": [])";
+        ASSERT_NE(text.find(none), std::string::npos);
+        text.replace(text.find(none), none.size(), R"("hurdles": [)" + c.hurdle + "]");
+        const std::optional<LevelFileData> level =
+            ParseLevelFile(engine::JsonValue::Parse(text, "test.json", problems), problems, "test.json");
+        EXPECT_EQ(!problems.Empty(), c.problem) << (problems.Empty() ? "" : problems.Lines().front());
+        if (!c.problem) {
+            ASSERT_TRUE(level.has_value());
+            ASSERT_EQ(level->hurdles.size(), 1u);
+            EXPECT_EQ(level->hurdles.front().color, c.color);
+        }
     }
 }
 
