@@ -68,7 +68,8 @@ void BuildAutoShootControl(engine::GameObject& group, ControlsPanel& panel) {
     panel.autoShootToggle = control->AddComponent<engine::Toggle>();
     panel.autoShootToggle->SetCheckmark(onFace);
     panel.autoShootToggle->onValueChanged.Add(&panel, &ControlsPanel::AutoShootChanged);
-    panel.autoShootTutorial = AddControlHint(group, "AutoShootTutorial", {0.0f, 0.0f}, {540.0f, 560.0f},
+    // Above the control rather than beside it, where it would hide the targets on the left of the range.
+    panel.autoShootTutorial = AddControlHint(group, "AutoShootTutorial", {0.0f, 0.0f}, {300.0f, 750.0f},
                                              {440.0f, 110.0f}, Caption(TextId::ControlsAutoHint));
     control->SetActive(false);
 }
