@@ -55,7 +55,10 @@ for ((kill = 1; kill <= kills; kill++)); do
     mode=R next=$((rush + 1))
   fi
   log="$work/log-$kill"
-  mkfifo "$log"
+  if ((kill % 2 == 0)); then
+    # The log comes through a pipe, read as it is written, so the kill can follow a win at once.
+    mkfifo "$log"
+  fi
   "$binary" --headless --autoplay --mode $mode --level $next --count 3 --seed 7 --prefs "$prefs" > /dev/null 2> "$log" &
   game=$!
   if ((kill % 2 == 0)); then
@@ -68,7 +71,7 @@ for ((kill = 1; kill <= kills; kill++)); do
     done < "$log"
     when="as a level was won"
   else
-    cat "$log" > /dev/null &
+    # A plain file here: a pipe nobody had opened yet when the game was killed would keep its reader waiting.
     sleep "0.$((RANDOM % 6))"
     when="at random"
   fi
