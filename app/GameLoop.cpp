@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "engine/audio/Audio.h"
+#include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
@@ -27,13 +28,17 @@ std::atomic<bool> quitRequested{false};
 
 void RequestQuit(int) { quitRequested = true; }
 
-bool TimeIsUp(const Options& options) {
-    return (options.seconds.has_value() && engine::Time::RealtimeSinceStartup() + 1e-9 >= *options.seconds) ||
+bool ShouldStop(const Options& options) {
+    return engine::Application::QuitRequested() ||
+           (options.seconds.has_value() && engine::Time::RealtimeSinceStartup() + 1e-9 >= *options.seconds) ||
            (options.autoplay && game::AutoplayBot::Finished);
 }
 
 // A bot run that lost or gave up a level fails, so scripts and tests see it without reading the RESULT lines.
 int ExitStatus(const Options& options, int status) {
+    if (status == 0 && engine::Application::QuitRequested()) {
+        status = engine::Application::ExitStatus();
+    }
     return status == 0 && options.autoplay && game::AutoplayBot::AnyLost ? 1 : status;
 }
 
@@ -41,7 +46,7 @@ int ExitStatus(const Options& options, int status) {
 // runs are repeatable and a minute of play takes a fraction of a second.
 int RunHeadless(engine::Runtime& runtime, const Options& options) {
     engine::Audio::Install(engine::CreateAudioDevice(true));
-    while (!quitRequested && !TimeIsUp(options)) {
+    while (!quitRequested && !ShouldStop(options)) {
         runtime.Tick(kFixedFrame);
         engine::Audio::Update();
     }
@@ -64,7 +69,7 @@ public:
         engine::Audio::Install(engine::CreateAudioDevice(false));
         using Clock = std::chrono::steady_clock;
         auto previous = Clock::now();
-        while (!quitRequested && !finished_ && !TimeIsUp(options_) && window_.PollEvents()) {
+        while (!quitRequested && !finished_ && !ShouldStop(options_) && window_.PollEvents()) {
             const auto frameStart = Clock::now();
             if (window_.IsMinimised()) {
                 // Nothing to see or hear: hold the game and the sound until the window is back.
