@@ -19,7 +19,7 @@ void BuildExitPanel(engine::GameObject& root) {
     menupanel::AddBusButton(*card, caller, &MainMenuControlCaller::CancelExit, "BtnStay", {-200.0f, -170.0f},
                             {340.0f, 108.0f}, panel::Tone::Go, Caption(TextId::MenuExitNo));
     menupanel::AddBusButton(*card, caller, &MainMenuControlCaller::GameExit, "BtnQuit", {200.0f, -170.0f},
-                            {340.0f, 108.0f}, panel::Tone::Back, Caption(TextId::MenuExitYes), "cross");
+                            {340.0f, 108.0f}, panel::Tone::Back, Caption(TextId::MenuExitYes));
 }
 
 }  // namespace game

@@ -11,13 +11,19 @@
 
 namespace game {
 
+namespace {
+
+constexpr engine::Color kStageFill{0.12f, 0.16f, 0.26f, 1.0f};
+
+}  // namespace
+
 engine::GameObject* BuildGunSelectionPanel(engine::GameObject& canvas, MainMenuControl& control) {
     engine::GameObject* root = ui::AddNode(canvas, "GunSelection");
     MainMenuControlCaller* caller = menupanel::SetUpRoot(*root);
     engine::GameObject* card = menupanel::AddPanelCard(*root, caller, Caption(TextId::MenuGunTitle),
                                                        &MainMenuControlCaller::OnClickBackGunSelectionPanel);
     auto* view = root->AddComponent<GunSelectionView>();
-    engine::GameObject* stage = panel::AddCard(*card, "GunStage", {0.0f, 60.0f}, {900.0f, 380.0f}, panel::kInset);
+    engine::GameObject* stage = panel::AddCard(*card, "GunStage", {0.0f, 60.0f}, {900.0f, 380.0f}, kStageFill);
     view->silhouette = panel::AddIcon(*stage, "GunPicture", "gun_Pistol", {0.0f, 0.0f}, 360.0f);
     view->gunName = panel::AddLabel(*card, "GunName", "", {0.0f, -180.0f}, {900.0f, 80.0f}, 64.0f, panel::kTitle);
     view->gunModel =

@@ -90,7 +90,7 @@ void LevelSelectionRow::Refresh(GameMode mode) {
                                                            "Level" + std::to_string(level), position,
                                                            {kButtonSize, kButtonSize}, tone, std::to_string(level));
         if (look != Look::Current) {
-            const char* badge = look == Look::Finished ? "tick" : "lock";
+            const char* badge = look == Look::Finished ? "star" : "lock";
             panel::AddIcon(button->Owner(), "Badge", badge, {kButtonSize * 0.33f, kButtonSize * 0.33f}, 54.0f);
         }
         button->SetInteractable(look != Look::Locked);

@@ -77,12 +77,13 @@ void BuildMainMenu(engine::GameObject& canvas) {
     control->LevelSelection = BuildLevelSelectionPanel(canvas, *control);
     control->MultiPlayerMatches = BuildMatchesPanel(canvas);
     control->StorePanel = BuildStorePanel(canvas, *control);
-    control->DailyRewardsPanel = ui::AddNode(canvas, "DailyRewardsPanel");
-    menupanel::BuildNoticePanel(*control->DailyRewardsPanel, Caption(TextId::MenuDailyRewards),
-                                Caption(TextId::MenuDailyRewardsMessage), "gift", &Caller::BackDailyRewards);
     control->FreeSpinPanel =
         Notice("FreeSpinPanel", TextId::MenuWheel, TextId::MenuWheelMessage, "retry", &Caller::BackSpinButton);
     BuildTopIconBar(canvas, *control);
+    // Over the top bar, like the overlays placed later.
+    control->DailyRewardsPanel = ui::AddNode(canvas, "DailyRewardsPanel");
+    menupanel::BuildNoticePanel(*control->DailyRewardsPanel, Caption(TextId::MenuDailyRewards),
+                                Caption(TextId::MenuDailyRewardsMessage), "gift", &Caller::BackDailyRewards);
     control->overlayParent = &canvas;
     // Nothing shows until the start-up handler opens the panel the player should see.
     for (engine::GameObject* panel :

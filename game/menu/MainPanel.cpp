@@ -74,7 +74,7 @@ engine::GameObject* BuildMainPanel(engine::GameObject& canvas, const MainMenuAut
     AddLink(*links, caller, &MainMenuControlCaller::OpenFacebook, "BtnFacebook", TextId::MenuFacebook,
             keeper.facebookURL);
     menupanel::AddBusButton(*card, caller, &MainMenuControlCaller::ExitButton, "BtnQuit", {760.0f, -420.0f},
-                            {260.0f, 90.0f}, panel::Tone::Back, Caption(TextId::MenuQuit), "cross");
+                            {260.0f, 90.0f}, panel::Tone::Back, Caption(TextId::MenuQuit));
     return root;
 }
 

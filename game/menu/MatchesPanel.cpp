@@ -20,10 +20,9 @@ engine::GameObject* BuildMatchesPanel(engine::GameObject& canvas) {
                     panel::kText, false)
         ->SetWrap(true);
     menupanel::AddBusButton(*card, caller, &MainMenuControlCaller::CloseMultiPlayerMatches, "BtnBack",
-                            {-220.0f, -220.0f}, {360.0f, 108.0f}, panel::Tone::Back, Caption(TextId::MenuBack));
+                            {-220.0f, -220.0f}, {400.0f, 108.0f}, panel::Tone::Back, Caption(TextId::MenuBack));
     menupanel::AddBusButton(*card, caller, &MainMenuControlCaller::PlayMultiPlayerMatch, "BtnPlayMatch",
-                            {220.0f, -220.0f}, {360.0f, 108.0f}, panel::Tone::Go, Caption(TextId::MenuMatchPlay),
-                            "crosshair");
+                            {220.0f, -220.0f}, {400.0f, 108.0f}, panel::Tone::Go, Caption(TextId::MenuMatchPlay));
     return root;
 }
 

@@ -37,30 +37,32 @@ constexpr Offer kOffers[] = {
     {TextId::OfferMiniGunsPack, &Offers::IsOfferMiniGunsPackAvailable},
 };
 
-constexpr engine::Vector2 kRowSize{700.0f, 64.0f};
-constexpr float kRowPitch = 74.0f;
-constexpr float kColumnX = 370.0f;
+constexpr engine::Vector2 kRowSize{460.0f, 60.0f};
+constexpr float kRowPitch = 72.0f;
+constexpr float kColumnPitch = 490.0f;
+constexpr int kColumns = 3;
+constexpr engine::Color kRowFill{0.1f, 0.13f, 0.21f, 1.0f};
 // Rows of an owned offer fade back.
 constexpr float kOwnedAlpha = 0.45f;
 
 }  // namespace
 
 void StoreOffersList::Build(engine::GameObject& parent) {
-    const int perColumn = (static_cast<int>(std::size(kOffers)) + 1) / 2;
+    const int perColumn = (static_cast<int>(std::size(kOffers)) + kColumns - 1) / kColumns;
     for (int index = 0; index < static_cast<int>(std::size(kOffers)); ++index) {
         const Offer& offer = kOffers[index];
         const int column = index / perColumn;
         const int row = index % perColumn;
         const engine::Vector2 position{
-            column == 0 ? -kColumnX : kColumnX,
+            (static_cast<float>(column) - 1.0f) * kColumnPitch,
             (static_cast<float>(perColumn) - 1.0f) * kRowPitch / 2.0f - static_cast<float>(row) * kRowPitch};
-        engine::GameObject* card = panel::AddCard(parent, "Offer" + std::to_string(index), position, kRowSize,
-                                                  panel::kInset, panel::kCardBorder);
-        panel::AddLabel(*card, "Name", Caption(offer.name), {-90.0f, 0.0f}, {480.0f, 56.0f}, 30.0f, panel::kText, true,
+        engine::GameObject* card =
+            panel::AddCard(parent, "Offer" + std::to_string(index), position, kRowSize, kRowFill, panel::kCardBorder);
+        panel::AddLabel(*card, "Name", Caption(offer.name), {-60.0f, 0.0f}, {300.0f, 56.0f}, 28.0f, panel::kText, true,
                         engine::TextAnchor::MiddleLeft);
         Row entry;
         entry.available = offer.available;
-        entry.status = panel::AddLabel(*card, "Status", "", {250.0f, 0.0f}, {170.0f, 56.0f}, 28.0f, panel::kTitle);
+        entry.status = panel::AddLabel(*card, "Status", "", {160.0f, 0.0f}, {120.0f, 56.0f}, 26.0f, panel::kTitle);
         entry.group = panel::AddGroup(*card);
         rows.push_back(entry);
     }

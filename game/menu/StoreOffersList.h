@@ -25,7 +25,7 @@ public:
     };
     std::vector<Row> rows;
 
-    // Builds the rows under `parent`, in two columns.
+    // Builds the rows under `parent`, in three columns.
     void Build(engine::GameObject& parent);
     void Refresh();
 };

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/catalogue/GameTexts.h"
 #include "game/core/PanelTypes.h"
@@ -20,6 +21,7 @@ namespace {
 constexpr engine::Vector2 kTabButton{330.0f, 96.0f};
 constexpr float kTabPitch = 360.0f;
 constexpr float kTabY = 200.0f;
+constexpr engine::Color kPillFill{0.12f, 0.16f, 0.26f, 1.0f};
 
 struct TabLook {
     StoreTabs tab;
@@ -44,7 +46,7 @@ engine::GameObject* BuildStorePanel(engine::GameObject& canvas, MainMenuControl&
     engine::GameObject* card =
         menupanel::AddPanelCard(*root, caller, Caption(TextId::MenuStoreTitle), &MainMenuControlCaller::BackStore);
 
-    engine::GameObject* pill = panel::AddCard(*card, "StoreCoins", {600.0f, 320.0f}, {300.0f, 92.0f}, panel::kInset);
+    engine::GameObject* pill = panel::AddCard(*card, "StoreCoins", {600.0f, 320.0f}, {300.0f, 92.0f}, kPillFill);
     panel::AddIcon(*pill, "CoinIcon", "coin", {-105.0f, 0.0f}, 64.0f);
     auto* coins = pill->AddComponent<CoinDisplay>();
     coins->text = panel::AddLabel(*pill, "CoinCount", "0", {35.0f, 0.0f}, {200.0f, 80.0f}, 44.0f, panel::kTitle, true,
@@ -60,15 +62,16 @@ engine::GameObject* BuildStorePanel(engine::GameObject& canvas, MainMenuControl&
                                   look.icon);
         StoreTabGroups group;
         group.tabType = look.tab;
-        group.tabHighlight = panel::AddCard(*card, "TabHighlight" + std::to_string(index), {x, kTabY - 64.0f},
-                                            {kTabButton.x - 40.0f, 10.0f}, panel::kTitle, panel::kTitle);
+        group.tabHighlight = ui::AddPlaced(*card, "TabHighlight" + std::to_string(index), {0.5f, 0.5f},
+                                           {x, kTabY - 62.0f}, {kTabButton.x - 60.0f, 8.0f});
+        ui::AddImage(*group.tabHighlight, panel::kTitle)->SetRaycastTarget(false);
         group.tabPanel =
             ui::AddPlaced(*card, "TabPage" + std::to_string(index), {0.5f, 0.5f}, {0.0f, -90.0f}, {1500.0f, 460.0f});
         if (look.tab == StoreTabs::tabBtnOffers) {
             panel::AddLabel(*group.tabPanel, "Note", Caption(look.empty), {0.0f, 200.0f}, {1400.0f, 50.0f}, 32.0f,
                             panel::kText, false);
             engine::GameObject* list =
-                ui::AddPlaced(*group.tabPanel, "Offers", {0.5f, 0.5f}, {0.0f, -40.0f}, {1500.0f, 400.0f});
+                ui::AddPlaced(*group.tabPanel, "Offers", {0.5f, 0.5f}, {0.0f, -20.0f}, {1500.0f, 400.0f});
             auto* offers = list->AddComponent<StoreOffersList>();
             offers->Build(*list);
             control.storeOffers = offers;
