@@ -36,8 +36,6 @@ void CoinDisplay::Show(const std::string& coins) {
     }
 }
 
-int CoinDisplay::Shown() const { return static_cast<int>(std::llround(shown_)); }
-
 void CoinDisplay::Update() {
     if (shown_ == target_) {
         return;

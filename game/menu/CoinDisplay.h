@@ -18,7 +18,6 @@ public:
 
     // Takes the state keeper's decimal coin text; anything else is shown as it is.
     void Show(const std::string& coins);
-    int Shown() const;
 
 protected:
     void Update() override;

@@ -146,7 +146,6 @@ void MainMenuControl::BackKey() {
 
 void MainMenuControl::MMStartEvent() {
     EndMultiPlayerMatch();
-    OnStart.Raise();
     // A level asked to reopen on one of the later panels: that panel replaces the history's, so two panels are
     // never on screen together, and each flag is used by this one start-up only.
     if (toLevelSelection || toModeSelection || toGunSelection) {
@@ -274,7 +273,5 @@ void MainMenuControl::OnlyTopBarStoreButton(bool onlyStore) {
         OnAllTopBar.Raise();
     }
 }
-
-void MainMenuControl::TopIconBarRebind() { SetActive(TopIconBar, false); }
 
 }  // namespace game

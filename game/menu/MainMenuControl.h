@@ -76,8 +76,7 @@ public:
     engine::Ref<engine::GameObject> RateUsPanelInstance;
     engine::Ref<engine::GameObject> FreeSpinPanelInstance;
 
-    // Raised at the controller's start-up and by the top bar's mode switch; the bar listens.
-    engine::Event<> OnStart;
+    // The top bar's two looks: the store button alone, or everything; the bar listens.
     engine::Event<> OnOnlyTopBarStoreButton;
     engine::Event<> OnAllTopBar;
 
@@ -124,7 +123,6 @@ public:
     void RefreshCoinsEvent();
     void RefreshStoreCoins();
     void OnlyTopBarStoreButton(bool onlyStore);
-    void TopIconBarRebind();
 
     // Leaves for the selected level after `delay` seconds; false when a load is already under way.
     bool LoadLevel(float delay);

@@ -133,6 +133,8 @@ void MainMenuControl::OpenStore(StoreTabs tab) {
     TurnOffAllPanelsSaveHistory();
     SetStoreTabs(tab);
     RefreshStoreCoins();
+    // The store shows the coins itself.
+    OnlyTopBarStoreButton(true);
 }
 
 void MainMenuControl::SetStoreTabs(StoreTabs tab) {
@@ -146,6 +148,7 @@ void MainMenuControl::BackStore() {
     Click(false);
     OpenLastPanelFromHistory();
     SetActive(StorePanel, false);
+    OnlyTopBarStoreButton(false);
 }
 
 engine::GameObject* MainMenuControl::PlaceOverlay(const engine::Template& overlay) {

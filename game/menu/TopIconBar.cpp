@@ -36,6 +36,7 @@ void TopIconBarView::OnDisable() {
     }
 }
 
+// Settings and sign-in go too: an overlay opened over the store would close onto the panel under it.
 void TopIconBarView::OnlyStore() {
     Owner().GetChild(0)->SetActive(false);
     if (coinPill != nullptr) {
@@ -43,8 +44,10 @@ void TopIconBarView::OnlyStore() {
     }
 }
 
+// Settings and sign-in come back only on the panels that carry them.
 void TopIconBarView::All() {
-    Owner().GetChild(0)->SetActive(true);
+    const auto shown = [](const engine::GameObject* panel) { return panel != nullptr && panel->ActiveInHierarchy(); };
+    Owner().GetChild(0)->SetActive(shown(control->MainMenu) || shown(control->GunSelection));
     if (coinPill != nullptr) {
         coinPill->SetActive(true);
     }

@@ -12,7 +12,7 @@ class MainMenuControl;
 
 // The bar along the top of the menu: settings and sign-in on the left (its
 // first element, which only the main and gun panels show), the coins and the
-// store on the right. Asked to, it shows the store button alone.
+// store on the right. While the store is open it shows the store button alone.
 class TopIconBarView : public engine::Component {
 public:
     MainMenuControl* control = nullptr;

@@ -253,12 +253,14 @@ TEST(MainMenuControlTest, TheStoreShowsOneTabAtATimeAndReturnsToThePanelItWasOpe
     EXPECT_TRUE(menu.Shown("StorePanel"));
     EXPECT_FALSE(menu.Shown("GunSelection"));
     EXPECT_TRUE(menu.Shown("TabPage1"));
+    EXPECT_FALSE(menu.Shown("TopBarExtras")) << "no overlay can be opened over the store";
     ASSERT_TRUE(menu.Press("StorePanel", "Tab2"));
     EXPECT_TRUE(menu.Shown("TabPage2"));
     EXPECT_FALSE(menu.Shown("TabPage1"));
     ASSERT_TRUE(menu.Press("StorePanel", "BtnBack"));
     EXPECT_FALSE(menu.Shown("StorePanel"));
     EXPECT_TRUE(menu.Shown("GunSelection"));
+    EXPECT_TRUE(menu.Shown("TopBarExtras"));
 }
 
 TEST(MainMenuControlTest, TheMenuSceneOpenedWithoutTheStartUpGoesToIt) {
