@@ -266,12 +266,6 @@ void MainMenuControl::RefreshStoreCoins() {
     }
 }
 
-void MainMenuControl::OnlyTopBarStoreButton(bool onlyStore) {
-    if (onlyStore) {
-        OnOnlyTopBarStoreButton.Raise();
-    } else {
-        OnAllTopBar.Raise();
-    }
-}
+void MainMenuControl::TopIconBarRebind() { SetActive(TopIconBar, false); }
 
 }  // namespace game

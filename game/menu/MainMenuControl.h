@@ -76,10 +76,6 @@ public:
     engine::Ref<engine::GameObject> RateUsPanelInstance;
     engine::Ref<engine::GameObject> FreeSpinPanelInstance;
 
-    // The top bar's two looks: the store button alone, or everything; the bar listens.
-    engine::Event<> OnOnlyTopBarStoreButton;
-    engine::Event<> OnAllTopBar;
-
     // History and the main panels.
     void TurnOffAllPanelsSaveHistory();
     void OpenLastPanelFromHistory();
@@ -122,7 +118,8 @@ public:
     // Coins and the top bar.
     void RefreshCoinsEvent();
     void RefreshStoreCoins();
-    void OnlyTopBarStoreButton(bool onlyStore);
+    // Hides the whole top bar: the store shows the coins itself and is left only by its BACK.
+    void TopIconBarRebind();
 
     // Leaves for the selected level after `delay` seconds; false when a load is already under way.
     bool LoadLevel(float delay);

@@ -133,8 +133,7 @@ void MainMenuControl::OpenStore(StoreTabs tab) {
     TurnOffAllPanelsSaveHistory();
     SetStoreTabs(tab);
     RefreshStoreCoins();
-    // The store shows the coins itself.
-    OnlyTopBarStoreButton(true);
+    TopIconBarRebind();
 }
 
 void MainMenuControl::SetStoreTabs(StoreTabs tab) {
@@ -148,7 +147,7 @@ void MainMenuControl::BackStore() {
     Click(false);
     OpenLastPanelFromHistory();
     SetActive(StorePanel, false);
-    OnlyTopBarStoreButton(false);
+    SetActive(TopIconBar, true);
 }
 
 engine::GameObject* MainMenuControl::PlaceOverlay(const engine::Template& overlay) {

@@ -29,8 +29,8 @@ struct ModeLook {
 
 // In GameMode order: C, R, B, M, F, I.
 constexpr ModeLook kModes[] = {
-    {TextId::MenuClassic, "crosshair"}, {TextId::MenuRush, "time"},           {TextId::MenuBonus, "gift"},
-    {TextId::MenuMatch, "badge_3"},     {TextId::MenuFloating, "scope_lens"}, {TextId::MenuInfinite, "infinity"},
+    {TextId::MenuClassic, "crosshair"}, {TextId::MenuRush, "time"},     {TextId::MenuBonus, "gift"},
+    {TextId::MenuMatch, "badge_3"},     {TextId::MenuFloating, "star"}, {TextId::MenuInfinite, "infinity"},
 };
 
 }  // namespace

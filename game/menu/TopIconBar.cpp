@@ -20,39 +20,6 @@ constexpr engine::Vector2 kSmallButton{270.0f, 92.0f};
 
 }  // namespace
 
-void TopIconBarView::OnEnable() {
-    if (control != nullptr && !subscribed_) {
-        control->OnOnlyTopBarStoreButton.Add(this, &TopIconBarView::OnlyStore);
-        control->OnAllTopBar.Add(this, &TopIconBarView::All);
-        subscribed_ = true;
-    }
-}
-
-void TopIconBarView::OnDisable() {
-    if (control != nullptr && subscribed_) {
-        control->OnOnlyTopBarStoreButton.Remove(this, &TopIconBarView::OnlyStore);
-        control->OnAllTopBar.Remove(this, &TopIconBarView::All);
-        subscribed_ = false;
-    }
-}
-
-// Settings and sign-in go too: an overlay opened over the store would close onto the panel under it.
-void TopIconBarView::OnlyStore() {
-    Owner().GetChild(0)->SetActive(false);
-    if (coinPill != nullptr) {
-        coinPill->SetActive(false);
-    }
-}
-
-// Settings and sign-in come back only on the panels that carry them.
-void TopIconBarView::All() {
-    const auto shown = [](const engine::GameObject* panel) { return panel != nullptr && panel->ActiveInHierarchy(); };
-    Owner().GetChild(0)->SetActive(shown(control->MainMenu) || shown(control->GunSelection));
-    if (coinPill != nullptr) {
-        coinPill->SetActive(true);
-    }
-}
-
 engine::GameObject* BuildTopIconBar(engine::GameObject& canvas, MainMenuControl& control) {
     engine::GameObject* bar = ui::AddNode(canvas, "TopIconBar");
     engine::RectTransform& rect = engine::RectTransform::Of(*bar);
@@ -78,9 +45,6 @@ engine::GameObject* BuildTopIconBar(engine::GameObject& canvas, MainMenuControl&
                               "coin");
     engine::RectTransform::Of(*bar->GetChild(bar->ChildCount() - 1)).SetAnchors({1.0f, 0.5f}, {1.0f, 0.5f});
 
-    auto* view = bar->AddComponent<TopIconBarView>();
-    view->control = &control;
-    view->coinPill = pillNode;
     control.TopIconBar = bar;
     control.coins = coins;
     return bar;

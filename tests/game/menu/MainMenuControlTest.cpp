@@ -253,7 +253,7 @@ TEST(MainMenuControlTest, TheStoreShowsOneTabAtATimeAndReturnsToThePanelItWasOpe
     EXPECT_TRUE(menu.Shown("StorePanel"));
     EXPECT_FALSE(menu.Shown("GunSelection"));
     EXPECT_TRUE(menu.Shown("TabPage1"));
-    EXPECT_FALSE(menu.Shown("TopBarExtras")) << "no overlay can be opened over the store";
+    EXPECT_FALSE(menu.Shown("TopBarExtras")) << "the store is left only by its own BACK";
     ASSERT_TRUE(menu.Press("StorePanel", "Tab2"));
     EXPECT_TRUE(menu.Shown("TabPage2"));
     EXPECT_FALSE(menu.Shown("TabPage1"));
