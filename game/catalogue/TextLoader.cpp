@@ -16,11 +16,12 @@ struct FilledCaption {
 // The captions the game fills with figures as it runs, and how many "{}" each has for them; every other caption
 // has none, or the braces would show.
 constexpr FilledCaption kFilledCaptions[] = {
-    {TextId::SplashVersion, 1},   {TextId::MenuGunRatings, 3},
-    {TextId::HudLevel, 1},        {TextId::HudRound, 2},
-    {TextId::HudWave, 1},         {TextId::MatchYouWin, 1},
-    {TextId::MatchRivalTakes, 1}, {TextId::MatchRematchSeconds, 1},
-    {TextId::MenuLevelsTitle, 1},
+    {TextId::SplashVersion, 1},    {TextId::MenuGunRatings, 3},
+    {TextId::HudLevel, 1},         {TextId::HudRound, 2},
+    {TextId::HudWave, 1},          {TextId::MatchYouWin, 1},
+    {TextId::MatchRivalTakes, 1},  {TextId::MatchRematchSeconds, 1},
+    {TextId::MenuLevelsTitle, 1},  {TextId::MenuBuyModeTitle, 1},
+    {TextId::MenuBuyModePrice, 1},
 };
 
 int PlacesFor(TextId id) {

@@ -35,6 +35,8 @@ public:
 
     std::string coinsTxt;
     std::string coinsStoreTxt;
+    // Scratch figure of coin arithmetic for a purchase.
+    int tempScore = 0;
     StoreTabs currentStoreTab = StoreTabs::tabBtnCoins;
     bool unlockAllLevelsOfferSetActive = false;
     bool _UnlockLevelsOfferStoreInteractable = false;

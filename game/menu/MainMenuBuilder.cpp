@@ -17,6 +17,7 @@
 #include "game/menu/MainPanel.h"
 #include "game/menu/MatchesPanel.h"
 #include "game/menu/MenuPanelKit.h"
+#include "game/menu/ModeBuyPanel.h"
 #include "game/menu/ModeSelectionPanel.h"
 #include "game/menu/StorePanel.h"
 #include "game/menu/TopIconBar.h"
@@ -76,6 +77,7 @@ void BuildMainMenu(engine::GameObject& canvas) {
     control->ModeSelection = BuildModeSelectionPanel(canvas, *control);
     control->LevelSelection = BuildLevelSelectionPanel(canvas, *control);
     control->MultiPlayerMatches = BuildMatchesPanel(canvas);
+    engine::GameObject* modeBuying = BuildModeBuyPanel(canvas, *control);
     control->StorePanel = BuildStorePanel(canvas, *control);
     control->FreeSpinPanel =
         Notice("FreeSpinPanel", TextId::MenuWheel, TextId::MenuWheelMessage, "retry", &Caller::BackSpinButton);
@@ -88,7 +90,7 @@ void BuildMainMenu(engine::GameObject& canvas) {
     // Nothing shows until the start-up handler opens the panel the player should see.
     for (engine::GameObject* panel :
          {control->MainMenu, control->GunSelection, control->ModeSelection, control->LevelSelection,
-          control->MultiPlayerMatches, control->StorePanel, control->DailyRewardsPanel}) {
+          control->MultiPlayerMatches, control->StorePanel, control->DailyRewardsPanel, modeBuying}) {
         panel->SetActive(false);
     }
     brain->SetActive(true);

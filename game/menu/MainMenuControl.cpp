@@ -7,8 +7,11 @@
 #include "engine/core/Runtime.h"
 #include "engine/input/Input.h"
 #include "engine/prefs/Preferences.h"
+#include "game/catalogue/GameData.h"
 #include "game/catalogue/PrefabManagerSO.h"
+#include "game/core/EnumNames.h"
 #include "game/core/InstanceOf.h"
+#include "game/core/PlayerProgress.h"
 #include "game/core/PreferenceKeys.h"
 #include "game/core/TopCanvas.h"
 #include "game/level/LevelManager.h"
@@ -16,6 +19,7 @@
 #include "game/menu/GunSelectionView.h"
 #include "game/menu/LevelSelectionRow.h"
 #include "game/menu/MainMenuAutonomous.h"
+#include "game/menu/ModeBuyPanel.h"
 #include "game/menu/ModeSelectionView.h"
 #include "game/menu/StoreOffersList.h"
 
@@ -196,6 +200,54 @@ void MainMenuControl::CheckModeLocks() {
     }
 }
 
+void MainMenuControl::ModeLockClick(GameMode mode) {
+    // Only a mode that is still locked is for sale: an open one would be paid for twice.
+    if (modeView == nullptr || modeBuyView == nullptr || modeView->IsOpen(mode)) {
+        CloseModeBuying();
+        return;
+    }
+    Click(true);
+    modeLockClickFromMode = static_cast<int>(mode);
+    modeBuyView->Show(mode);
+}
+
+void MainMenuControl::CloseModeBuying() {
+    modeLockClickFromMode = -1;
+    if (modeBuyView != nullptr && modeBuyView->Owner().ActiveSelf()) {
+        Click(false);
+        modeBuyView->Owner().SetActive(false);
+    }
+}
+
+bool MainMenuControl::BuyMode() {
+    const int mode = modeLockClickFromMode;
+    MainMenuAutonomous* keeper = InstanceOf<MainMenuAutonomous>();
+    if (mode == -1 || keeper == nullptr || modeView == nullptr || modeView->IsOpen(static_cast<GameMode>(mode))) {
+        CloseModeBuying();
+        return false;
+    }
+    const std::string_view key = mode == static_cast<int>(GameMode::R)   ? pk::pk_modeRushUnlocked
+                                 : mode == static_cast<int>(GameMode::F) ? pk::pk_modeFloatUnlocked
+                                                                         : pk::pk_modeInfiniteUnlocked;
+    const auto& modes = GameData::Current().catalogue.modeData;
+    const auto index = static_cast<std::size_t>(mode);
+    const int price = index < modes.size() ? modes[index].modeBuyPrice : 0;
+    auto& prefs = engine::Preferences::Get();
+    if (Coins(prefs) < price) {
+        return false;
+    }
+    Click(true);
+    prefs.SetInt(key, pk::FlagSet);
+    keeper->tempScore = Coins(prefs) - price;
+    prefs.SetInt(pk::pk_GameScore, keeper->tempScore);
+    TopCanvas::OfferCoinBundlesCounter = TopCanvas::OfferCoinBundlesCounter + 1;
+    engine::Log::Info("Bought mode " + ToString(static_cast<GameMode>(mode)) + " for " + std::to_string(price));
+    CloseModeBuying();
+    keeper->RefreshGameCoins();
+    keeper->CheckModeLocks();
+    return true;
+}
+
 void MainMenuControl::CheckGunOffers() {
     if (storeOffers != nullptr) {
         storeOffers->Refresh();
@@ -237,6 +289,9 @@ void MainMenuControl::OpenLastPanelFromHistory() {
             break;
         case MainMenuPanels::modeSelection:
             SetActive(ModeSelection, true);
+            if (modeLockClickFromMode != -1) {
+                ModeLockClick(static_cast<GameMode>(modeLockClickFromMode));
+            }
             break;
         case MainMenuPanels::levelSelection:
             SetActive(LevelSelection, true);

@@ -23,6 +23,7 @@ namespace game {
 class CoinDisplay;
 class GunSelectionView;
 class LevelSelectionRow;
+class ModeBuyView;
 class ModeSelectionView;
 class StoreOffersList;
 
@@ -63,6 +64,7 @@ public:
     StoreOffersList* storeOffers = nullptr;
     GunSelectionView* gunView = nullptr;
     ModeSelectionView* modeView = nullptr;
+    ModeBuyView* modeBuyView = nullptr;
     LevelSelectionRow* levelRow = nullptr;
     engine::AudioSource* MenuMusic = nullptr;
     engine::AudioSource* Audio_BtnFwd = nullptr;
@@ -70,6 +72,9 @@ public:
 
     MainMenuPanels lastActivePanel = MainMenuPanels::mainMenu;
     bool initSetupDone = false;
+    // The locked mode whose buying panel is open, -1 for none; the panel reopens when the player comes back to
+    // the modes from an overlay (say, after looking at the store).
+    int modeLockClickFromMode = -1;
     engine::Ref<engine::GameObject> ExitPanelInstance;
     engine::Ref<engine::GameObject> settingPanelInstance;
     engine::Ref<engine::GameObject> GooglePlaySignInPanelInstance;
@@ -90,6 +95,11 @@ public:
     void SelectMode(GameMode mode);
     void OnClickLevel(int level);
     void CloseMultiPlayerMatches();
+    // A locked mode's button: opens its buying panel.
+    void ModeLockClick(GameMode mode);
+    void CloseModeBuying();
+    // Buys the mode of the open buying panel; false when there is none, it is open already or the coins are short.
+    bool BuyMode();
     void PlayMultiPlayerMatch();
 
     // Store.

@@ -92,6 +92,12 @@ void MainMenuControlCaller::DailyRewardsButton() {
 void MainMenuControlCaller::BackDailyRewards() {
     ToControl([](MainMenuControl& c) { c.BackDailyRewards(); });
 }
+void MainMenuControlCaller::CloseModeBuying() {
+    ToControl([](MainMenuControl& c) { c.CloseModeBuying(); });
+}
+void MainMenuControlCaller::BuyMode() {
+    ToControl([](MainMenuControl& c) { c.BuyMode(); });
+}
 void MainMenuControlCaller::SelectMode(int mode) {
     if (mode < 0 || mode > static_cast<int>(GameMode::I)) {
         return;

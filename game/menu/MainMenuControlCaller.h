@@ -18,6 +18,8 @@ public:
     void SelectMode(int mode);
     void OnClickLevel(int level);
     void CloseMultiPlayerMatches();
+    void CloseModeBuying();
+    void BuyMode();
     void PlayMultiPlayerMatch();
 
     void OpenStore(int tabIndex);

@@ -13,6 +13,7 @@
 #include "game/menu/LevelSelectionRow.h"
 #include "game/menu/MainMenuAutonomous.h"
 #include "game/menu/MainMenuControl.h"
+#include "game/menu/ModeBuyPanel.h"
 #include "game/menu/ModeSelectionView.h"
 
 namespace game {
@@ -62,6 +63,7 @@ void MainMenuControl::GunSelectionNext() { Main_To_Modes(); }
 
 void MainMenuControl::CloseModeSelection() {
     Click(false);
+    CloseModeBuying();
     SetActive(GunSelection, true);
     SetActive(ModeSelection, false);
     SetActive(MultiPlayerMatches, false);
@@ -86,6 +88,7 @@ void MainMenuControl::ShowLevelSelection() {
 
 void MainMenuControl::SelectMode(GameMode mode) {
     if (modeView != nullptr && !modeView->IsOpen(mode)) {
+        ModeLockClick(mode);
         return;
     }
     switch (mode) {
@@ -131,6 +134,9 @@ void MainMenuControl::OpenStore(StoreTabs tab) {
         SetActive(StorePanel, true);
     }
     TurnOffAllPanelsSaveHistory();
+    if (modeBuyView != nullptr) {
+        modeBuyView->Owner().SetActive(false);
+    }
     SetStoreTabs(tab);
     RefreshStoreCoins();
     TopIconBarRebind();
@@ -152,6 +158,10 @@ void MainMenuControl::BackStore() {
 
 engine::GameObject* MainMenuControl::PlaceOverlay(const engine::Template& overlay) {
     TurnOffAllPanelsSaveHistory();
+    // The buying panel comes back with the modes when the overlay closes.
+    if (modeBuyView != nullptr) {
+        modeBuyView->Owner().SetActive(false);
+    }
     if (!overlay || overlayParent == nullptr) {
         // Nothing to show: put the panel back rather than leave an empty screen.
         engine::Log::Warning("An overlay panel is missing; the menu stays where it was");

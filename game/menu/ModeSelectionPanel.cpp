@@ -21,6 +21,7 @@ namespace {
 constexpr engine::Vector2 kModeButton{440.0f, 150.0f};
 constexpr float kColumnPitch = 490.0f;
 constexpr float kRowPitch = 250.0f;
+constexpr engine::Color kLockVeil{0.02f, 0.03f, 0.06f, 0.55f};
 
 struct ModeLook {
     TextId name;
@@ -50,8 +51,10 @@ engine::GameObject* BuildModeSelectionPanel(engine::GameObject& canvas, MainMenu
         entry.button =
             menupanel::AddValueButton(*card, caller, &MainMenuControlCaller::SelectMode, index, "Mode" + modeName,
                                       {x, y}, kModeButton, panel::Tone::Neutral, Caption(look.name), look.icon);
-        const engine::Vector2 corner{kModeButton.x / 2.0f - 36.0f, kModeButton.y / 2.0f - 30.0f};
-        entry.lock = &panel::AddIcon(entry.button->Owner(), "Lock", "lock", corner, 60.0f)->Owner();
+        entry.lock = ui::AddStretched(entry.button->Owner(), "LockVeil");
+        panel::FillRounded(*entry.lock, kLockVeil, 22.0f);
+        panel::AddIcon(*entry.lock, "Lock", "lock", {kModeButton.x / 2.0f - 36.0f, kModeButton.y / 2.0f - 30.0f},
+                       60.0f);
         entry.note = panel::AddLabel(*card, "Note" + modeName, "", {x, y - 105.0f}, {kModeButton.x + 20.0f, 44.0f},
                                      26.0f, panel::kMuted, false);
     }

@@ -65,7 +65,7 @@ void ModeSelectionView::Refresh() {
         const auto mode = static_cast<GameMode>(index);
         const bool open = IsOpen(mode);
         if (entry.button != nullptr) {
-            entry.button->SetInteractable(open);
+            entry.button->SetInteractable(true);
         }
         if (entry.lock != nullptr) {
             entry.lock->SetActive(!open);

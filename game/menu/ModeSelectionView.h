@@ -14,7 +14,8 @@ class Text;
 namespace game {
 
 // The mode panel's six modes, in GameMode order. A mode still locked by
-// progress shows its lock and what opens it, and cannot be pressed.
+// progress is veiled under its lock and says what opens it; pressing it
+// offers it for coins.
 class ModeSelectionView : public engine::Component {
 public:
     struct Entry {

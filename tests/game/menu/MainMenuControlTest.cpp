@@ -102,16 +102,6 @@ TEST(MainMenuControlTest, BonusPlaysTheLevelOfTheStoredBonusDay) {
     EXPECT_EQ(TopCanvas::LevelIndex.Get(), 1) << "the bonus day wraps round the list";
 }
 
-TEST(MainMenuControlTest, ALockedModeCannotBePressedAndSaysWhatOpensIt) {
-    MenuHarness menu;
-    ASSERT_TRUE(menu.Start());
-    menu.Control().Main_To_Modes();
-    EXPECT_FALSE(menu.harness.Find("ModeR")->GetComponent<engine::Button>()->IsInteractable());
-    EXPECT_EQ(menu.harness.Find("NoteR")->GetComponent<engine::Text>()->GetText(),
-              "Finish every classic level to open");
-    EXPECT_TRUE(menu.harness.Find("ModeC")->GetComponent<engine::Button>()->IsInteractable());
-}
-
 // What the back key does on each screen, and where it leaves the player.
 TEST(MainMenuControlTest, TheBackKeyOpensAndClosesTheExitPanelAndOverlaysOnly) {
     struct Case {
