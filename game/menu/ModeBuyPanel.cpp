@@ -1,5 +1,7 @@
 #include "game/menu/ModeBuyPanel.h"
 
+#include <algorithm>
+#include <cctype>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -20,7 +22,10 @@ void ModeBuyView::Show(GameMode mode) {
     const auto& modes = GameData::Current().catalogue.modeData;
     const auto index = static_cast<std::size_t>(mode);
     const ModeData entry = index < modes.size() ? modes[index] : ModeData{};
-    panel::SetTitleText(*title, Caption(TextId::MenuBuyModeTitle, {entry.modeName}));
+    // Titles are in capitals across the menu.
+    std::string name = entry.modeName;
+    std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::toupper(c); });
+    panel::SetTitleText(*title, Caption(TextId::MenuBuyModeTitle, {name}));
     message->SetText(entry.modeBuyAlternateMsg);
     price->SetText(Caption(TextId::MenuBuyModePrice, {std::to_string(entry.modeBuyPrice)}));
     const bool affordable = Coins(engine::Preferences::Get()) >= entry.modeBuyPrice;
