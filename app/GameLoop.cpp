@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "engine/audio/Audio.h"
+#include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
@@ -36,8 +37,9 @@ std::atomic<bool> quitRequested{false};
 
 void RequestQuit(int) { quitRequested = true; }
 
-bool TimeIsUp(const Options& options) {
-    return (options.seconds.has_value() && engine::Time::RealtimeSinceStartup() + 1e-9 >= *options.seconds) ||
+bool ShouldStop(const Options& options) {
+    return engine::Application::QuitRequested() ||
+           (options.seconds.has_value() && engine::Time::RealtimeSinceStartup() + 1e-9 >= *options.seconds) ||
            (options.autoplay && game::AutoplayBot::Finished);
 }
 
@@ -49,6 +51,9 @@ int ExitStatus(const Options& options, int status, game::ScriptRunner* script) {
         if (status == 0) {
             status = script->ExitCode();
         }
+    }
+    if (status == 0 && engine::Application::QuitRequested()) {
+        status = engine::Application::ExitStatus();
     }
     return status == 0 && options.autoplay && game::AutoplayBot::AnyLost ? 1 : status;
 }
@@ -73,7 +78,7 @@ std::string LoadScript(const std::filesystem::path& path, game::ParsedScript& pa
 // runs are repeatable and a minute of play takes a fraction of a second.
 int RunHeadless(engine::Runtime& runtime, const Options& options, game::ScriptRunner* script) {
     engine::Audio::Install(engine::CreateAudioDevice(true));
-    while (!quitRequested && !TimeIsUp(options)) {
+    while (!quitRequested && !ShouldStop(options)) {
         // No platform feeds input here, but a script does, and its keys and clicks age frame by frame as a
         // window's would.
         engine::Input::BeginFrame();
@@ -109,7 +114,7 @@ public:
         engine::Audio::Install(engine::CreateAudioDevice(false));
         using Clock = std::chrono::steady_clock;
         auto previous = Clock::now();
-        while (!quitRequested && !finished_ && !TimeIsUp(options_) && window_.PollEvents()) {
+        while (!quitRequested && !finished_ && !ShouldStop(options_) && window_.PollEvents()) {
             const auto frameStart = Clock::now();
             if (window_.IsMinimised()) {
                 // Nothing to see or hear: hold the game and the sound until the window is back.

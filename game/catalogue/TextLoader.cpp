@@ -17,13 +17,16 @@ struct FilledCaption {
 // has none, or the braces would show.
 constexpr FilledCaption kFilledCaptions[] = {
     {TextId::SplashVersion, 1},
-    {TextId::MenuCoins, 1},
+    {TextId::MenuGunRatings, 3},
     {TextId::HudLevel, 1},
     {TextId::HudRound, 2},
     {TextId::HudWave, 1},
     {TextId::MatchYouWin, 1},
     {TextId::MatchRivalTakes, 1},
     {TextId::MatchRematchSeconds, 1},
+    {TextId::MenuLevelsTitle, 1},
+    {TextId::MenuBuyModeTitle, 1},
+    {TextId::MenuBuyModePrice, 1},
     {TextId::InfiniteRunSummary, 2},
     {TextId::InfiniteRunShortOfStar, 3},
 };

@@ -29,10 +29,13 @@ protected:
 
 bool Has(const Outcome& run, const std::string& text) { return run.output.find(text) != std::string::npos; }
 
-// From the start-up to the menu, into classic level 1, past its instructions and into its pause panel.
+// From the start-up through the menu's panels into classic level 1, past its instructions and into its pause panel.
 TEST_F(Script, PressesItsWayFromTheMenuIntoALevelAndPausesIt) {
     const Outcome run =
         Run("# the menu's first classic level\n"
+            "press play\n"
+            "press next\n"
+            "press classic\n"
             "press Level1\n"
             "expect your mission\n"
             "press play\n"
@@ -40,22 +43,22 @@ TEST_F(Script, PressesItsWayFromTheMenuIntoALevelAndPausesIt) {
             "expect paused\n"
             "buttons\n");
     ASSERT_EQ(run.exitCode, 0) << run.output;
-    for (int line = 2; line <= 7; ++line) {
+    for (int line = 2; line <= 10; ++line) {
         EXPECT_TRUE(Has(run, "SCRIPT " + std::to_string(line) + ": ok\n")) << line << "\n" << run.output;
     }
     EXPECT_TRUE(Has(run, "Scene 2 (SY) loaded")) << run.output;
     EXPECT_TRUE(Has(run, "gamePaused")) << run.output;
     for (const char* button :
          {"\"RESUME\" name=\"BtnResume\"", "\"RESTART\" name=\"BtnRestart\"", "\"HOME\" name=\"BtnHome\""}) {
-        EXPECT_TRUE(Has(run, "SCRIPT 7: button " + std::string(button) + " interactable=yes\n")) << button << "\n"
-                                                                                                 << run.output;
+        EXPECT_TRUE(Has(run, "SCRIPT 10: button " + std::string(button) + " interactable=yes\n")) << button << "\n"
+                                                                                                  << run.output;
     }
     // The pause panel covers the level's own controls.
     EXPECT_FALSE(Has(run, "name=\"BtnFireLeft\"")) << run.output;
 }
 
 TEST_F(Script, StopsAtTheFirstLineThatFailsAndExitsWithOne) {
-    const Outcome missing = Run("press Level1\npress no such button\nbuttons\n");
+    const Outcome missing = Run("press play\npress no such button\nbuttons\n");
     EXPECT_EQ(missing.exitCode, 1) << missing.output;
     // The game's log shares the output, so a log line may come between the two script lines.
     const std::size_t first = missing.output.find("SCRIPT 1: ok\n");

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# A real window under a virtual X display: wait for the main menu, click the
-# button of classic level 1 with the mouse and expect its map to load, then
+# A real window under a virtual X display: wait for the main menu, click PLAY,
+# NEXT on the gun panel, CLASSIC and level 1 with the mouse and expect its map
+# to load, then
 # click PLAY on the level's instruction panel and pause with the keyboard. This
 # proves the whole path from window events through input and the UI to a
 # button's handler, in the menu and in a level's placed panel.
@@ -56,15 +57,31 @@ play_then_pause() {
   return 1
 }
 
+next_then_level_one() {
+  for _ in $(seq 1 20); do
+    xdotool mousemove --window "$window" 1033 620 click 1
+    sleep 0.5
+    xdotool mousemove --window "$window" 376 314 click 1
+    if wait_for "Scene 2 (SY) loaded" 1 15; then return 0; fi
+  done
+  return 1
+}
+
 status=0
 if ! wait_for "Scene 1 (MainMenu) loaded" 1; then
   echo "the main menu never loaded"; status=1
 else
   window=$(xdotool search --sync --name Sharpshot | head -n 1)
-  # Level 1's button sits 675 reference units left of the centre and 110
-  # below it: at 1280×720 (two thirds of the reference) that is pixel 190, 433.
-  if ! click_until 190 433 "Scene 2 (SY) loaded"; then
-    echo "clicking level 1 on the menu did not start it"; status=1
+  # Positions in reference units from the centre, at 1280×720 two thirds of
+  # them in pixels: PLAY at (0, -10) is pixel 640, 367; the gun panel's NEXT at
+  # (590, -390) is pixel 1033, 620. CLASSIC on the mode panel and level 1 on the
+  # level panel both cover (-396, 69), pixel 376, 314, and nothing on the other
+  # panels answers at either spot, so clicking NEXT then that spot until the
+  # level loads walks gun → modes → levels → level 1 whatever each pop-in takes.
+  if ! click_until 640 367 "Play button clicked"; then
+    echo "clicking PLAY on the menu did not open the gun panel"; status=1
+  elif ! next_then_level_one; then
+    echo "NEXT, CLASSIC and level 1 on the menu did not start level 1"; status=1
   # The instruction panel pops in; its PLAY button sits 290 units below the
   # centre: pixel 640, 553. Once playing, P pauses the level.
   elif ! play_then_pause; then

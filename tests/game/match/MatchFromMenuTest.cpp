@@ -17,6 +17,7 @@
 #include "game/input/LookControl.h"
 #include "game/level/LevelManager.h"
 #include "game/match/GunsBase.h"
+#include "game/menu/MainMenuControl.h"
 #include "game/player/PlayerController.h"
 #include "game/scenes/GameScenes.h"
 #include "game/shooting/GunMechanics.h"
@@ -34,8 +35,8 @@ bool MenuUp() {
            engine::Runtime::Current()->Scenes().ActiveSceneIndex() == GetBuildIndex(GameMap::MainMenu);
 }
 
-// The game from its start-up, with a second gun owned; matches are started from the menu's match button and
-// played through the level's own buttons.
+// The game from its start-up, with a second gun owned; matches are started through the menu's panels, from
+// whichever one the menu opens on, and played through the level's own buttons.
 class MatchFromMenu : public ::testing::Test {
 protected:
     MatchFromMenu() {
@@ -55,7 +56,17 @@ protected:
     void StartMatch() {
         const LevelManager* before = InstanceOf<LevelManager>();
         ASSERT_TRUE(harness.RunUntil(MenuUp, 15.0));
-        Press(harness.Find("MainMenu"), "ModeMATCH");
+        ASSERT_TRUE(harness.RunUntil(
+            [] { return InstanceOf<MainMenuControl>() != nullptr && InstanceOf<MainMenuControl>()->initSetupDone; },
+            5.0));
+        if (Shown("MainMenuPanel")) {
+            Press(harness.Find("MainMenuPanel"), "BtnPlay");
+        }
+        if (Shown("GunSelection")) {
+            Press(harness.Find("GunSelection"), "BtnNext");
+        }
+        Press(harness.Find("ModeSelection"), "ModeM");
+        Press(harness.Find("MultiPlayerMatches"), "BtnPlayMatch");
         ASSERT_TRUE(harness.RunUntil(
             [before] {
                 const LevelManager* level = InstanceOf<LevelManager>();

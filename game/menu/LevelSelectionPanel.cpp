@@ -1,0 +1,28 @@
+#include "game/menu/LevelSelectionPanel.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Text.h"
+#include "game/catalogue/GameTexts.h"
+#include "game/core/UiKit.h"
+#include "game/menu/LevelSelectionRow.h"
+#include "game/menu/MainMenuControl.h"
+#include "game/menu/MainMenuControlCaller.h"
+#include "game/menu/MenuPanelKit.h"
+
+namespace game {
+
+engine::GameObject* BuildLevelSelectionPanel(engine::GameObject& canvas, MainMenuControl& control) {
+    engine::GameObject* root = ui::AddNode(canvas, "LevelSelection");
+    MainMenuControlCaller* caller = menupanel::SetUpRoot(*root);
+    auto* row = root->AddComponent<LevelSelectionRow>();
+    row->caller = caller;
+    engine::GameObject* card =
+        menupanel::AddPanelCard(*root, caller, "", &MainMenuControlCaller::BackLevelSelection, &row->title);
+    row->grid = ui::AddPlaced(*card, "LevelGrid", {0.5f, 0.5f}, {0.0f, 30.0f}, {1500.0f, 520.0f});
+    panel::AddLabel(*card, "LevelsNote", Caption(TextId::MenuLevelsNote), {0.0f, -250.0f}, {1100.0f, 50.0f}, 30.0f,
+                    panel::kMuted, false);
+    control.levelRow = row;
+    return root;
+}
+
+}  // namespace game

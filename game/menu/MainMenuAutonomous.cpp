@@ -1,0 +1,157 @@
+#include "game/menu/MainMenuAutonomous.h"
+
+#include <string>
+
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Time.h"
+#include "engine/prefs/Preferences.h"
+#include "engine/services/IntentsService.h"
+#include "engine/services/Services.h"
+#include "game/catalogue/GameData.h"
+#include "game/core/GameMode.h"
+#include "game/core/InstanceOf.h"
+#include "game/core/PlayerProgress.h"
+#include "game/core/PreferenceKeys.h"
+#include "game/core/TopCanvas.h"
+#include "game/menu/MainMenuControl.h"
+#include "game/menu/MenuLinks.h"
+
+namespace game {
+
+namespace pk = PreferenceKeys;
+
+namespace {
+
+int Progress(GameMode mode) { return engine::Preferences::Get().GetInt(PrefabManagerSO::getModeLevelsPrefsKey(mode)); }
+
+void OpenIfSet(const std::string& address) {
+    if (IsMenuLinkOpenable(address)) {
+        engine::Services::Intents().Open(address);
+    }
+}
+
+}  // namespace
+
+void MainMenuAutonomous::Awake() {
+    if (!TopCanvas::hasGameStarted) {
+        engine::LoadScene(GetBuildIndex(GameMap::Splash));
+        return;
+    }
+    Instance = engine::Ref<MainMenuAutonomous>(this);
+}
+
+void MainMenuAutonomous::Start() {
+    if (Instance.Get().Get() == this) {
+        RestartChecks();
+    }
+}
+
+void MainMenuAutonomous::OnDestroy() {
+    if (Instance.Get().Get() == this) {
+        Instance = engine::Ref<MainMenuAutonomous>();
+    }
+}
+
+void MainMenuAutonomous::RestartChecks() {
+    // A second run while the first still waits would start the music and the controller's start-up twice.
+    if (!startUpRunning_) {
+        StartCoroutine(StartUp());
+    }
+}
+
+engine::Routine MainMenuAutonomous::StartUp() {
+    startUpRunning_ = true;
+    co_await engine::WaitWhile{[] { return MainMenuControl::isSubscribingEvents.Get(); }};
+    engine::Time::SetTimeScale(1.0f);
+    RefreshGameCoins();
+    co_await engine::NextFrame{};
+    CheckIfAllLevelsPurchased();
+    CheckModeLocks();
+    CheckGunOffers();
+    CheckInMenuOffers();
+    CheckWeaponsSystem();
+    StartMusic();
+    startUpRunning_ = false;
+    Defer(MMStartEvent);
+}
+
+void MainMenuAutonomous::StartMusic() {
+    if (MenuMusic == nullptr) {
+        return;
+    }
+    MenuMusic->SetIgnoreListenerVolume(true);
+    if (TopCanvas* root = InstanceOf<TopCanvas>()) {
+        root->SetMusicVolume(MenuMusic);
+        root->SetSFXVolume();
+    }
+    MenuMusic->Play();
+}
+
+engine::Routine MainMenuAutonomous::RaiseWhenHeard(engine::ProcessStatic<engine::Event<>>* event) {
+    co_await engine::WaitUntil{[] { return MainMenuControl::HasSubscribed(); }};
+    if (event->Get().HasHandlers()) {
+        event->Get().Raise();
+    }
+}
+
+void MainMenuAutonomous::Defer(engine::ProcessStatic<engine::Event<>>& event) {
+    StartCoroutine(RaiseWhenHeard(&event));
+}
+
+void MainMenuAutonomous::RefreshGameCoins() {
+    auto& prefs = engine::Preferences::Get();
+    if (prefs.GetInt(pk::pk_GameScore) < 0) {
+        prefs.SetInt(pk::pk_GameScore, 0);
+    }
+    coinsTxt = coinsStoreTxt = std::to_string(Coins(prefs));
+    Defer(RefreshCoinsEvent);
+}
+
+void MainMenuAutonomous::CheckIfAllLevelsPurchased() {
+    // The all-levels offer is the only one shown on the main panel; the store's rows follow the save alone.
+    const bool forSale = engine::Preferences::Get().GetInt(pk::pk_UnlockLevels) != pk::FlagSet;
+    unlockAllLevelsOfferSetActive = forSale && !TutorialRound.Get();
+    _UnlockLevelsOfferStoreInteractable = forSale;
+    GameData::Current().catalogue.CheckIfAllLevelsUnlocked();
+    CheckModeLocks();
+    Defer(CheckIfAllLevelsPurchasedEvent);
+}
+
+void MainMenuAutonomous::CheckModeLocks() {
+    const auto& prefs = engine::Preferences::Get();
+    const PrefabManagerSO& catalogue = GameData::Current().catalogue;
+    RushModeLockActive =
+        !IsFlagSet(prefs, pk::pk_modeRushUnlocked) && Progress(GameMode::C) < catalogue.getTotalLevelCount();
+    FloatModeLockActive =
+        !IsFlagSet(prefs, pk::pk_modeFloatUnlocked) && Progress(GameMode::R) < catalogue.getTotalLevelCount();
+    InfiniteModeLockActive = !IsFlagSet(prefs, pk::pk_modeInfiniteUnlocked) &&
+                             Progress(GameMode::F) < catalogue.getTotalLevelCountInfinite();
+    BonusModeLockActive = prefs.GetInt(pk::pk_bonusLevelPlayed) > 0;
+    Defer(CheckModeLocksEvent);
+}
+
+void MainMenuAutonomous::CheckGunOffers() { Defer(CheckGunOffersEvent); }
+void MainMenuAutonomous::CheckInMenuOffers() { Defer(CheckInMenuOffersEvent); }
+void MainMenuAutonomous::CheckWeaponsSystem() { Defer(CheckWeaponsSystemEvent); }
+
+void MainMenuAutonomous::OnAndroidTextSharingClick() {
+    if (!engine::Services::Intents().IsOnline()) {
+        engine::Log::Info("Nothing shared: the device is offline");
+        return;
+    }
+    const std::string address = SharedGameAddress(gameURL, referrer);
+    if (IsMenuLinkOpenable(gameURL)) {
+        engine::Log::Info("Sharing \"" + shareSubject + "\": " + address);
+        engine::Services::Intents().Open(address);
+    }
+}
+
+void MainMenuAutonomous::PrivacyPolicy() { OpenIfSet(privacyURL); }
+void MainMenuAutonomous::KestrelmoorPlayStore() { OpenIfSet(developerURL); }
+void MainMenuAutonomous::OpenLinkedIn() { OpenIfSet(linkedInURL); }
+void MainMenuAutonomous::OpenYoutube() { OpenIfSet(youtubeURL); }
+void MainMenuAutonomous::OpenFacebook() { OpenIfSet(facebookURL); }
+
+}  // namespace game

@@ -1,0 +1,99 @@
+#include "game/menu/MainMenuBuilder.h"
+
+#include "engine/audio/AudioSource.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/ui/Image.h"
+#include "game/art/SoundLibrary.h"
+#include "game/catalogue/GameData.h"
+#include "game/catalogue/GameTexts.h"
+#include "game/core/UiKit.h"
+#include "game/menu/ExitPanel.h"
+#include "game/menu/GunSelectionPanel.h"
+#include "game/menu/LevelSelectionPanel.h"
+#include "game/menu/MainMenuAutonomous.h"
+#include "game/menu/MainMenuControl.h"
+#include "game/menu/MainMenuControlCaller.h"
+#include "game/menu/MainPanel.h"
+#include "game/menu/MatchesPanel.h"
+#include "game/menu/MenuPanelKit.h"
+#include "game/menu/ModeBuyPanel.h"
+#include "game/menu/ModeSelectionPanel.h"
+#include "game/menu/StorePanel.h"
+#include "game/menu/TopIconBar.h"
+
+namespace game {
+
+namespace {
+
+using Caller = MainMenuControlCaller;
+
+engine::Template Notice(const char* name, TextId title, TextId message, const char* icon, menupanel::Action close) {
+    return engine::Template(name, [title, message, icon, close](engine::GameObject& root) {
+        menupanel::BuildNoticePanel(root, Caption(title), Caption(message), icon, close);
+    });
+}
+
+void RegisterOverlays(engine::TemplateLibrary& library) {
+    library.Register(engine::Template("ExitPanel", BuildExitPanel));
+    library.Register(
+        Notice("SettingsPanel", TextId::MenuSettings, TextId::MenuSettingsMessage, "settings", &Caller::BackSettings));
+    library.Register(
+        Notice("RateUsPanelPrefab", TextId::MenuRate, TextId::MenuRateMessage, "heart", &Caller::BackRate));
+    library.Register(Notice("GooglePlaySignInPanel", TextId::MenuSignIn, TextId::MenuSignInMessage, "star",
+                            &Caller::BackGooglePlay));
+}
+
+engine::AudioSource* AddSound(engine::GameObject& parent, const char* name) {
+    auto* source = engine::GameObject::Create(name, &parent)->AddComponent<engine::AudioSource>();
+    source->playOnAwake = false;
+    return source;
+}
+
+}  // namespace
+
+void BuildMainMenu(engine::GameObject& canvas) {
+    engine::TemplateLibrary& library = engine::Runtime::Current()->Templates();
+    RegisterOverlays(library);
+    GameData::Current().catalogue.ResolveTemplates(library);
+
+    // A light veil over the stand behind keeps the titles and buttons readable whatever the sky does.
+    ui::AddImage(*ui::AddStretched(canvas, "Veil"), {0.0f, 0.01f, 0.03f, 0.35f})->SetRaycastTarget(false);
+
+    // Both wake only once every panel is wired: their first frames and notifications reach a finished menu.
+    engine::GameObject* brain = engine::GameObject::Create("MainMenuControl", &canvas);
+    brain->SetActive(false);
+    auto* keeper = brain->AddComponent<MainMenuAutonomous>();
+    auto* control = brain->AddComponent<MainMenuControl>();
+    keeper->MenuMusic = AddSound(*brain, "MenuMusic");
+    keeper->MenuMusic->SetClip(SoundLibrary::Get(SoundId::MusicLoop));
+    keeper->MenuMusic->SetLoop(true);
+    control->MenuMusic = keeper->MenuMusic;
+    control->Audio_BtnFwd = AddSound(*brain, "Audio_BtnFwd");
+    control->Audio_BtnBwd = AddSound(*brain, "Audio_BtnBwd");
+
+    control->MainMenu = BuildMainPanel(canvas, *keeper);
+    control->GunSelection = BuildGunSelectionPanel(canvas, *control);
+    control->ModeSelection = BuildModeSelectionPanel(canvas, *control);
+    control->LevelSelection = BuildLevelSelectionPanel(canvas, *control);
+    control->MultiPlayerMatches = BuildMatchesPanel(canvas);
+    engine::GameObject* modeBuying = BuildModeBuyPanel(canvas, *control);
+    control->StorePanel = BuildStorePanel(canvas, *control);
+    control->FreeSpinPanel =
+        Notice("FreeSpinPanel", TextId::MenuWheel, TextId::MenuWheelMessage, "retry", &Caller::BackSpinButton);
+    BuildTopIconBar(canvas, *control);
+    // Over the top bar, like the overlays placed later.
+    control->DailyRewardsPanel = ui::AddNode(canvas, "DailyRewardsPanel");
+    menupanel::BuildNoticePanel(*control->DailyRewardsPanel, Caption(TextId::MenuDailyRewards),
+                                Caption(TextId::MenuDailyRewardsMessage), "gift", &Caller::BackDailyRewards);
+    control->overlayParent = &canvas;
+    // Nothing shows until the start-up handler opens the panel the player should see.
+    for (engine::GameObject* panel :
+         {control->MainMenu, control->GunSelection, control->ModeSelection, control->LevelSelection,
+          control->MultiPlayerMatches, control->StorePanel, control->DailyRewardsPanel, modeBuying}) {
+        panel->SetActive(false);
+    }
+    brain->SetActive(true);
+}
+
+}  // namespace game

@@ -1,0 +1,174 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Event.h"
+#include "engine/core/ProcessStatics.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
+#include "engine/core/Template.h"
+#include "game/core/GameMode.h"
+#include "game/core/MainMenuStatics.h"
+#include "game/core/PanelTypes.h"
+
+namespace engine {
+class AudioSource;
+class CanvasGroup;
+class GameObject;
+}  // namespace engine
+
+namespace game {
+
+class CoinDisplay;
+class GunSelectionView;
+class LevelSelectionRow;
+class ModeBuyView;
+class ModeSelectionView;
+class StoreOffersList;
+
+// One store tab: its button's highlight and the page it shows.
+struct StoreTabGroups {
+    StoreTabs tabType = StoreTabs::tabBtnCoins;
+    engine::GameObject* tabPanel = nullptr;
+    engine::GameObject* tabHighlight = nullptr;
+};
+
+// The main menu's controller: it owns the panels and decides which one is
+// shown. The four main panels (main, guns, modes, levels) take turns on
+// screen; an overlay hides them and remembers the last one in a one-slot
+// history, which is reopened when the overlay closes.
+class MainMenuControl : public engine::Component, public MainMenuControlStatics {
+public:
+    static inline engine::ProcessStatic<engine::Ref<MainMenuControl>> Instance{};
+    static inline engine::ProcessStatic<bool> isSubscribingEvents{false};
+    // A notification of the state keeper is raised only once the controller listens to it.
+    static bool HasSubscribed();
+
+    // Set by the scene.
+    engine::GameObject* MainMenu = nullptr;
+    engine::GameObject* GunSelection = nullptr;
+    engine::GameObject* ModeSelection = nullptr;
+    engine::GameObject* LevelSelection = nullptr;
+    engine::GameObject* StorePanel = nullptr;
+    engine::GameObject* MultiPlayerMatches = nullptr;
+    engine::GameObject* DailyRewardsPanel = nullptr;
+    // Overlays are placed over the menu under this object.
+    engine::GameObject* overlayParent = nullptr;
+    engine::Template FreeSpinPanel;
+    // The top icon bar; its first child belongs to the main and gun panels only.
+    engine::GameObject* TopIconBar = nullptr;
+    CoinDisplay* coins = nullptr;
+    CoinDisplay* coinsStore = nullptr;
+    std::vector<StoreTabGroups> storeTabGroups;
+    StoreOffersList* storeOffers = nullptr;
+    GunSelectionView* gunView = nullptr;
+    ModeSelectionView* modeView = nullptr;
+    ModeBuyView* modeBuyView = nullptr;
+    LevelSelectionRow* levelRow = nullptr;
+    engine::AudioSource* MenuMusic = nullptr;
+    engine::AudioSource* Audio_BtnFwd = nullptr;
+    engine::AudioSource* Audio_BtnBwd = nullptr;
+
+    MainMenuPanels lastActivePanel = MainMenuPanels::mainMenu;
+    bool initSetupDone = false;
+    // The locked mode whose buying panel is open, -1 for none; the panel reopens when the player comes back to
+    // the modes from an overlay (say, after looking at the store).
+    int modeLockClickFromMode = -1;
+    engine::Ref<engine::GameObject> ExitPanelInstance;
+    engine::Ref<engine::GameObject> settingPanelInstance;
+    engine::Ref<engine::GameObject> GooglePlaySignInPanelInstance;
+    engine::Ref<engine::GameObject> RateUsPanelInstance;
+    engine::Ref<engine::GameObject> FreeSpinPanelInstance;
+
+    // History and the main panels.
+    void TurnOffAllPanelsSaveHistory();
+    void OpenLastPanelFromHistory();
+    void onMainPlayBtn();
+    void BackGunSelectPanel();
+    void Main_To_Modes();
+    void GunSelectionNext();
+    void CloseModeSelection();
+    void BackLevelSelection();
+    // A mode of the mode panel: classic, rush, floating and infinite go to their levels, the bonus level starts,
+    // the match opens its panel.
+    void SelectMode(GameMode mode);
+    void OnClickLevel(int level);
+    void CloseMultiPlayerMatches();
+    // A locked mode's button: opens its buying panel.
+    void ModeLockClick(GameMode mode);
+    void CloseModeBuying();
+    // Buys the mode of the open buying panel; false when there is none, it is open already or the coins are short.
+    bool BuyMode();
+    void PlayMultiPlayerMatch();
+
+    // Store.
+    void OpenStore(int tabIndex);
+    void OpenStore(StoreTabs tab);
+    void SetStoreTabs(StoreTabs tab);
+    void BackStore();
+
+    // Overlays.
+    void ExitButton();
+    void CancelExit();
+    void GameExit();
+    void Setting();
+    void BackSettings();
+    void RateButton();
+    void BackRate();
+    void OnClickGooglePlay();
+    void BackGooglePlay();
+    void SpinButton();
+    void BackSpinButton();
+    void EventDailyRewardsPanelAuto(bool automatic);
+    void BackDailyRewards();
+    // What the back key does: closes the exit panel or an overlay, or on the main panel opens the exit panel.
+    void BackKey();
+
+    // Coins and the top bar.
+    void RefreshCoinsEvent();
+    void RefreshStoreCoins();
+    // Hides the whole top bar: the store shows the coins itself and is left only by its BACK.
+    void TopIconBarRebind();
+
+    // Leaves for the selected level after `delay` seconds; false when a load is already under way.
+    bool LoadLevel(float delay);
+    void StartMultiPlayerMatch(int matchIndex);
+    void EndMultiPlayerMatch();
+
+protected:
+    void Awake() override;
+    void OnEnable() override;
+    void Start() override;
+    void Update() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+
+private:
+    void Subscribe();
+    void Unsubscribe();
+    // Handlers of the state keeper's notifications.
+    void MMStartEvent();
+    void CheckIfAllLevelsPurchased();
+    void CheckModeLocks();
+    void CheckGunOffers();
+    void CheckInMenuOffers();
+    void CheckWeaponsSystem();
+    void SetStates();
+
+    void ShowTopBarFirstElement(bool show);
+    void ShowLevelSelection();
+    // Places an overlay over the menu after hiding and remembering the main panel.
+    engine::GameObject* PlaceOverlay(const engine::Template& overlay);
+    void CloseOverlay(engine::Ref<engine::GameObject>& instance);
+    void PlayLevel(GameMode mode, int level, float delay);
+    // The bonus level of the day, 1-based, from the stored day of the bonus cycle.
+    static int TodaysBonusLevel(int count);
+    engine::Routine LoadLevelRoutine(float delay);
+    void Click(bool forward);
+
+    bool subscribed_ = false;
+    bool loadingLevel_ = false;
+};
+
+}  // namespace game

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "engine/core/Component.h"
+
+namespace game {
+
+// Sits on the menu's panels: their buttons call these, and each forwards to
+// the live controller or state keeper, so a panel needs no reference to
+// either and a press after they are gone does nothing.
+class MainMenuControlCaller : public engine::Component {
+public:
+    void onMainPlayBtn();
+    void OnPlay();
+    void GunNext();
+    void OnClickBackGunSelectionPanel();
+    void CloseModeSelection();
+    void BackLevelSelection();
+    void SelectMode(int mode);
+    void OnClickLevel(int level);
+    void CloseMultiPlayerMatches();
+    void CloseModeBuying();
+    void BuyMode();
+    void PlayMultiPlayerMatch();
+
+    void OpenStore(int tabIndex);
+    void SetStoreTab(int tabIndex);
+    void BackStore();
+
+    void ExitButton();
+    void CancelExit();
+    void GameExit();
+    void Setting();
+    void BackSettings();
+    void RateButton();
+    void BackRate();
+    void OnClickGooglePlay();
+    void BackGooglePlay();
+    void SpinButton();
+    void BackSpinButton();
+    void DailyRewardsButton();
+    void BackDailyRewards();
+
+    void OnAndroidTextSharingClick();
+    void PrivacyPolicy();
+    void KestrelmoorPlayStore();
+    void OpenLinkedIn();
+    void OpenYoutube();
+    void OpenFacebook();
+};
+
+}  // namespace game

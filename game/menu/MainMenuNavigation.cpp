@@ -1,0 +1,221 @@
+#include <string>
+
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Application.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+#include "game/art/SoundLibrary.h"
+#include "game/catalogue/GameData.h"
+#include "game/core/InstanceOf.h"
+#include "game/core/TopCanvas.h"
+#include "game/menu/GunSelectionView.h"
+#include "game/menu/LevelSelectionRow.h"
+#include "game/menu/MainMenuAutonomous.h"
+#include "game/menu/MainMenuControl.h"
+#include "game/menu/ModeBuyPanel.h"
+#include "game/menu/ModeSelectionView.h"
+
+namespace game {
+
+namespace {
+
+void SetActive(engine::GameObject* object, bool active) {
+    if (object != nullptr) {
+        object->SetActive(active);
+    }
+}
+
+}  // namespace
+
+void MainMenuControl::Click(bool forward) {
+    if (engine::AudioSource* source = forward ? Audio_BtnFwd : Audio_BtnBwd) {
+        source->PlayOneShot(SoundLibrary::Get(forward ? SoundId::ButtonForward : SoundId::ButtonBack));
+    }
+}
+
+void MainMenuControl::onMainPlayBtn() {
+    Click(true);
+    SetActive(MainMenu, false);
+    SetActive(GunSelection, true);
+    if (gunView != nullptr) {
+        gunView->Refresh();
+    }
+    engine::Log::Info("Play button clicked");
+}
+
+void MainMenuControl::BackGunSelectPanel() {
+    Click(false);
+    SetActive(MainMenu, true);
+    SetActive(GunSelection, false);
+    ShowTopBarFirstElement(true);
+}
+
+void MainMenuControl::Main_To_Modes() {
+    Click(true);
+    SetActive(GunSelection, false);
+    SetActive(ModeSelection, true);
+    CheckModeLocks();
+    ShowTopBarFirstElement(false);
+}
+
+void MainMenuControl::GunSelectionNext() { Main_To_Modes(); }
+
+void MainMenuControl::CloseModeSelection() {
+    Click(false);
+    CloseModeBuying();
+    SetActive(GunSelection, true);
+    SetActive(ModeSelection, false);
+    SetActive(MultiPlayerMatches, false);
+    ShowTopBarFirstElement(true);
+}
+
+void MainMenuControl::BackLevelSelection() {
+    Click(false);
+    SetActive(ModeSelection, true);
+    CheckModeLocks();
+    SetActive(LevelSelection, false);
+}
+
+void MainMenuControl::ShowLevelSelection() {
+    SetActive(ModeSelection, false);
+    SetActive(LevelSelection, true);
+    ShowTopBarFirstElement(false);
+    if (levelRow != nullptr) {
+        levelRow->Refresh(TopCanvas::gameMode);
+    }
+}
+
+void MainMenuControl::SelectMode(GameMode mode) {
+    if (modeView != nullptr && !modeView->IsOpen(mode)) {
+        ModeLockClick(mode);
+        return;
+    }
+    switch (mode) {
+        case GameMode::B: {
+            const int count = static_cast<int>(GameData::Current().catalogue.bonusDictionaries.size());
+            if (count > 0) {
+                PlayLevel(GameMode::B, TodaysBonusLevel(count), 0.0f);
+            }
+            break;
+        }
+        case GameMode::M:
+            Click(true);
+            SetActive(MultiPlayerMatches, true);
+            break;
+        default:
+            Click(true);
+            TopCanvas::gameMode = mode;
+            ShowLevelSelection();
+            break;
+    }
+}
+
+void MainMenuControl::CloseMultiPlayerMatches() {
+    Click(false);
+    SetActive(MultiPlayerMatches, false);
+}
+
+void MainMenuControl::OpenStore(int tabIndex) {
+    if (tabIndex < 0 || tabIndex > static_cast<int>(StoreTabs::tabMoreGames)) {
+        engine::Log::Warning("No store tab " + std::to_string(tabIndex) + "; the store opens on its first tab");
+        tabIndex = 0;
+    }
+    OpenStore(static_cast<StoreTabs>(tabIndex));
+}
+
+void MainMenuControl::OpenStore(StoreTabs tab) {
+    Click(true);
+    if (MainMenuAutonomous* keeper = InstanceOf<MainMenuAutonomous>()) {
+        keeper->currentStoreTab = tab;
+    }
+    // The guided first run keeps the player on its own road: the store would take them off it.
+    if (!MainMenuAutonomous::TutorialRound) {
+        SetActive(StorePanel, true);
+    }
+    TurnOffAllPanelsSaveHistory();
+    if (modeBuyView != nullptr) {
+        modeBuyView->Owner().SetActive(false);
+    }
+    SetStoreTabs(tab);
+    RefreshStoreCoins();
+    TopIconBarRebind();
+}
+
+void MainMenuControl::SetStoreTabs(StoreTabs tab) {
+    for (const StoreTabGroups& group : storeTabGroups) {
+        SetActive(group.tabPanel, group.tabType == tab);
+        SetActive(group.tabHighlight, group.tabType == tab);
+    }
+}
+
+void MainMenuControl::BackStore() {
+    Click(false);
+    OpenLastPanelFromHistory();
+    SetActive(StorePanel, false);
+    SetActive(TopIconBar, true);
+}
+
+engine::GameObject* MainMenuControl::PlaceOverlay(const engine::Template& overlay) {
+    TurnOffAllPanelsSaveHistory();
+    // The buying panel comes back with the modes when the overlay closes.
+    if (modeBuyView != nullptr) {
+        modeBuyView->Owner().SetActive(false);
+    }
+    if (!overlay || overlayParent == nullptr) {
+        // Nothing to show: put the panel back rather than leave an empty screen.
+        engine::Log::Warning("An overlay panel is missing; the menu stays where it was");
+        OpenLastPanelFromHistory();
+        return nullptr;
+    }
+    Click(true);
+    engine::GameObject* placed = engine::Instantiate(overlay, overlayParent);
+    placed->SetAsLastSibling();
+    return placed;
+}
+
+void MainMenuControl::CloseOverlay(engine::Ref<engine::GameObject>& instance) {
+    Click(false);
+    OpenLastPanelFromHistory();
+    if (instance) {
+        engine::Destroy(instance.Get());
+    }
+    instance = engine::Ref<engine::GameObject>();
+}
+
+void MainMenuControl::ExitButton() { ExitPanelInstance = PlaceOverlay(GameData::Current().catalogue.ExitPanel); }
+void MainMenuControl::CancelExit() { CloseOverlay(ExitPanelInstance); }
+
+void MainMenuControl::GameExit() {
+    engine::Log::Info("Leaving the game from the menu");
+    engine::Application::Quit(0);
+}
+
+void MainMenuControl::Setting() { settingPanelInstance = PlaceOverlay(GameData::Current().catalogue.SettingsPanel); }
+void MainMenuControl::BackSettings() { CloseOverlay(settingPanelInstance); }
+void MainMenuControl::RateButton() {
+    RateUsPanelInstance = PlaceOverlay(GameData::Current().catalogue.RateUsPanelPrefab);
+}
+void MainMenuControl::BackRate() { CloseOverlay(RateUsPanelInstance); }
+
+void MainMenuControl::OnClickGooglePlay() {
+    GooglePlaySignInPanelInstance = PlaceOverlay(GameData::Current().catalogue.GooglePlaySignInPanel);
+}
+
+void MainMenuControl::BackGooglePlay() { CloseOverlay(GooglePlaySignInPanelInstance); }
+void MainMenuControl::SpinButton() { FreeSpinPanelInstance = PlaceOverlay(FreeSpinPanel); }
+void MainMenuControl::BackSpinButton() { CloseOverlay(FreeSpinPanelInstance); }
+
+void MainMenuControl::EventDailyRewardsPanelAuto(bool /*automatic*/) {
+    Click(true);
+    TurnOffAllPanelsSaveHistory();
+    SetActive(DailyRewardsPanel, true);
+}
+
+void MainMenuControl::BackDailyRewards() {
+    Click(false);
+    SetActive(DailyRewardsPanel, false);
+    OpenLastPanelFromHistory();
+}
+
+}  // namespace game

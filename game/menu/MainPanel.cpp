@@ -1,0 +1,81 @@
+#include "game/menu/MainPanel.h"
+
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "game/catalogue/GameTexts.h"
+#include "game/core/PanelTypes.h"
+#include "game/core/UiKit.h"
+#include "game/menu/MainMenuAutonomous.h"
+#include "game/menu/MainMenuControlCaller.h"
+#include "game/menu/MenuLinks.h"
+#include "game/menu/MenuPanelKit.h"
+#include "game/panels/level/StackLayout.h"
+
+namespace game {
+
+namespace {
+
+constexpr engine::Vector2 kExtraButton{360.0f, 104.0f};
+constexpr engine::Vector2 kLinkButton{280.0f, 84.0f};
+
+void AddLink(engine::GameObject& links, MainMenuControlCaller* caller, menupanel::Action action, std::string name,
+             TextId label, const std::string& address) {
+    // A link this build has no address for gets no button: pressing it could do nothing.
+    if (!IsMenuLinkOpenable(address)) {
+        return;
+    }
+    menupanel::AddBusButton(links, caller, action, std::move(name), {}, kLinkButton, panel::Tone::Quiet,
+                            Caption(label));
+}
+
+}  // namespace
+
+engine::GameObject* BuildMainPanel(engine::GameObject& canvas, const MainMenuAutonomous& keeper) {
+    engine::GameObject* root = ui::AddNode(canvas, "MainMenuPanel");
+    MainMenuControlCaller* caller = menupanel::SetUpRoot(*root);
+    engine::GameObject* card = ui::AddPlaced(*root, "Card", {0.5f, 0.5f}, {0.0f, 0.0f}, {1920.0f, 1080.0f});
+    panel::AddTitle(*card, Caption(TextId::MenuTitle), {0.0f, 250.0f}, 1400.0f, 150.0f);
+    panel::AddLabel(*card, "Tagline", Caption(TextId::MenuTagline), {0.0f, 140.0f}, {1400.0f, 60.0f}, 40.0f,
+                    panel::kText, false);
+    menupanel::AddBusButton(*card, caller, &MainMenuControlCaller::onMainPlayBtn, "BtnPlay", {0.0f, -10.0f},
+                            {560.0f, 170.0f}, panel::Tone::Go, Caption(TextId::MenuPlay), "crosshair");
+
+    engine::GameObject* extras = ui::AddPlaced(*card, "Extras", {0.5f, 0.5f}, {0.0f, -215.0f}, {1700.0f, 110.0f});
+    auto* row = extras->AddComponent<StackLayout>();
+    row->vertical = false;
+    row->spacing = 30.0f;
+    menupanel::AddBusButton(*extras, caller, &MainMenuControlCaller::DailyRewardsButton, "BtnDailyRewards", {},
+                            kExtraButton, panel::Tone::Neutral, Caption(TextId::MenuDailyRewards), "gift");
+    menupanel::AddBusButton(*extras, caller, &MainMenuControlCaller::SpinButton, "BtnFreeSpin", {}, kExtraButton,
+                            panel::Tone::Neutral, Caption(TextId::MenuWheel), "retry");
+    menupanel::AddValueButton(*extras, caller, &MainMenuControlCaller::OpenStore,
+                              static_cast<int>(StoreTabs::tabBtnOffers), "BtnStoreMain", {}, kExtraButton,
+                              panel::Tone::Video, Caption(TextId::MenuStore), "coin");
+    menupanel::AddBusButton(*extras, caller, &MainMenuControlCaller::RateButton, "BtnRate", {}, kExtraButton,
+                            panel::Tone::Neutral, Caption(TextId::MenuRate), "heart");
+
+    engine::GameObject* links = ui::AddPlaced(*card, "Links", {0.5f, 0.5f}, {-300.0f, -420.0f}, {1000.0f, 90.0f});
+    auto* linkRow = links->AddComponent<StackLayout>();
+    linkRow->vertical = false;
+    linkRow->spacing = 24.0f;
+    if (IsMenuLinkOpenable(keeper.gameURL)) {
+        menupanel::AddBusButton(*links, caller, &MainMenuControlCaller::OnAndroidTextSharingClick, "BtnShare", {},
+                                kLinkButton, panel::Tone::Quiet, Caption(TextId::MenuShare));
+    }
+    AddLink(*links, caller, &MainMenuControlCaller::PrivacyPolicy, "BtnPrivacy", TextId::MenuPrivacy,
+            keeper.privacyURL);
+    AddLink(*links, caller, &MainMenuControlCaller::KestrelmoorPlayStore, "BtnMoreGames", TextId::MenuMoreGames,
+            keeper.developerURL);
+    AddLink(*links, caller, &MainMenuControlCaller::OpenLinkedIn, "BtnLinkedIn", TextId::MenuLinkedIn,
+            keeper.linkedInURL);
+    AddLink(*links, caller, &MainMenuControlCaller::OpenYoutube, "BtnYoutube", TextId::MenuYoutube, keeper.youtubeURL);
+    AddLink(*links, caller, &MainMenuControlCaller::OpenFacebook, "BtnFacebook", TextId::MenuFacebook,
+            keeper.facebookURL);
+    menupanel::AddBusButton(*card, caller, &MainMenuControlCaller::ExitButton, "BtnQuit", {760.0f, -420.0f},
+                            {260.0f, 90.0f}, panel::Tone::Back, Caption(TextId::MenuQuit));
+    return root;
+}
+
+}  // namespace game

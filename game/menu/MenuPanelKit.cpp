@@ -1,0 +1,65 @@
+#include "game/menu/MenuPanelKit.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/catalogue/GameTexts.h"
+#include "game/menu/MainMenuControlCaller.h"
+#include "game/panels/level/PanelPopIn.h"
+
+namespace game::menupanel {
+
+MainMenuControlCaller* SetUpRoot(engine::GameObject& root) {
+    engine::RectTransform::Of(root).Stretch();
+    auto* popIn = root.AddComponent<PanelPopIn>();
+    popIn->group = root.AddComponent<engine::CanvasGroup>();
+    return root.AddComponent<MainMenuControlCaller>();
+}
+
+engine::Button* AddBusButton(engine::GameObject& parent, MainMenuControlCaller* caller, Action action, std::string name,
+                             engine::Vector2 position, engine::Vector2 size, panel::Tone tone, std::string label,
+                             std::string_view icon) {
+    engine::Button* button = panel::AddButton(parent, std::move(name), position, size, tone, std::move(label), icon);
+    button->onClick.Add(caller, action);
+    return button;
+}
+
+engine::Button* AddValueButton(engine::GameObject& parent, MainMenuControlCaller* caller, BusButton::Action action,
+                               int value, std::string name, engine::Vector2 position, engine::Vector2 size,
+                               panel::Tone tone, std::string label, std::string_view icon) {
+    engine::Button* button = panel::AddButton(parent, std::move(name), position, size, tone, std::move(label), icon);
+    auto* bus = button->Owner().AddComponent<BusButton>();
+    bus->caller = caller;
+    bus->action = action;
+    bus->value = value;
+    return button;
+}
+
+engine::GameObject* AddPanelCard(engine::GameObject& root, MainMenuControlCaller* caller, std::string title,
+                                 Action back, engine::Text** titleText) {
+    engine::GameObject* card = panel::AddMainCard(root, {1600.0f, 820.0f}, {0.0f, -60.0f});
+    engine::Text* face = panel::AddTitle(*card, std::move(title), {0.0f, 320.0f}, 1200.0f, 80.0f);
+    if (titleText != nullptr) {
+        *titleText = face;
+    }
+    AddBusButton(*card, caller, back, "BtnBack", {-kCardForwardPosition.x, kCardForwardPosition.y}, kCardButtonSize,
+                 panel::Tone::Back, Caption(TextId::MenuBack));
+    return card;
+}
+
+void BuildNoticePanel(engine::GameObject& root, std::string title, std::string message, std::string_view icon,
+                      Action close) {
+    MainMenuControlCaller* caller = SetUpRoot(root);
+    panel::AddBackdrop(root, 0.7f);
+    engine::GameObject* card = panel::AddMainCard(root, {900.0f, 600.0f});
+    panel::AddIcon(*card, "Icon", icon, {0.0f, 185.0f}, 96.0f, panel::kTitle);
+    panel::AddTitle(*card, std::move(title), {0.0f, 80.0f}, 800.0f, 72.0f);
+    panel::AddLabel(*card, "Message", std::move(message), {0.0f, -40.0f}, {760.0f, 150.0f}, 38.0f, panel::kText, false)
+        ->SetWrap(true);
+    AddBusButton(*card, caller, close, "BtnBack", {0.0f, -210.0f}, {380.0f, 104.0f}, panel::Tone::Back,
+                 Caption(TextId::MenuBack));
+}
+
+}  // namespace game::menupanel
