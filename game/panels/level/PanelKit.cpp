@@ -181,6 +181,8 @@ engine::Button* AddButton(engine::GameObject& parent, std::string name, Vector2 
             ui::AddPlaced(*top, "Icon", {0.0f, 0.5f}, {height * 0.35f + iconSize * 0.5f, 0.0f}, {iconSize, iconSize});
         ui::AddImage(*mark, Color::White(), icon)->SetRaycastTarget(false);
         engine::RectTransform::Of(*text).SetOffsetMin({height * 0.35f + iconSize, 0.0f});
+        // As much room on the right as the icon has on its left, or a long label runs into the edge.
+        engine::RectTransform::Of(*text).SetOffsetMax({-height * 0.35f, 0.0f});
     }
     auto* caption =
         ui::AddText(*text, std::move(label), height * 0.44f, Color::White(), engine::TextAnchor::MiddleCenter, true);
