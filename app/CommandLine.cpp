@@ -109,11 +109,13 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
             if (text == nullptr || !ParsePositive(*text, options.autoplayCount)) {
                 return fail("--count needs a number of runs from 1");
             }
+        } else if (!options.prefsCommand.empty()) {
+            // Once "prefs" has begun, a word that is no option of the game is one of
+            // its own, such as the value of `prefs set GameScore int -5`.
+            options.prefsCommand.push_back(argument);
         } else if (argument.starts_with("-")) {
             return fail("unknown option " + argument);
-        } else if (options.prefsCommand.empty() && argument == "prefs") {
-            options.prefsCommand.push_back(argument);
-        } else if (!options.prefsCommand.empty()) {
+        } else if (argument == "prefs") {
             options.prefsCommand.push_back(argument);
         } else {
             return fail("unexpected argument " + argument);
