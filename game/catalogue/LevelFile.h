@@ -16,7 +16,7 @@ class JsonValue;
 
 namespace game {
 
-class PrefabManagerSO;
+struct PrefabManagerSO;
 
 // A box the player must shoot around: it stops bullets but is no target.
 struct HurdlePlan {
