@@ -2,11 +2,17 @@
 # install what is missing, configure and build first.
 BUILD_DIR ?= build
 JOBS ?= $(shell nproc)
+# The deeper checks build in folders of their own, so they never slow `make test`.
+SANITIZE_DIR ?= build-sanitize
+SANITIZE_CXX ?= g++
 
-.PHONY: deps configure build run test bench clean
+.PHONY: deps deps-checks configure build run test bench test-sanitize clean
 
 deps:
 	./scripts/install-deps
+
+deps-checks:
+	./scripts/install-deps --checks
 
 configure:
 	cmake -S . -B $(BUILD_DIR) -G Ninja
@@ -23,5 +29,12 @@ test: deps build
 bench: deps build
 	./scripts/run-benchmarks $(BUILD_DIR)
 
+# The whole suite and the bot over every shipped level, under AddressSanitizer
+# and UndefinedBehaviorSanitizer.
+test-sanitize: deps-checks
+	cmake -S . -B $(SANITIZE_DIR) -G Ninja -DCMAKE_CXX_COMPILER=$(SANITIZE_CXX) -DSHARPSHOT_SANITIZE=ON
+	cmake --build $(SANITIZE_DIR) -j $(JOBS)
+	./scripts/test-sanitize $(SANITIZE_DIR) $(JOBS)
+
 clean:
-	rm -rf $(BUILD_DIR)
+	rm -rf $(BUILD_DIR) $(SANITIZE_DIR)
