@@ -5,8 +5,11 @@ JOBS ?= $(shell nproc)
 # The deeper checks build in folders of their own, so they never slow `make test`.
 SANITIZE_DIR ?= build-sanitize
 SANITIZE_CXX ?= g++
+FUZZ_DIR ?= build-fuzz
+FUZZ_CXX ?= clang++-14
+FUZZ_SECONDS ?= 60
 
-.PHONY: deps deps-checks configure build run test bench test-sanitize clean
+.PHONY: deps deps-checks configure build run test bench test-sanitize fuzz clean
 
 deps:
 	./scripts/install-deps
@@ -36,5 +39,11 @@ test-sanitize: deps-checks
 	cmake --build $(SANITIZE_DIR) -j $(JOBS)
 	./scripts/test-sanitize $(SANITIZE_DIR) $(JOBS)
 
+# Each fuzz target of fuzz/ for FUZZ_SECONDS seconds.
+fuzz: deps-checks
+	cmake -S . -B $(FUZZ_DIR) -G Ninja -DCMAKE_CXX_COMPILER=$(FUZZ_CXX) -DSHARPSHOT_FUZZ=ON
+	cmake --build $(FUZZ_DIR) -j $(JOBS) --target fuzzers
+	./scripts/run-fuzzers $(FUZZ_DIR) $(FUZZ_SECONDS)
+
 clean:
-	rm -rf $(BUILD_DIR) $(SANITIZE_DIR)
+	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(FUZZ_DIR)
