@@ -5,9 +5,11 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <system_error>
 
 #include "engine/core/Log.h"
 #include "engine/prefs/OpenPreferenceStore.h"
@@ -17,7 +19,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-fs::path ScratchFolder() {
+const fs::path& ScratchFolder() {
     static const fs::path folder = [] {
         fs::path path = fs::temp_directory_path() / ("sharpshot-save-fuzz-" + std::to_string(getpid()));
         fs::create_directories(path);
@@ -31,6 +33,12 @@ fs::path ScratchFolder() {
 // A damaged file is reported on every run; the lines would drown the fuzzer's own.
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     engine::Log::SetEcho(false);
+    // Made before the clean-up is registered, so the folder's name outlives it.
+    ScratchFolder();
+    std::atexit([] {
+        std::error_code ignored;
+        fs::remove_all(ScratchFolder(), ignored);
+    });
     return 0;
 }
 
