@@ -3,6 +3,7 @@
 BUILD_DIR ?= build
 JOBS ?= $(shell nproc)
 # The deeper checks build in folders of their own, so they never slow `make test`.
+# A folder keeps the compiler it was first made with (CXX counts only then).
 SANITIZE_DIR ?= build-sanitize
 SANITIZE_CXX ?= g++
 FUZZ_DIR ?= build-fuzz
@@ -35,13 +36,13 @@ bench: deps build
 # The whole suite and the bot over every shipped level, under AddressSanitizer
 # and UndefinedBehaviorSanitizer.
 test-sanitize: deps-checks
-	cmake -S . -B $(SANITIZE_DIR) -G Ninja -DCMAKE_CXX_COMPILER=$(SANITIZE_CXX) -DSHARPSHOT_SANITIZE=ON
+	CXX=$(SANITIZE_CXX) cmake -S . -B $(SANITIZE_DIR) -G Ninja -DSHARPSHOT_SANITIZE=ON
 	cmake --build $(SANITIZE_DIR) -j $(JOBS)
 	./scripts/test-sanitize $(SANITIZE_DIR) $(JOBS)
 
 # Each fuzz target of fuzz/ for FUZZ_SECONDS seconds.
 fuzz: deps-checks
-	cmake -S . -B $(FUZZ_DIR) -G Ninja -DCMAKE_CXX_COMPILER=$(FUZZ_CXX) -DSHARPSHOT_FUZZ=ON
+	CXX=$(FUZZ_CXX) cmake -S . -B $(FUZZ_DIR) -G Ninja -DSHARPSHOT_FUZZ=ON
 	cmake --build $(FUZZ_DIR) -j $(JOBS) --target fuzzers
 	./scripts/run-fuzzers $(FUZZ_DIR) $(FUZZ_SECONDS)
 
