@@ -2,11 +2,21 @@
 # install what is missing, configure and build first.
 BUILD_DIR ?= build
 JOBS ?= $(shell nproc)
+# The deeper checks build in folders of their own, so they never slow `make test`.
+# A folder keeps the compiler it was first made with (CXX counts only then).
+SANITIZE_DIR ?= build-sanitize
+SANITIZE_CXX ?= g++
+FUZZ_DIR ?= build-fuzz
+FUZZ_CXX ?= clang++-14
+FUZZ_SECONDS ?= 60
 
-.PHONY: deps configure build run test bench clean
+.PHONY: deps deps-checks configure build run test bench test-sanitize fuzz clean
 
 deps:
 	./scripts/install-deps
+
+deps-checks:
+	./scripts/install-deps --checks
 
 configure:
 	cmake -S . -B $(BUILD_DIR) -G Ninja
@@ -23,5 +33,18 @@ test: deps build
 bench: deps build
 	./scripts/run-benchmarks $(BUILD_DIR)
 
+# The whole suite and the bot over every shipped level, under AddressSanitizer
+# and UndefinedBehaviorSanitizer.
+test-sanitize: deps-checks
+	CXX=$(SANITIZE_CXX) cmake -S . -B $(SANITIZE_DIR) -G Ninja -DSHARPSHOT_SANITIZE=ON
+	cmake --build $(SANITIZE_DIR) -j $(JOBS)
+	./scripts/test-sanitize $(SANITIZE_DIR) $(JOBS)
+
+# Each fuzz target of fuzz/ for FUZZ_SECONDS seconds.
+fuzz: deps-checks
+	CXX=$(FUZZ_CXX) cmake -S . -B $(FUZZ_DIR) -G Ninja -DSHARPSHOT_FUZZ=ON
+	cmake --build $(FUZZ_DIR) -j $(JOBS) --target fuzzers
+	./scripts/run-fuzzers $(FUZZ_DIR) $(FUZZ_SECONDS)
+
 clean:
-	rm -rf $(BUILD_DIR)
+	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(FUZZ_DIR)

@@ -115,11 +115,13 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
                 return fail("--script needs a file");
             }
             options.script = *text;
+        } else if (!options.prefsCommand.empty()) {
+            // Once "prefs" has begun, a word that is no option of the game is one of
+            // its own, such as the value of `prefs set GameScore int -5`.
+            options.prefsCommand.push_back(argument);
         } else if (argument.starts_with("-")) {
             return fail("unknown option " + argument);
-        } else if (options.prefsCommand.empty() && argument == "prefs") {
-            options.prefsCommand.push_back(argument);
-        } else if (!options.prefsCommand.empty()) {
+        } else if (argument == "prefs") {
             options.prefsCommand.push_back(argument);
         } else {
             return fail("unexpected argument " + argument);

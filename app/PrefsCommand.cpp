@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <ostream>
+#include <string_view>
 
 #include "engine/prefs/PreferenceEntry.h"
 #include "engine/prefs/PreferenceStore.h"
@@ -16,6 +17,39 @@ constexpr int kUsageError = 2;
 int Usage(std::ostream& err) {
     err << "usage: sharpshot prefs list | get KEY | set KEY int|float|string VALUE | delete KEY [--prefs FILE]\n";
     return kUsageError;
+}
+
+// A list line is key, type and value split by tabs, so a tab or a line break
+// inside a key or value is written as an escape; the backslash too, so that
+// every line reads back to one exact text.
+std::string Escaped(std::string_view text) {
+    std::string escaped;
+    for (const char c : text) {
+        switch (c) {
+            case '\\':
+                escaped += "\\\\";
+                break;
+            case '\n':
+                escaped += "\\n";
+                break;
+            case '\t':
+                escaped += "\\t";
+                break;
+            case '\r':
+                escaped += "\\r";
+                break;
+            default:
+                if (static_cast<unsigned char>(c) < 0x20 || c == '\x7f') {
+                    static constexpr char kHex[] = "0123456789abcdef";
+                    escaped += "\\x";
+                    escaped += kHex[(static_cast<unsigned char>(c) >> 4) & 0xf];
+                    escaped += kHex[static_cast<unsigned char>(c) & 0xf];
+                } else {
+                    escaped += c;
+                }
+        }
+    }
+    return escaped;
 }
 
 int Set(const std::string& key, const std::string& type, const std::string& text, engine::PreferenceStore& store,
@@ -54,7 +88,8 @@ int RunPrefsCommand(const std::vector<std::string>& command, engine::PreferenceS
     const std::string verb = count > 1 ? command[1] : "";
     if (verb == "list" && count == 2) {
         for (const engine::PreferenceEntry& entry : store.Entries()) {
-            out << entry.key << '\t' << engine::PreferenceTypeName(entry.type) << '\t' << entry.value << '\n';
+            out << Escaped(entry.key) << '\t' << engine::PreferenceTypeName(entry.type) << '\t' << Escaped(entry.value)
+                << '\n';
         }
         return 0;
     }

@@ -10,7 +10,7 @@ if ! command -v "$formatter" >/dev/null; then
   echo "$formatter is missing: scripts/install-deps installs it"
   exit 1
 fi
-files=$(git ls-files '*.h' '*.cpp' 2>/dev/null || find engine game app tests bench -name '*.h' -o -name '*.cpp')
+files=$(git ls-files '*.h' '*.cpp' 2>/dev/null || find engine game app tests bench fuzz -name '*.h' -o -name '*.cpp')
 unformatted=$(echo "$files" | xargs "$formatter" --dry-run 2>&1 | grep -oE '^[^:]+:[0-9]+:[0-9]+: (warning|error)' | cut -d: -f1 | sort -u)
 if [ -n "$unformatted" ]; then
   echo "files not formatted as .clang-format says (run $formatter -i on them):"

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <type_traits>
 #include <utility>
 
 namespace engine {
@@ -29,7 +30,7 @@ template <class T>
 class ProcessStatic final : public ProcessStatics::Entry {
 public:
     template <class... Args>
-    explicit ProcessStatic(Args&&... initial) : initial_(std::forward<Args>(initial)...), value_(initial_) {}
+    explicit ProcessStatic(Args&&... initial) : initial_(Make(std::forward<Args>(initial)...)), value_(initial_) {}
 
     ProcessStatic& operator=(const T& value) {
         value_ = value;
@@ -44,6 +45,16 @@ public:
     void Reset() override { value_ = initial_; }
 
 private:
+    // An aggregate is built with braces: clang 14 does not yet take parentheses for one.
+    template <class... Args>
+    static T Make(Args&&... initial) {
+        if constexpr (std::is_constructible_v<T, Args...>) {
+            return T(std::forward<Args>(initial)...);
+        } else {
+            return T{std::forward<Args>(initial)...};
+        }
+    }
+
     const T initial_;
     T value_;
 };

@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -114,6 +115,13 @@ bool StartsLikeADatabase(const std::filesystem::path& file) {
     return in.gcount() == sizeof header && std::memcmp(header, kMagic, sizeof kMagic) == 0;
 }
 
+bool HasLog(const std::filesystem::path& file) {
+    std::filesystem::path log = file;
+    log += "-wal";
+    std::error_code error;
+    return std::filesystem::is_regular_file(log, error) && std::filesystem::file_size(log, error) > 0;
+}
+
 }  // namespace
 
 struct SqlitePreferenceStore::Impl {
@@ -146,12 +154,51 @@ struct SqlitePreferenceStore::Impl {
 
     // Runs `sql` to the end; the first row of a one-value pragma lands in `firstRow`.
     int Execute(const char* sql, std::string* firstRow = nullptr) {
+        return ForEachRow(sql, [firstRow](sqlite3_stmt* row) {
+            if (firstRow && firstRow->empty()) {
+                *firstRow = ColumnText(row, 0);
+            }
+        });
+    }
+
+    // Leaves `why` empty when the file holds nothing but our own table (or
+    // nothing at all: a new store); otherwise says why it is not ours. Reads
+    // only: a file of another program, or of a version with another layout,
+    // is never written to.
+    int CheckLayout(std::string& why) {
+        std::vector<std::string> tables;
+        int code = ForEachRow("SELECT name FROM sqlite_schema WHERE name NOT LIKE 'sqlite\\_%' ESCAPE '\\'",
+                              [&](sqlite3_stmt* row) { tables.emplace_back(ColumnText(row, 0)); });
+        if (code != SQLITE_OK || tables.empty()) {
+            return code;
+        }
+        if (tables != std::vector<std::string>{"prefs"}) {
+            std::sort(tables.begin(), tables.end());
+            why = "it holds tables of another program:";
+            for (const std::string& name : tables) {
+                why += " " + name;
+            }
+            return SQLITE_OK;
+        }
+        std::string columns;
+        code = ForEachRow("SELECT name, type, pk FROM pragma_table_info('prefs') ORDER BY cid", [&](sqlite3_stmt* row) {
+            columns += std::string(ColumnText(row, 0)) + " " + std::string(ColumnText(row, 1)) + " " +
+                       std::to_string(sqlite3_column_int(row, 2)) + ";";
+        });
+        if (code == SQLITE_OK && columns != "key TEXT 1;type TEXT 0;value ANY 0;") {
+            why = "its prefs table has another layout";
+        }
+        return code;
+    }
+
+    template <typename OnRow>
+    int ForEachRow(const char* sql, OnRow onRow) {
         sqlite3_stmt* statement = nullptr;
         int code = sqlite3_prepare_v2(db, sql, -1, &statement, nullptr);
         while (code == SQLITE_OK || code == SQLITE_ROW) {
             code = sqlite3_step(statement);
-            if (code == SQLITE_ROW && firstRow && firstRow->empty()) {
-                *firstRow = ColumnText(statement, 0);
+            if (code == SQLITE_ROW) {
+                onRow(statement);
             }
         }
         sqlite3_finalize(statement);
@@ -263,7 +310,14 @@ SqlitePreferenceStore::Opening SqlitePreferenceStore::Open(const std::filesystem
     auto impl = std::make_unique<Impl>();
     impl->file = file;
     Opening opening;
+    // A log left beside the file holds writes the file itself does not, and
+    // closing would fold them in: a file we turn down stays exactly as it
+    // was, its log beside it.
+    const bool keepLog = HasLog(file);
     auto fail = [&](int code, bool layoutStep, std::string reason = {}) {
+        if (keepLog && impl->db) {
+            sqlite3_db_config(impl->db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+        }
         opening.status = Classify(code, layoutStep);
         opening.reason = reason.empty() ? Describe(impl->db, code) : std::move(reason);
         return std::move(opening);
@@ -281,6 +335,22 @@ SqlitePreferenceStore::Opening SqlitePreferenceStore::Open(const std::filesystem
     sqlite3_extended_result_codes(impl->db, 1);
     sqlite3_busy_timeout(impl->db, kBusyTimeoutMs);
 
+    // A truncated file can look fine until a missing page is read; check the
+    // whole (small) file now rather than losing a write later.
+    std::string check;
+    if (int code = impl->Execute("PRAGMA quick_check", &check); code != SQLITE_OK) {
+        return fail(code, false);
+    }
+    if (check != "ok") {
+        return fail(SQLITE_CORRUPT, false, "integrity check failed: " + check);
+    }
+    std::string foreign;
+    if (int code = impl->CheckLayout(foreign); code != SQLITE_OK) {
+        return fail(code, false);
+    }
+    if (!foreign.empty()) {
+        return fail(SQLITE_CORRUPT, false, foreign);
+    }
     std::string mode;
     if (int code = impl->Execute("PRAGMA journal_mode=WAL", &mode); code != SQLITE_OK) {
         return fail(code, false);
@@ -292,15 +362,6 @@ SqlitePreferenceStore::Opening SqlitePreferenceStore::Open(const std::filesystem
     // of the game, which is what a save needs, at a fraction of the cost.
     if (int code = impl->Execute("PRAGMA synchronous=NORMAL"); code != SQLITE_OK) {
         return fail(code, false);
-    }
-    // A truncated file can look fine until a missing page is read; check the
-    // whole (small) file now rather than losing a write later.
-    std::string check;
-    if (int code = impl->Execute("PRAGMA quick_check", &check); code != SQLITE_OK) {
-        return fail(code, false);
-    }
-    if (check != "ok") {
-        return fail(SQLITE_CORRUPT, false, "integrity check failed: " + check);
     }
     if (int code = impl->Execute(kCreateTable); code != SQLITE_OK)
         return fail(code, true);

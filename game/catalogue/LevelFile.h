@@ -18,7 +18,7 @@ class JsonValue;
 
 namespace game {
 
-class PrefabManagerSO;
+struct PrefabManagerSO;
 
 // A box the player must shoot around, or that targets stand on: it stops bullets but is no target.
 struct HurdlePlan {

@@ -65,14 +65,14 @@ constexpr bool IsDenseAndUnique() {
     return true;
 }
 
+// The value's row in its table, or -1 for a value without a name. An index rather than a pointer: GCC's
+// undefined-behaviour checks turn a test of an element's address against null into code that no longer runs at
+// compile time, and the key names built from these tables are compile-time constants.
 template <NamedEnum E>
-constexpr const EnumEntry<E>* Find(E value) {
+constexpr int64_t IndexOf(E value) {
     static_assert(IsDenseAndUnique<E>(), "names must be listed densely in value order, each once");
     const int64_t index = int64_t{ToUnderlying(value)} - FirstValue<E>;
-    if (index < 0 || index >= Count<E>) {
-        return nullptr;
-    }
-    return &EnumTable<E>::entries[static_cast<std::size_t>(index)];
+    return index >= 0 && index < Count<E> ? index : -1;
 }
 
 }  // namespace detail
@@ -81,22 +81,21 @@ constexpr const EnumEntry<E>* Find(E value) {
 // from outside is checked before it is used as an index.
 template <NamedEnum E>
 constexpr bool IsDefined(E value) {
-    return detail::Find(value) != nullptr;
+    return detail::IndexOf(value) >= 0;
 }
 
 // The value's name, or empty text for a value without one. The view points into static storage.
 template <NamedEnum E>
 constexpr std::string_view NameOf(E value) {
-    const EnumEntry<E>* entry = detail::Find(value);
-    return entry != nullptr ? entry->name : std::string_view{};
+    const int64_t index = detail::IndexOf(value);
+    return index >= 0 ? EnumTable<E>::entries[static_cast<std::size_t>(index)].name : std::string_view{};
 }
 
 // The value's name; a value without a name gives its decimal number, as the game has always printed it (so keys
 // built from an unnamed value still come out the same). Owned text, because the number has no static storage.
 template <NamedEnum E>
 std::string ToString(E value) {
-    const EnumEntry<E>* entry = detail::Find(value);
-    return entry != nullptr ? std::string(entry->name) : std::to_string(ToUnderlying(value));
+    return IsDefined(value) ? std::string(NameOf(value)) : std::to_string(ToUnderlying(value));
 }
 
 // The value whose name is exactly `name` (case-sensitive); no value for anything else, numbers included.

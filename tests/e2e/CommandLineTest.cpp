@@ -72,6 +72,20 @@ TEST_F(CommandLine, PrefsCommandsEditTheSaveStore) {
     }
 }
 
+// A value may start with a minus, and a value holding tabs or line breaks
+// still lists as one line of three fields.
+TEST_F(CommandLine, PrefsTakesAnyValueAndListsEachKeyOnOneLine) {
+    EXPECT_EQ(Sharpshot("prefs set GameScore int -5 --prefs " + prefs).exitCode, 0);
+    EXPECT_EQ(Sharpshot("prefs set BGMVolume float -0.5 --prefs " + prefs).exitCode, 0);
+    EXPECT_EQ(Sharpshot("prefs set playerName string -Ace- --prefs " + prefs).exitCode, 0);
+    EXPECT_EQ(Sharpshot("prefs get GameScore --prefs " + prefs).output, "-5\n");
+    EXPECT_EQ(Sharpshot("prefs set OpponentName string \"$(printf 'Tab\\tNew\\nline\\\\')\" --prefs " + prefs).exitCode,
+              0);
+    EXPECT_EQ(Sharpshot("prefs list --prefs " + prefs).output,
+              "BGMVolume\tfloat\t-0.5\nGameScore\tint\t-5\nOpponentName\tstring\tTab\\tNew\\nline\\\\\n"
+              "playerName\tstring\t-Ace-\n");
+}
+
 TEST_F(CommandLine, ADamagedSaveFileIsKeptAsideAndTheGameStartsFresh) {
     std::ofstream(prefs) << "this is not a save file";
     const Outcome game = Sharpshot("--headless --seconds 1 --prefs " + prefs);

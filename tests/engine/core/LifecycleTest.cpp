@@ -27,8 +27,9 @@ protected:
 };
 
 TEST(Lifecycle, HooksRunInOrderAndStartWaitsForTheFirstFrame) {
-    testsupport::SceneHarness harness;
+    // Declared before the harness: tearing the scene down still notes OnDisable and OnDestroy in it.
     Journal journal;
+    testsupport::SceneHarness harness;
     GameObject* object = GameObject::Create("a");
     object->AddComponent<Recorder>(journal);
     EXPECT_EQ(journal, (Journal{"a.Awake", "a.OnEnable"}));
@@ -46,8 +47,8 @@ TEST(Lifecycle, HooksRunInOrderAndStartWaitsForTheFirstFrame) {
 }
 
 TEST(Lifecycle, InactiveObjectsWakeOnlyWhenFirstActivated) {
-    testsupport::SceneHarness harness;
     Journal journal;
+    testsupport::SceneHarness harness;
     GameObject* parent = GameObject::Create("parent");
     parent->SetActive(false);
     GameObject* child = GameObject::Create("child", parent);
@@ -68,8 +69,8 @@ TEST(Lifecycle, InactiveObjectsWakeOnlyWhenFirstActivated) {
 }
 
 TEST(Lifecycle, ComponentsAddedDuringUpdateStartNextFrame) {
-    testsupport::SceneHarness harness;
     Journal journal;
+    testsupport::SceneHarness harness;
     GameObject* spawner = GameObject::Create("spawner");
     auto* hook = spawner->AddComponent<Hook>();
     hook->onUpdate = [&] {
@@ -83,8 +84,8 @@ TEST(Lifecycle, ComponentsAddedDuringUpdateStartNextFrame) {
 }
 
 TEST(Lifecycle, DestroyWhileIteratingIsDeferredAndSafeToRepeat) {
-    testsupport::SceneHarness harness;
     Journal journal;
+    testsupport::SceneHarness harness;
     GameObject* killer = GameObject::Create("killer");
     auto* hook = killer->AddComponent<Hook>();
     GameObject* victim = GameObject::Create("victim");

@@ -39,6 +39,29 @@ std::string IncompatibleLayout(const std::filesystem::path& file) {
     return bytes;
 }
 
+// Bytes 18 and 19 of the header say which journal a file uses; most programs
+// leave SQLite's default rollback journal, and a first write in WAL mode would
+// change them, so these cases show that nothing is written before the move.
+std::string InRollbackMode(std::string bytes) {
+    bytes[18] = bytes[19] = '\x01';
+    return bytes;
+}
+
+std::string IncompatibleLayoutOfAnOlderFile(const std::filesystem::path& file) {
+    return InRollbackMode(IncompatibleLayout(file));
+}
+
+// A genuine file whose one table is renamed in its schema page: a database of
+// some other program, which must not have our table added to it.
+std::string AnotherProgramsDatabase(const std::filesystem::path& file) {
+    std::string bytes = GenuineStoreBytes(file);
+    constexpr size_t kSchemaPage = 4096;
+    for (size_t at = bytes.find("prefs"); at < kSchemaPage; at = bytes.find("prefs", at)) {
+        bytes.replace(at, 5, "other");
+    }
+    return InRollbackMode(bytes);
+}
+
 std::string Truncated(const std::filesystem::path& file) {
     std::string bytes = GenuineStoreBytes(file);
     return bytes.substr(0, bytes.size() / 2);
@@ -91,7 +114,9 @@ INSTANTIATE_TEST_SUITE_P(
                                       return std::string(kBytes, sizeof kBytes - 1);
                                   }},
                       DamagedCase{"TextFile", [](const std::filesystem::path&) { return std::string(5000, 'z'); }},
-                      DamagedCase{"TruncatedStore", Truncated}, DamagedCase{"IncompatibleLayout", IncompatibleLayout}),
+                      DamagedCase{"TruncatedStore", Truncated}, DamagedCase{"IncompatibleLayout", IncompatibleLayout},
+                      DamagedCase{"IncompatibleLayoutOfAnOlderFile", IncompatibleLayoutOfAnOlderFile},
+                      DamagedCase{"AnotherProgramsDatabase", AnotherProgramsDatabase}),
     [](const ::testing::TestParamInfo<DamagedCase>& info) { return std::string(info.param.name); });
 
 // A stale log left beside the fresh store would be replayed into it, so the

@@ -14,8 +14,6 @@ using engine::RichStyle;
 using engine::RichText;
 
 const RichStyle kBase{Color::White(), 40.0f, false};
-const Color kRed = Color::FromBytes(255, 0, 0);
-const Color kGreen = Color::FromBytes(0, 255, 0);
 
 // A compact picture of parsed output: text runs as [text], styles written
 // only where they differ from the base, other elements as tags.

@@ -2,6 +2,7 @@
 
 #include "SceneHarness.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
 #include "game/autoplay/AutoplayBot.h"
 #include "game/input/LookControl.h"
 #include "game/level/LevelManager.h"
@@ -37,10 +38,13 @@ TEST(AutoplayBotTest, TurnsTowardsABottleOffToTheSideAndShootsItSparingTheHostag
     AutoplayBot* bot = AutoplayBot::Launch(GameMode::C, 1, 1);
     harness.Frame();
 
+    // A bottle that breaks is cleared away at the end of that frame, so it is
+    // watched through a reference that reads empty once it is gone.
+    const engine::Ref<TargetBehaviorBase> bottleLeft(target);
     ASSERT_TRUE(harness.RunUntil(
         [&] {
             bot->AimAndFire();
-            return target->isDead;
+            return !bottleLeft;
         },
         5.0));
     EXPECT_GT(player->lookControl->Yaw(), 15.0f);

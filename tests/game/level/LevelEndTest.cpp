@@ -312,7 +312,7 @@ TEST(LevelEnd, ExtraAmmoGivesThreeShotsOfTheGunInHand) {
     for (const auto& [gun, bullets] : {std::pair{GunNames::Pistol, 3}, std::pair{GunNames::HMG, 18}}) {
         SCOPED_TRACE(ToString(gun));
         LevelScene scene(GameMode::C, {},
-                         [gun] { engine::Preferences::Get().SetInt(pk::pk_GunNo, static_cast<int>(gun)); });
+                         [gun = gun] { engine::Preferences::Get().SetInt(pk::pk_GunNo, static_cast<int>(gun)); });
         scene.Play();
         LevelManager::BulletsCount = 0;
         scene.manager->RunFailedRoutine("NBL");
