@@ -6,7 +6,6 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <regex>
 #include <sstream>
 #include <string>
 
@@ -30,10 +29,15 @@ std::string LevelFile(const std::string& targets, const std::string& hurdles = "
 
 void Write(const fs::path& file, const std::string& text) { std::ofstream(file) << text; }
 
-void Replace(const fs::path& file, const std::string& pattern, const std::string& with) {
-    std::ostringstream text;
-    text << std::ifstream(file).rdbuf();
-    Write(file, std::regex_replace(text.str(), std::regex(pattern), with));
+// Every occurrence of `from` in the file becomes `with`.
+void Replace(const fs::path& file, const std::string& from, const std::string& with) {
+    std::ostringstream read;
+    read << std::ifstream(file).rdbuf();
+    std::string text = read.str();
+    for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + with.size())) {
+        text.replace(at, from.size(), with);
+    }
+    Write(file, text);
 }
 
 struct Breakage {
