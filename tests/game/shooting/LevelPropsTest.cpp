@@ -10,6 +10,7 @@
 #include "SceneHarness.h"
 #include "ShootingFixture.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "engine/math/Quaternion.h"
@@ -216,7 +217,8 @@ TEST(Bomb, OneThatLandsHarmsNothingAndOneShotInTheAirBlowsUpTheTargetsNearIt) {
         TargetPlan bottle;
         bottle.kind = TargetKind::Bottle;
         bottle.position = {0.9f, -0.2f, 6.0f};
-        engine::GameObject* target = BuildTarget(bottle, nullptr);
+        // Watched through a reference: a broken bottle is freed at the end of the frame it breaks in.
+        const engine::Ref<engine::GameObject> target(BuildTarget(bottle, nullptr));
         // Falling onto the bottle, in the line of fire.
         engine::GameObject* bomb = BombTemplate(-0.3f).Instantiate(nullptr);
         bomb->GetTransform().SetPosition({0.0f, 0.0f, 6.0f});
@@ -228,7 +230,8 @@ TEST(Bomb, OneThatLandsHarmsNothingAndOneShotInTheAirBlowsUpTheTargetsNearIt) {
         }
         scene.harness.RunFor(2.0);
         EXPECT_TRUE(Bombs().empty()) << "the bomb bursts either way";
-        const auto* alive = target->IsDestroying() ? nullptr : target->GetComponent<TargetBehaviorDerivedBottle>();
+        const auto* alive =
+            !target || target->IsDestroying() ? nullptr : target->GetComponent<TargetBehaviorDerivedBottle>();
         EXPECT_EQ(alive == nullptr, shot);
         EXPECT_EQ(LevelManager::currentScoreCount.Get(), shot ? 10 : 0) << "only the player's shot scores";
     }
