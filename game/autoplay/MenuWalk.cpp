@@ -2,10 +2,13 @@
 
 #include <algorithm>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "game/catalogue/GameTexts.h"
 #include "game/core/EnumNames.h"
+#include "game/core/InstanceOf.h"
+#include "game/core/TopCanvas.h"
 #include "game/script/UiSurvey.h"
 
 namespace game {
@@ -29,6 +32,12 @@ std::string DifficultyName(MatchDifficulty difficulty) {
     }
 }
 
+// Data without its texts has no notice to show, and an empty one would be found in every text.
+bool NotEnoughCoinsShown() {
+    const std::string& notice = Caption(TextId::MenuNotEnoughCoins);
+    return !notice.empty() && UiSurvey::ShowsText(notice);
+}
+
 }  // namespace
 
 MenuWalk::MenuWalk(GameMode mode, int level, MatchDifficulty difficulty)
@@ -38,16 +47,16 @@ MenuWalk::Outcome MenuWalk::BeforeFrame() {
     if (buttonDown_) {
         engine::Input::FeedMouseButton(0, false, pressAt_);
         buttonDown_ = false;
-        return chosen_ ? Outcome::Chosen : Outcome::Walking;
+        return Outcome::Walking;
     }
-    if (chosen_) {
+    if (finalPressed_ && LoadingShown()) {
         return Outcome::Chosen;
     }
     if (lastPress_ >= 0.0 && engine::Time::GameTime() - lastPress_ < kPressGap) {
         return Outcome::Walking;
     }
     refusalSeen_ = false;
-    const Outcome outcome = Decide(UiSurvey::Buttons());
+    const Outcome outcome = finalPressed_ ? Decided() : Decide(UiSurvey::Buttons());
     if (!refusalSeen_) {
         refusedSince_ = -1.0;
     }
@@ -55,6 +64,19 @@ MenuWalk::Outcome MenuWalk::BeforeFrame() {
         return Outcome::Stuck;
     }
     return outcome;
+}
+
+bool MenuWalk::LoadingShown() {
+    const TopCanvas* root = InstanceOf<TopCanvas>();
+    return root != nullptr && root->LoadingPanel != nullptr && root->LoadingPanel->ActiveInHierarchy();
+}
+
+MenuWalk::Outcome MenuWalk::Decided() {
+    // A fee can be turned down once it is pressed, with the notice a player would read.
+    if (mode_ == GameMode::M && NotEnoughCoinsShown()) {
+        return Outcome::Coins;
+    }
+    return Outcome::Walking;
 }
 
 MenuWalk::Outcome MenuWalk::Decide(const std::vector<SeenButton>& buttons) {
@@ -71,21 +93,20 @@ MenuWalk::Outcome MenuWalk::Decide(const std::vector<SeenButton>& buttons) {
             }
             if (Pressable(level)) {
                 Press(*level);
-                chosen_ = true;
+                finalPressed_ = true;
             }
             return Outcome::Walking;
         }
     }
-    if (mode_ == GameMode::M) {
-        const Outcome match = ChooseMatch(buttons);
-        if (match != Outcome::Walking || chosen_) {
-            return match;
-        }
+    // Once the match panel is up, its buttons are the only way on.
+    if (mode_ == GameMode::M &&
+        (Find(buttons, "Match" + DifficultyName(difficulty_)) != nullptr || Find(buttons, "BtnPlayMatch") != nullptr)) {
+        return ChooseMatch(buttons);
     }
     if (const SeenButton* modeButton = Find(buttons, "Mode" + std::string(ToString(mode_))); Pressable(modeButton)) {
         Press(*modeButton);
         // Today's bonus level starts from its mode button.
-        chosen_ = mode_ == GameMode::B;
+        finalPressed_ = mode_ == GameMode::B;
         return Outcome::Walking;
     }
     for (const char* step : {"BtnNext", "BtnPlay"}) {
@@ -100,19 +121,19 @@ MenuWalk::Outcome MenuWalk::Decide(const std::vector<SeenButton>& buttons) {
 MenuWalk::Outcome MenuWalk::ChooseMatch(const std::vector<SeenButton>& buttons) {
     // A panel with a fee per difficulty takes the asked one; one that cannot be paid is greyed out or says so.
     if (const SeenButton* fee = Find(buttons, "Match" + DifficultyName(difficulty_))) {
-        if (!fee->interactable || UiSurvey::ShowsText(Caption(TextId::MenuNotEnoughCoins))) {
+        if (!fee->interactable || NotEnoughCoinsShown()) {
             return Settled(Outcome::Coins);
         }
         if (Pressable(fee)) {
             Press(*fee);
-            chosen_ = true;
+            finalPressed_ = true;
         }
         return Outcome::Walking;
     }
     // A panel with a single start plays the strength it picks itself.
     if (const SeenButton* play = Find(buttons, "BtnPlayMatch"); Pressable(play)) {
         Press(*play);
-        chosen_ = true;
+        finalPressed_ = true;
     }
     return Outcome::Walking;
 }

@@ -20,6 +20,7 @@ enum class MatchDifficulty { Easy = 1, Medium, Hard, Expert };
 // press now, so it finds its way from whichever panel the menu opens on.
 class MenuWalk {
 public:
+    // Chosen: the menu is loading the level. Locked, Coins: the menu refused it. Stuck: no known button to press.
     enum class Outcome { Walking, Chosen, Locked, Coins, Stuck };
 
     MenuWalk(GameMode mode, int level, MatchDifficulty difficulty);
@@ -30,6 +31,10 @@ public:
 private:
     // Whether the walk has reached the end of its way (or been turned back), pressing what leads on.
     Outcome Decide(const std::vector<SeenButton>& buttons);
+    // What can still turn the walk back once its last button is pressed.
+    Outcome Decided();
+    // The menu has begun loading a level: the choice was taken.
+    static bool LoadingShown();
     // The last step for a match, kept on its own because the match panel's buttons are its own.
     Outcome ChooseMatch(const std::vector<SeenButton>& buttons);
     // `refusal` once the grey button that calls for it has stayed grey a moment, Walking until then.
@@ -42,7 +47,8 @@ private:
     GameMode mode_;
     int level_;
     MatchDifficulty difficulty_;
-    bool chosen_ = false;
+    // The level's (or the fee's, or the bonus mode's) button has been pressed: the walk waits for the level to load.
+    bool finalPressed_ = false;
     bool buttonDown_ = false;
     engine::Vector2 pressAt_;
     double lastPress_ = -1.0;
