@@ -109,6 +109,14 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
             if (text == nullptr || !ParsePositive(*text, options.autoplayCount)) {
                 return fail("--count needs a number of runs from 1");
             }
+        } else if (argument == "--direct") {
+            options.autoplayDirect = true;
+        } else if (argument == "--difficulty") {
+            const std::string* text = value();
+            if (text == nullptr || (*text != "easy" && *text != "medium" && *text != "hard" && *text != "expert")) {
+                return fail("--difficulty needs easy, medium, hard or expert");
+            }
+            options.autoplayDifficulty = *text;
         } else if (argument == "--script") {
             const std::string* text = value();
             if (text == nullptr || text->empty()) {
@@ -148,8 +156,11 @@ std::string UsageText() {
            "  --screenshot FILE --at S   save a PNG of the window at S seconds of game time and exit\n"
            "  --window WxH            the window's size in pixels (default 1280x720)\n"
            "  --seed N                seed the game's random numbers\n"
-           "  --autoplay --mode X --level N [--count K]   the bot plays level N of mode X K times, printing RESULT "
-           "lines\n"
+           "  --autoplay --mode X --level N [--count K]   the bot goes through the menu to level N of mode X and\n"
+           "                          plays K levels from it, printing RESULT lines; what the save has not unlocked\n"
+           "                          or cannot pay for prints REFUSED and exits 3 (modes B and M need no --level)\n"
+           "  --direct                with --autoplay: start the level scene at once, locks ignored\n"
+           "  --difficulty D          with --autoplay --mode M: easy, medium (default), hard or expert\n"
            "  --script FILE           run a UI script (press LABEL, wait S, key NAME, drag X1 Y1 X2 Y2, expect "
            "LABEL,\n"
            "                          buttons, shot FILE), printing SCRIPT <line>: ok or FAILED; exit 1 at a failure\n"

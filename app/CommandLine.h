@@ -25,6 +25,10 @@ struct Options {
     std::string autoplayMode = "C";
     int autoplayLevel = 1;
     int autoplayCount = 1;
+    // --direct: the bot starts the level scene at once instead of going through the menu, locks ignored.
+    bool autoplayDirect = false;
+    // --difficulty: the rival the bot asks the match panel for (easy, medium, hard or expert).
+    std::string autoplayDifficulty = "medium";
     // --script FILE: a UI script to play through the player's inputs.
     std::optional<std::filesystem::path> script;
     bool showVersion = false;

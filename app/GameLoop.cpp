@@ -45,6 +45,16 @@ bool ShouldStop(const Options& options) {
 
 // A bot run that lost or gave up a level fails, so scripts and tests see it without reading the RESULT lines, and
 // so does a UI script that failed or could not finish.
+game::MatchDifficulty DifficultyOf(const std::string& name) {
+    if (name == "easy") {
+        return game::MatchDifficulty::Easy;
+    }
+    if (name == "hard") {
+        return game::MatchDifficulty::Hard;
+    }
+    return name == "expert" ? game::MatchDifficulty::Expert : game::MatchDifficulty::Medium;
+}
+
 int ExitStatus(const Options& options, int status, game::ScriptRunner* script) {
     if (script != nullptr) {
         script->Stopped();
@@ -54,6 +64,9 @@ int ExitStatus(const Options& options, int status, game::ScriptRunner* script) {
     }
     if (status == 0 && engine::Application::QuitRequested()) {
         status = engine::Application::ExitStatus();
+    }
+    if (status == 0 && options.autoplay && game::AutoplayBot::Refused) {
+        return 3;
     }
     return status == 0 && options.autoplay && game::AutoplayBot::AnyLost ? 1 : status;
 }
@@ -88,6 +101,7 @@ int RunHeadless(engine::Runtime& runtime, const Options& options, game::ScriptRu
                 break;
             }
         }
+        game::AutoplayBot::BeforeFrame();
         runtime.Tick(kFixedFrame);
         engine::Audio::Update();
     }
@@ -130,6 +144,7 @@ public:
                     break;
                 }
             }
+            game::AutoplayBot::BeforeFrame();
             // A screenshot or script run steps a fixed clock so it shows and does the same every time.
             const double step = options_.screenshot || script_ != nullptr
                                     ? kFixedFrame
@@ -191,7 +206,10 @@ int RunGame(const Options& options) {
             engine::Log::Error("--mode must be one of C, R, B, M, F or I, not " + options.autoplayMode);
             return 2;
         }
-        game::AutoplayBot::Launch(*mode, options.autoplayLevel, options.autoplayCount);
+        game::AutoplayBot* bot = game::AutoplayBot::Launch(
+            *mode, options.autoplayLevel, options.autoplayCount,
+            options.autoplayDirect ? game::AutoplayBot::Route::Direct : game::AutoplayBot::Route::Menu);
+        bot->difficulty = DifficultyOf(options.autoplayDifficulty);
     }
     game::ParsedScript script;
     if (options.script) {

@@ -77,7 +77,7 @@ LevelRun PlayOneLevel(game::GameMode mode, int level) {
     {
         engine::Runtime runtime;
         game::SetUpGame(runtime.Scenes());
-        game::AutoplayBot::Launch(mode, level, 1);
+        game::AutoplayBot::Launch(mode, level, 1, game::AutoplayBot::Route::Direct);
         runtime.Boot(0);
         for (int i = 0; i < kMaxFramesToMenu && runtime.Scenes().ActiveSceneIndex() <= kMainMenuScene; ++i) {
             // The frame that leaves the menu is the one that builds the level's scene: it counts.

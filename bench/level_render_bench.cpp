@@ -63,7 +63,7 @@ std::vector<double> PlayLevel(Display& display, game::GameMode mode, int level, 
             display.renderer->Render(runtime, &ui);
         });
         game::SetUpGame(runtime.Scenes());
-        game::AutoplayBot::Launch(mode, level, 1);
+        game::AutoplayBot::Launch(mode, level, 1, game::AutoplayBot::Route::Direct);
         runtime.Boot(0);
         for (int i = 0; i < kMaxFrames && !game::AutoplayBot::Finished.Get(); ++i) {
             const auto start = Clock::now();

@@ -44,6 +44,8 @@ constexpr double kLingerSeconds = 2.5;
 // (7.5 s) and a level after its scene load. Past them the run is broken.
 constexpr double kMenuPatience = 30.0;
 constexpr double kStartPatience = 10.0;
+// A level chosen in the menu comes after the press's animation and the loading panel, or a match's rival search.
+constexpr double kChosenPatience = 30.0;
 // Seconds in which nothing in the level changes (no score, no target down, no bullet spent, no round over)
 // before the bot takes it that nothing can be shot.
 constexpr double kStallPatience = 15.0;
@@ -90,20 +92,29 @@ TargetBehaviorBase* TargetOf(const engine::Collider* collider) {
 
 }  // namespace
 
-AutoplayBot* AutoplayBot::Launch(GameMode mode, int level, int count) {
+AutoplayBot* AutoplayBot::Launch(GameMode mode, int level, int count, Route route) {
     engine::GameObject* object = engine::GameObject::Create("Autoplay Bot");
     engine::DontDestroyOnLoad(object);
     auto* bot = object->AddComponent<AutoplayBot>();
     bot->mode = mode;
     bot->level = level;
     bot->count = count < 1 ? 1 : count;
+    bot->route = route;
     return bot;
+}
+
+void AutoplayBot::BeforeFrame() {
+    AutoplayBot* bot = Instance.Get().Get();
+    if (bot != nullptr && bot->phase_ == Phase::Walking && bot->walk_) {
+        bot->walked_ = bot->walk_->BeforeFrame();
+    }
 }
 
 void AutoplayBot::Awake() {
     Instance = engine::Ref<AutoplayBot>(this);
     Finished = false;
     AnyLost = false;
+    Refused = false;
     phaseSince_ = engine::Time::RealtimeSinceStartup();
 }
 
@@ -120,17 +131,45 @@ void AutoplayBot::Update() {
         case Phase::WaitForMenu:
             // The start-up scene sets the session up and hands over to the menu, as for a player.
             if (TopCanvas::hasGameStarted && runtime->Scenes().ActiveSceneIndex() == kMainMenuScene) {
-                StartLevel();
+                if (route == Route::Direct) {
+                    StartLevel();
+                } else {
+                    WalkMenu();
+                }
             } else if (inPhase > kMenuPatience) {
                 GiveUp("the main menu never opened");
             }
             break;
+        case Phase::Walking:
+            switch (walked_) {
+                case MenuWalk::Outcome::Walking:
+                    break;
+                case MenuWalk::Outcome::Chosen:
+                    walk_.reset();
+                    EnterPhase(Phase::Loading);
+                    break;
+                case MenuWalk::Outcome::Locked:
+                    Refuse("locked");
+                    break;
+                case MenuWalk::Outcome::Coins:
+                    Refuse("coins");
+                    break;
+                case MenuWalk::Outcome::Stuck:
+                    walk_.reset();
+                    GiveUp("the menu offered no way on to " + LevelName());
+                    break;
+            }
+            break;
         case Phase::Loading:
             if (!finishedLevel_ && InstanceOf<LevelManager>() != nullptr && InstanceOf<LevelControl>() != nullptr) {
+                if (route == Route::Menu) {
+                    // The bonus day and a match's draw decide the level, not the bot.
+                    level = TopCanvas::LevelIndex;
+                }
                 EnterPhase(Phase::Playing);
                 playing_ = false;
                 lastState_.clear();
-            } else if (inPhase > kStartPatience) {
+            } else if (inPhase > (route == Route::Menu ? kChosenPatience : kStartPatience)) {
                 GiveUp(LevelName() + " did not load");
             }
             break;
@@ -180,15 +219,44 @@ void AutoplayBot::GiveUp(const std::string& why) {
     Report(false, 0);
 }
 
-void AutoplayBot::StartLevel() {
+bool AutoplayBot::InLevelList() const {
     const std::vector<ModeDictionary>& levels = GameData::Current().catalogue.LevelsOf(mode);
-    if (level < 1 || level > static_cast<int>(levels.size())) {
-        // No such level: nothing can be played, which the run reports as a loss.
-        playing_ = false;
-        count = played_ + 1;
-        Report(false, 0);
+    return level >= 1 && level <= static_cast<int>(levels.size());
+}
+
+void AutoplayBot::NoSuchLevel() {
+    // Nothing can be played, which the run reports as a loss.
+    playing_ = false;
+    count = played_ + 1;
+    Report(false, 0);
+}
+
+void AutoplayBot::WalkMenu() {
+    const bool levelRow = mode == GameMode::C || mode == GameMode::R || mode == GameMode::F || mode == GameMode::I;
+    if (levelRow && !InLevelList()) {
+        NoSuchLevel();
         return;
     }
+    walk_.emplace(mode, level, difficulty);
+    walked_ = MenuWalk::Outcome::Walking;
+    EnterPhase(Phase::Walking);
+}
+
+void AutoplayBot::Refuse(const char* reason) {
+    walk_.reset();
+    std::printf("REFUSED mode=%s level=%d reason=%s\n", std::string(ToString(mode)).c_str(), level, reason);
+    std::fflush(stdout);
+    Refused = true;
+    Finished = true;
+    EnterPhase(Phase::Done);
+}
+
+void AutoplayBot::StartLevel() {
+    if (!InLevelList()) {
+        NoSuchLevel();
+        return;
+    }
+    const std::vector<ModeDictionary>& levels = GameData::Current().catalogue.LevelsOf(mode);
     TopCanvas::gameMode = mode;
     TopCanvas::LevelIndex = level;
     // A match needs a rival of some strength, which the menu would have asked for, and is marked under way as
@@ -453,7 +521,13 @@ void AutoplayBot::GoOn(bool won) {
     // No next button here (a loss, or a mode without one): the player picks the following level from the menu.
     LevelControl::isLevelComplete = false;
     LevelControl::isLevelFailed = false;
-    StartLevel();
+    if (route == Route::Direct || manager == nullptr) {
+        StartLevel();
+        return;
+    }
+    finishedLevel_ = engine::Ref<LevelManager>(manager);
+    manager->Home();
+    EnterPhase(Phase::WaitForMenu);
 }
 
 }  // namespace game

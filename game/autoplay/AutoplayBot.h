@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,7 @@
 #include "engine/core/ProcessStatics.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector3.h"
+#include "game/autoplay/MenuWalk.h"
 #include "game/core/GameMode.h"
 
 namespace engine {
@@ -23,8 +25,10 @@ class LevelControl;
 class LevelManager;
 class TargetBehaviorBase;
 
-// Plays levels by itself through the player's own inputs: it drags the look control towards a target it can
-// see, waits for the crosshair to be on it and holds fire, preferring necks and inner rings and never aiming at
+// Plays levels by itself through the player's own inputs. It reaches a level as a player does, through the menu's
+// own buttons, and is refused what the menu refuses (a locked mode or level, a fee the coins cannot pay); or, on the
+// direct way, it starts the level scene at once, locks ignored. In a level it drags the look control towards a target
+// it can see, waits for the crosshair to be on it and holds fire, preferring necks and inner rings and never aiming at
 // a hostage. After each level it prints one RESULT line; once all runs are played it reports Finished. A level
 // that does not start, or stands still with the bot unable to change anything, is given up as lost, so a run on
 // broken data ends instead of waiting for ever.
@@ -35,15 +39,24 @@ public:
     static inline engine::ProcessStatic<bool> Finished{false};
     // Set when any level of the run was lost or given up, so the run can end with a failing status.
     static inline engine::ProcessStatic<bool> AnyLost{false};
+    // Set when the menu refused what the run asked for, which ends it with a status of its own.
+    static inline engine::ProcessStatic<bool> Refused{false};
+
+    enum class Route { Menu, Direct };
 
     GameMode mode = GameMode::C;
     int level = 1;
     int count = 1;
+    Route route = Route::Menu;
+    MatchDifficulty difficulty = MatchDifficulty::Medium;
     // The lines printed so far, one per level played.
     std::vector<std::string> results;
 
     // A bot on its own object that lives across scene loads.
-    static AutoplayBot* Launch(GameMode mode, int level, int count);
+    static AutoplayBot* Launch(GameMode mode, int level, int count, Route route);
+    // Carries a walk through the menu on by one frame. Called once the platform has fed the frame's own input and
+    // before the frame runs, so the presses it feeds reach the game as a mouse would.
+    static void BeforeFrame();
     // One frame of play: turn the view towards the best target in sight and hold fire once the crosshair is on it.
     void AimAndFire();
 
@@ -53,7 +66,7 @@ protected:
     void OnDestroy() override;
 
 private:
-    enum class Phase { WaitForMenu, Loading, Playing, Result, Linger, Done };
+    enum class Phase { WaitForMenu, Walking, Loading, Playing, Result, Linger, Done };
 
     // A target and the colliders under it, in the order a search of the tree meets them.
     struct TargetParts {
@@ -77,6 +90,10 @@ private:
 
     void EnterPhase(Phase phase);
     void StartLevel();
+    void WalkMenu();
+    bool InLevelList() const;
+    void NoSuchLevel();
+    void Refuse(const char* reason);
     void Play();
     // Waits, as a player watching the result, until the panel shows what the level paid.
     void AwaitResult();
@@ -105,6 +122,8 @@ private:
     double changedSince_ = 0.0;
     std::vector<int> lastState_;
     bool won_ = false;
+    std::optional<MenuWalk> walk_;
+    MenuWalk::Outcome walked_ = MenuWalk::Outcome::Walking;
     // The level just played; the next one is ready once this one is gone.
     engine::Ref<LevelManager> finishedLevel_;
     engine::Ref<ControlsPanel> controls_;

@@ -109,9 +109,9 @@ TEST_P(BrokenData, TheBotEndsTheRunAsLostOrWithAnError) {
     fs::copy(SHARPSHOT_DATA_DIR, data, fs::copy_options::recursive);
     GetParam().breakIt(data);
 
-    const Outcome run = e2e::SharpshotWithin(30, "--headless --autoplay --mode " + std::string(GetParam().mode) +
-                                                     " --level 1 --seed 7 --data " + data.string() + " --prefs " +
-                                                     (folder / "prefs.db").string());
+    const Outcome run = e2e::SharpshotWithin(30, "--headless --autoplay --direct --mode " +
+                                                     std::string(GetParam().mode) + " --level 1 --seed 7 --data " +
+                                                     data.string() + " --prefs " + (folder / "prefs.db").string());
     EXPECT_NE(run.exitCode, e2e::kTimedOut) << run.output;
     EXPECT_NE(run.exitCode, 0) << run.output;
     const bool lost =

@@ -140,7 +140,8 @@ TEST_F(CommandLine, VersionHelpAndBadArguments) {
     EXPECT_NE(Sharpshot("--help").output.find("--headless"), std::string::npos);
     for (const char* bad :
          {"--bogus", "--seconds", "--seconds soon", "--seed -3", "stray", "--headless --screenshot x.png",
-          "--window 1920", "--window 0x720", "--window big", "--script", "--script flow.txt --autoplay"}) {
+          "--window 1920", "--window 0x720", "--window big", "--script", "--script flow.txt --autoplay",
+          "--autoplay --mode M --difficulty impossible"}) {
         const Outcome run = Sharpshot(bad);
         EXPECT_EQ(run.exitCode, 2) << bad;
         EXPECT_NE(run.output.find("usage:"), std::string::npos) << bad;

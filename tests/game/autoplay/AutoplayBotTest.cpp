@@ -35,7 +35,7 @@ TEST(AutoplayBotTest, TurnsTowardsABottleOffToTheSideAndShootsItSparingTheHostag
     LevelManager::BulletsCount = 5;
     // The level is in play, as after its PLAY button.
     LevelControl::TimerStart = true;
-    AutoplayBot* bot = AutoplayBot::Launch(GameMode::C, 1, 1);
+    AutoplayBot* bot = AutoplayBot::Launch(GameMode::C, 1, 1, AutoplayBot::Route::Direct);
     harness.Frame();
 
     // A bottle that breaks is cleared away at the end of that frame, so it is

@@ -18,7 +18,7 @@ TEST(AutoplayLevelTest, TheBotWinsClassicLevelOneWithThreeStarsFromStartUp) {
     engine::DataProblems problems;
     GameData::Current() = GameData::Load(SHARPSHOT_DATA_DIR, problems);
     SetUpGame(harness.Runtime().Scenes());
-    AutoplayBot* bot = AutoplayBot::Launch(GameMode::C, 1, 1);
+    AutoplayBot* bot = AutoplayBot::Launch(GameMode::C, 1, 1, AutoplayBot::Route::Direct);
     harness.Boot(GetBuildIndex(GameMap::Splash));
     ASSERT_TRUE(harness.RunUntil([] { return AutoplayBot::Finished.Get(); }, 120.0));
     ASSERT_EQ(bot->results.size(), 1u);
@@ -57,7 +57,7 @@ TEST(AutoplayLevelTest, TheBotWinsEveryShippedLevelWithThreeStars) {
         engine::DataProblems problems;
         GameData::Current() = GameData::Load(SHARPSHOT_DATA_DIR, problems);
         SetUpGame(harness.Runtime().Scenes());
-        AutoplayBot* bot = AutoplayBot::Launch(run.mode, 1, run.levels);
+        AutoplayBot* bot = AutoplayBot::Launch(run.mode, 1, run.levels, AutoplayBot::Route::Direct);
         harness.Boot(GetBuildIndex(GameMap::Splash));
         // A match takes its turns, and a draw is shot off on top.
         const double patience = run.mode == GameMode::M ? 600.0 : 60.0 * run.levels + 30.0;

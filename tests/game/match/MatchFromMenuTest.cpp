@@ -158,7 +158,7 @@ TEST(MatchPlayedThrough, AWonMatchReachesItsResultAndNoTurnComesBackAfterTheRiva
     engine::DataProblems problems;
     GameData::Current() = GameData::Load(SHARPSHOT_DATA_DIR, problems);
     SetUpGame(harness.Runtime().Scenes());
-    AutoplayBot* bot = AutoplayBot::Launch(GameMode::M, 1, 1);
+    AutoplayBot* bot = AutoplayBot::Launch(GameMode::M, 1, 1, AutoplayBot::Route::Direct);
     harness.Boot(GetBuildIndex(GameMap::Splash));
     ASSERT_TRUE(harness.RunUntil([] { return AutoplayBot::Finished.Get(); }, 600.0));
     ASSERT_EQ(bot->results.size(), 1u);
