@@ -7,7 +7,9 @@
 
 #include "MenuHarness.h"
 #include "engine/core/Random.h"
+#include "engine/input/Input.h"
 #include "engine/prefs/Preferences.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "game/catalogue/GameData.h"
 #include "game/core/InstanceOf.h"
@@ -136,6 +138,21 @@ TEST(MatchEntryTest, TheAvatarPanelComesOnceAndAnEmptyNameIsAGuest) {
     menu.Control().CloseMultiPlayerMatches();
     menu.Control().SelectMode(GameMode::M);
     EXPECT_FALSE(menu.Shown("PlayerAvatarPanel"));
+}
+
+// What is typed into the name field is what the match shows, trimmed, and markup in it stays plain text.
+TEST(MatchEntryTest, ATypedNameIsKeptTrimmed) {
+    MenuHarness menu;
+    ASSERT_TRUE(menu.Start());
+    menu.Control().SelectMode(GameMode::M);
+    PlayerAvatarMP* panel = menu.harness.Find("PlayerAvatarPanel")->GetComponent<PlayerAvatarMP>();
+    panel->playerName->ActivateInputField();
+    engine::Input::FeedText("  Jo <i>  ");
+    // The harness's frames leave the typed text in place, so it is taken away once the field has read it.
+    ASSERT_TRUE(menu.harness.RunUntil([panel] { return !panel->playerName->GetText().empty(); }, 1.0));
+    engine::Input::BeginFrame();
+    ASSERT_TRUE(menu.Press("PlayerAvatarPanel", "AvatarConfirm"));
+    EXPECT_EQ(engine::Preferences::Get().GetString(pk::pk_playerName), "Jo <i>");
 }
 
 }  // namespace
