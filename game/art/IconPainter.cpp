@@ -29,7 +29,7 @@ constexpr Corner kCorners[] = {{"corner_tl", 0, 0}, {"corner_tr", 1, 0}, {"corne
 
 std::vector<IconRecipe> AllRecipes() {
     std::vector<IconRecipe> all = IconSymbolRecipes();
-    for (const auto* extra : {&IconGunRecipes(), &IconBadgeRecipes()}) {
+    for (const auto* extra : {&IconGunRecipes(), &IconBadgeRecipes(), &IconAvatarRecipes()}) {
         all.insert(all.end(), extra->begin(), extra->end());
     }
     return all;

@@ -11,7 +11,7 @@ namespace game {
 // crosshair, tick, cross, arrow, settings, home, pause, disc, hostage, retry, scope_lens, and the
 // guns' aim pictures aim_ring, aim_cross, aim_wide and aim_fine), the
 // ten gun silhouettes (gun_Pistol … gun_PDR, spelled as the gun names) and
-// the medals badge_1 … badge_3 (bronze, silver, gold), then the aliases
+// the medals badge_1 … badge_3 (bronze, silver, gold), the match avatars avatar_1 … avatar_8, then the aliases
 // clock, play, bullet and gear and the disc's quarters corner_tl, corner_tr,
 // corner_bl and corner_br. Text shows them inline as <sprite name=coin>;
 // images take them with SetSpriteName.

@@ -16,5 +16,7 @@ struct IconRecipe {
 const std::vector<IconRecipe>& IconSymbolRecipes();
 const std::vector<IconRecipe>& IconGunRecipes();
 const std::vector<IconRecipe>& IconBadgeRecipes();
+// The match avatars avatar_1 … avatar_8: faces, animals and badges.
+const std::vector<IconRecipe>& IconAvatarRecipes();
 
 }  // namespace game

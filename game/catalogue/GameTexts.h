@@ -31,6 +31,8 @@ struct FeedbackMail {
 struct GameTexts {
     // Shown one at a time on the loading panel.
     std::vector<std::string> loadingTips;
+    // The names a match rival may go by.
+    std::vector<std::string> rivalNames;
     // The line on the failure panel, indexed by FailureType.
     std::array<std::string, Count<FailureType>> failureTexts;
     // Indexed by FailureType.

@@ -47,7 +47,17 @@ void LoadRewards(const engine::JsonValue& root, engine::DataProblems& problems, 
     rules.autoShots = videos.Int("autoShots", 0, kMaxExtraShots);
 
     engine::DataEntry match = file.Object("match");
-    rules.matchFees = match.IntList("fees", kMatchDifficulties, 0, kMaxCoins);
+    // A free match would pay its pot for nothing, and a harder rival that costs no more than an easier one would
+    // never be worth picking.
+    rules.matchFees = match.IntList("fees", kMatchDifficulties, 1, kMaxCoins);
+    for (std::size_t i = 1; i < rules.matchFees.size(); ++i) {
+        if (rules.matchFees[i] <= rules.matchFees[i - 1]) {
+            match.Report("fees", "each difficulty costs more than the one before it, found " +
+                                     std::to_string(rules.matchFees[i]) + " after " +
+                                     std::to_string(rules.matchFees[i - 1]));
+            break;
+        }
+    }
     rules.matchPotMultiplier = match.Int("potMultiplier", 1, kMaxMultiplier);
 }
 

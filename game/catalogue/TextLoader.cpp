@@ -27,6 +27,10 @@ constexpr FilledCaption kFilledCaptions[] = {
     {TextId::MenuLevelsTitle, 1},
     {TextId::MenuBuyModeTitle, 1},
     {TextId::MenuBuyModePrice, 1},
+    {TextId::MatchFee, 1},
+    {TextId::MatchPrize, 1},
+    {TextId::MatchNoCoinsMessage, 1},
+    {TextId::MatchPot, 1},
     {TextId::InfiniteRunSummary, 2},
     {TextId::InfiniteRunShortOfStar, 3},
 };
@@ -77,21 +81,29 @@ void ReadFeedback(engine::DataEntry feedback, FeedbackMail& mail) {
     mail.text = feedback.Text("text");
 }
 
+// A list of non-empty texts; an item that is not one is reported and left out.
+std::vector<std::string> TextList(engine::DataEntry& file, const std::string& field, engine::DataProblems& problems) {
+    std::vector<std::string> texts;
+    const engine::JsonValue items = file.List(field);
+    for (std::size_t i = 0; i < items.Size(); ++i) {
+        const std::optional<std::string> text = items.At(i).AsString();
+        if (text && !text->empty()) {
+            texts.push_back(*text);
+        } else {
+            problems.Add("texts.json: " + field + " item " + std::to_string(i + 1) + ": expected text, found " +
+                         items.At(i).KindName());
+        }
+    }
+    return texts;
+}
+
 }  // namespace
 
 void LoadTexts(const engine::JsonValue& root, engine::DataProblems& problems, GameData& data) {
     engine::DataEntry file(root, "texts.json", problems);
     GameTexts& texts = data.texts;
-    const engine::JsonValue tips = file.List("loadingTips");
-    for (std::size_t i = 0; i < tips.Size(); ++i) {
-        const std::optional<std::string> tip = tips.At(i).AsString();
-        if (tip && !tip->empty()) {
-            texts.loadingTips.push_back(*tip);
-        } else {
-            problems.Add("texts.json: loadingTips item " + std::to_string(i + 1) + ": expected text, found " +
-                         tips.At(i).KindName());
-        }
-    }
+    texts.loadingTips = TextList(file, "loadingTips", problems);
+    texts.rivalNames = TextList(file, "rivalNames", problems);
     engine::DataEntry failures = file.Object("failureTexts");
     engine::DataEntry offers = file.Object("failOffers");
     for (int type = 0; type < Count<FailureType>; ++type) {

@@ -76,7 +76,7 @@ void BuildMainMenu(engine::GameObject& canvas) {
     control->GunSelection = BuildGunSelectionPanel(canvas, *control);
     control->ModeSelection = BuildModeSelectionPanel(canvas, *control);
     control->LevelSelection = BuildLevelSelectionPanel(canvas, *control);
-    control->MultiPlayerMatches = BuildMatchesPanel(canvas);
+    control->MultiPlayerMatches = BuildMatchesPanel(canvas, *control);
     engine::GameObject* modeBuying = BuildModeBuyPanel(canvas, *control);
     control->StorePanel = BuildStorePanel(canvas, *control);
     control->FreeSpinPanel =

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -23,6 +24,7 @@ namespace game {
 class CoinDisplay;
 class GunSelectionView;
 class LevelSelectionRow;
+class MatchesView;
 class ModeBuyView;
 class ModeSelectionView;
 class StoreOffersList;
@@ -66,6 +68,7 @@ public:
     ModeSelectionView* modeView = nullptr;
     ModeBuyView* modeBuyView = nullptr;
     LevelSelectionRow* levelRow = nullptr;
+    MatchesView* matchesView = nullptr;
     engine::AudioSource* MenuMusic = nullptr;
     engine::AudioSource* Audio_BtnFwd = nullptr;
     engine::AudioSource* Audio_BtnBwd = nullptr;
@@ -100,7 +103,14 @@ public:
     void CloseModeBuying();
     // Buys the mode of the open buying panel; false when there is none, it is open already or the coins are short.
     bool BuyMode();
-    void PlayMultiPlayerMatch();
+    // A difficulty of the matches panel, 0 easy … 3 expert: the rival search when the coins cover its fee, the
+    // not-enough-coins notice otherwise. Nothing is charged yet: leaving before the match starts costs nothing.
+    void MatchDifficulty(int difficulty);
+    // Charges the fee and stores the rival in one save, then leaves for a random match level; false when the fee
+    // cannot be paid, there is no match level or a level is already on its way.
+    bool StartMatchLevel(int difficulty, const std::string& rivalName, int rivalAvatar);
+    // The entry fee of a difficulty, -1 for none.
+    static int MatchFee(int difficulty);
 
     // Store.
     void OpenStore(int tabIndex);

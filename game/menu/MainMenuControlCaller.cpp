@@ -47,8 +47,8 @@ void MainMenuControlCaller::BackLevelSelection() {
 void MainMenuControlCaller::CloseMultiPlayerMatches() {
     ToControl([](MainMenuControl& c) { c.CloseMultiPlayerMatches(); });
 }
-void MainMenuControlCaller::PlayMultiPlayerMatch() {
-    ToControl([](MainMenuControl& c) { c.PlayMultiPlayerMatch(); });
+void MainMenuControlCaller::MatchDifficulty(int difficulty) {
+    ToControl([difficulty](MainMenuControl& c) { c.MatchDifficulty(difficulty); });
 }
 void MainMenuControlCaller::BackStore() {
     ToControl([](MainMenuControl& c) { c.BackStore(); });

@@ -20,7 +20,7 @@ public:
     void CloseMultiPlayerMatches();
     void CloseModeBuying();
     void BuyMode();
-    void PlayMultiPlayerMatch();
+    void MatchDifficulty(int difficulty);
 
     void OpenStore(int tabIndex);
     void SetStoreTab(int tabIndex);

@@ -2,7 +2,6 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
-#include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
 #include "engine/prefs/Preferences.h"
 #include "game/catalogue/GameData.h"
@@ -23,8 +22,6 @@ constexpr float kLoadingPanelSeconds = 3.0f;
 // The menu music fades to half of its volume, a fifth of the way per second.
 constexpr float kMusicFadeTarget = 0.5f;
 constexpr float kMusicFadeFactor = 0.2f;
-// The match panel asks for no strength yet, so a match is played against the middle one.
-constexpr int kMediumMatch = 2;
 
 }  // namespace
 
@@ -35,15 +32,6 @@ int MainMenuControl::TodaysBonusLevel(int count) {
 }
 
 void MainMenuControl::OnClickLevel(int level) { PlayLevel(TopCanvas::gameMode, level, 1.0f); }
-
-void MainMenuControl::PlayMultiPlayerMatch() {
-    const int count = static_cast<int>(GameData::Current().catalogue.multiPlayerDictionaries.size());
-    if (count == 0 || loadingLevel_) {
-        return;
-    }
-    StartMultiPlayerMatch(kMediumMatch);
-    PlayLevel(GameMode::M, engine::Random::Range(1, count + 1), 0.0f);
-}
 
 void MainMenuControl::PlayLevel(GameMode mode, int level, float delay) {
     if (loadingLevel_) {

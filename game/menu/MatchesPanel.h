@@ -6,7 +6,10 @@ class GameObject;
 
 namespace game {
 
-// The match panel over the mode panel: what a match is, PLAY MATCH and BACK.
-engine::GameObject* BuildMatchesPanel(engine::GameObject& canvas);
+class MainMenuControl;
+
+// The matches panel over the mode panel: the four difficulties (buttons MatchEasy, MatchMedium, MatchHard and
+// MatchExpert) with their fees and prizes, the not-enough-coins notice, the avatar panel and the rival search.
+engine::GameObject* BuildMatchesPanel(engine::GameObject& canvas, MainMenuControl& control);
 
 }  // namespace game

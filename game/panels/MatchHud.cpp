@@ -3,8 +3,12 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/prefs/Preferences.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/art/AvatarSprites.h"
 #include "game/catalogue/GameTexts.h"
+#include "game/core/PreferenceKeys.h"
 #include "game/core/UiKit.h"
 #include "game/level/LevelManager.h"
 
@@ -28,11 +32,17 @@ struct Board {
     std::vector<engine::Text*> slots;
 };
 
-Board AddBoard(engine::GameObject& parent, const char* name, Vector2 anchor, float x, Color tint) {
+// The face each side chose (the player) or was given by the rival search (the rival), stored in the save.
+Board AddBoard(engine::GameObject& parent, const char* name, Vector2 anchor, float x, Color tint,
+               std::string_view avatarKey) {
     Board board;
     board.root = ui::AddPlaced(parent, name, anchor, {x, -70.0f}, {480.0f, 110.0f});
     ui::AddImage(*board.root, kBoard);
-    board.name = ui::AddText(*ui::AddPlaced(*board.root, "Name", {0.0f, 1.0f}, {150.0f, -24.0f}, {260.0f, 36.0f}), "",
+    const int avatar = engine::Preferences::Get().GetInt(avatarKey);
+    ui::AddImage(*ui::AddPlaced(*board.root, "Avatar", {0.0f, 1.0f}, {28.0f, -24.0f}, {40.0f, 40.0f}), Color::White(),
+                 AvatarSprite(avatar))
+        ->SetRaycastTarget(false);
+    board.name = ui::AddText(*ui::AddPlaced(*board.root, "Name", {0.0f, 1.0f}, {180.0f, -24.0f}, {250.0f, 36.0f}), "",
                              26.0f, tint, TextAnchor::MiddleLeft, true);
     board.total = ui::AddText(*ui::AddPlaced(*board.root, "Total", {1.0f, 1.0f}, {-60.0f, -24.0f}, {100.0f, 40.0f}),
                               "0", 36.0f, Color::White(), TextAnchor::MiddleRight, true);
@@ -50,12 +60,14 @@ Board AddBoard(engine::GameObject& parent, const char* name, Vector2 anchor, flo
 }  // namespace
 
 void BuildMatchHud(engine::GameObject& gamePlay, engine::GameObject& hud, LevelManager& manager) {
-    const Board player = AddBoard(gamePlay, "PlayerDataMultiPlayer", {0.5f, 1.0f}, -260.0f, kPlayerTint);
+    const Board player = AddBoard(gamePlay, "PlayerDataMultiPlayer", {0.5f, 1.0f}, -260.0f, kPlayerTint,
+                                  PreferenceKeys::pk_PlayerAvatar);
     manager.PlayerDataMultiPlayer = player.root;
     manager.PlayerNameText = player.name;
     manager.PlayerTotalScoreText = player.total;
     manager.MultiPlayerUserScores = player.slots;
-    const Board rival = AddBoard(gamePlay, "AIDataMultiPlayer", {0.5f, 1.0f}, 260.0f, kRivalTint);
+    const Board rival =
+        AddBoard(gamePlay, "AIDataMultiPlayer", {0.5f, 1.0f}, 260.0f, kRivalTint, PreferenceKeys::pk_OpponentAvatar);
     manager.AIDataMultiPlayer = rival.root;
     manager.AIOpponentName = rival.name;
     manager.AiTotalScoreText = rival.total;

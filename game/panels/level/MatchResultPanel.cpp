@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/catalogue/GameTexts.h"
 #include "game/core/UiKit.h"
@@ -22,6 +23,7 @@ using engine::Color;
 struct Side {
     engine::Text* name;
     engine::Text* total;
+    engine::Image* avatar;
 };
 
 Side AddSide(engine::GameObject& board, const char* name, float x, Color accent) {
@@ -30,7 +32,9 @@ Side AddSide(engine::GameObject& board, const char* name, float x, Color accent)
     engine::Text* title = panel::AddLabel(*side, "Name", "", {0.0f, 60.0f}, {330.0f, 50.0f}, 36.0f, accent);
     title->SetBestFit(true, 20.0f, 36.0f);
     engine::Text* total = panel::AddLabel(*side, "Total", "0", {0.0f, -30.0f}, {330.0f, 100.0f}, 86.0f, panel::kText);
-    return {title, total};
+    // The face sits on the box's top edge, above the name.
+    engine::Image* avatar = panel::AddIcon(*side, "Avatar", "avatar_1", {0.0f, 130.0f}, 96.0f);
+    return {title, total, avatar};
 }
 
 void BuildMatchResult(engine::GameObject& root, const std::string& heading, Color headingColor) {
@@ -48,6 +52,8 @@ void BuildMatchResult(engine::GameObject& root, const std::string& heading, Colo
     scores->playerTotal = player.total;
     scores->rivalName = rival.name;
     scores->rivalTotal = rival.total;
+    scores->playerAvatar = player.avatar;
+    scores->rivalAvatar = rival.avatar;
 
     engine::GameObject* buttons = ui::AddPlaced(*card, "Buttons", {0.5f, 0.5f}, {0.0f, -250.0f}, {1040.0f, 112.0f});
     auto* stack = buttons->AddComponent<StackLayout>();

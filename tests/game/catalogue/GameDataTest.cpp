@@ -169,8 +169,12 @@ TEST_F(BrokenDataTest, EachFaultIsOneClearLineAndTheGoodEntriesStay) {
          "rewards.json: field \"videos.coins\": expected a whole number, found text"},
         {"rewards.json", R"("potMultiplier": 2)", R"("potMultiplier": -2)",
          "rewards.json: field \"match.potMultiplier\": expected 1 to 10, found -2"},
-        {"rewards.json", "[100, 250, 500, 1000]", "[100, 250, 500]",
+        {"rewards.json", "[300, 600, 1200, 2400]", "[300, 600, 1200]",
          "rewards.json: field \"match.fees\": expected a list of 4 whole numbers, found array"},
+        {"rewards.json", "[300, 600, 1200, 2400]", "[300, 600, 600, 2400]",
+         "rewards.json: field \"match.fees\": each difficulty costs more than the one before it, found 600 after 600"},
+        {"rewards.json", "[300, 600, 1200, 2400]", "[0, 600, 1200, 2400]",
+         "rewards.json: field \"match.fees\": item 1: expected a whole number from 1 to 10000000"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.problem);

@@ -44,6 +44,7 @@ protected:
         GameData::Current() = GameData::Load(SHARPSHOT_DATA_DIR, problems);
         SetUpGame(harness.Runtime().Scenes());
         engine::Preferences::Get().SetInt(pk::pk_GunBought, 1);
+        engine::Preferences::Get().SetInt(pk::pk_GameScore, 100000);
         harness.Boot(GetBuildIndex(GameMap::Splash));
     }
 
@@ -66,7 +67,10 @@ protected:
             Press(harness.Find("GunSelection"), "BtnNext");
         }
         Press(harness.Find("ModeSelection"), "ModeM");
-        Press(harness.Find("MultiPlayerMatches"), "BtnPlayMatch");
+        if (Shown("PlayerAvatarPanel")) {
+            Press(harness.Find("PlayerAvatarPanel"), "AvatarConfirm");
+        }
+        Press(harness.Find("MultiPlayerMatches"), "MatchMedium");
         ASSERT_TRUE(harness.RunUntil(
             [before] {
                 const LevelManager* level = InstanceOf<LevelManager>();
