@@ -33,9 +33,13 @@ std::string DifficultyName(MatchDifficulty difficulty) {
 }
 
 // Data without its texts has no notice to show, and an empty one would be found in every text.
+// The match panel's notice is a card with its own OK button; the mode panel's is a line of text.
 bool NotEnoughCoinsShown() {
     const std::string& notice = Caption(TextId::MenuNotEnoughCoins);
-    return !notice.empty() && UiSurvey::ShowsText(notice);
+    const std::vector<SeenButton> buttons = UiSurvey::Buttons();
+    return (!notice.empty() && UiSurvey::ShowsText(notice)) ||
+           std::any_of(buttons.begin(), buttons.end(),
+                       [](const SeenButton& seen) { return seen.name == "BtnNoticeOk"; });
 }
 
 }  // namespace
@@ -99,8 +103,8 @@ MenuWalk::Outcome MenuWalk::Decide(const std::vector<SeenButton>& buttons) {
         }
     }
     // Once the match panel is up, its buttons are the only way on.
-    if (mode_ == GameMode::M &&
-        (Find(buttons, "Match" + DifficultyName(difficulty_)) != nullptr || Find(buttons, "BtnPlayMatch") != nullptr)) {
+    if (mode_ == GameMode::M && (Find(buttons, "Match" + DifficultyName(difficulty_)) != nullptr ||
+                                 Find(buttons, "AvatarConfirm") != nullptr)) {
         return ChooseMatch(buttons);
     }
     if (const SeenButton* modeButton = Find(buttons, "Mode" + std::string(ToString(mode_))); Pressable(modeButton)) {
@@ -119,7 +123,12 @@ MenuWalk::Outcome MenuWalk::Decide(const std::vector<SeenButton>& buttons) {
 }
 
 MenuWalk::Outcome MenuWalk::ChooseMatch(const std::vector<SeenButton>& buttons) {
-    // A panel with a fee per difficulty takes the asked one; one that cannot be paid is greyed out or says so.
+    // A first visit asks who the player is; the bot keeps the guest name and face the panel offers.
+    if (const SeenButton* confirm = Find(buttons, "AvatarConfirm"); Pressable(confirm)) {
+        Press(*confirm);
+        return Outcome::Walking;
+    }
+    // Each difficulty has its fee; one that cannot be paid is greyed out or says so.
     if (const SeenButton* fee = Find(buttons, "Match" + DifficultyName(difficulty_))) {
         if (!fee->interactable || NotEnoughCoinsShown()) {
             return Settled(Outcome::Coins);
@@ -128,12 +137,6 @@ MenuWalk::Outcome MenuWalk::ChooseMatch(const std::vector<SeenButton>& buttons) 
             Press(*fee);
             finalPressed_ = true;
         }
-        return Outcome::Walking;
-    }
-    // A panel with a single start plays the strength it picks itself.
-    if (const SeenButton* play = Find(buttons, "BtnPlayMatch"); Pressable(play)) {
-        Press(*play);
-        finalPressed_ = true;
     }
     return Outcome::Walking;
 }

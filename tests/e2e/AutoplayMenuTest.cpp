@@ -102,11 +102,19 @@ TEST_F(AutoplayMenu, TheBonusButtonPlaysTodaysBonusLevelWrappedOverTheList) {
 }
 
 // The match panel asks no fee yet, so a fresh save can play its match.
-TEST_F(AutoplayMenu, AMatchIsStartedFromTheMatchPanelWithoutALevelNumber) {
+TEST_F(AutoplayMenu, AMatchIsPaidForFromTheMatchPanelWithoutALevelNumber) {
+    const Outcome refused = Bot("--mode M --difficulty medium");
+    EXPECT_EQ(refused.exitCode, 3) << refused.output;
+    EXPECT_NE(refused.output.find("REFUSED mode=M level=1 reason=coins"), std::string::npos) << refused.output;
+
+    // The medium fee is 600 and its pot twice that, by data/rewards.json.
+    Store("GameScore", 100000);
     const Outcome run = Bot("--mode M --difficulty medium");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_NE(run.output.find("RESULT mode=M level="), std::string::npos) << run.output;
     EXPECT_NE(run.output.find(" outcome=won stars=0 "), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find(" coins=+1200 "), std::string::npos) << run.output;
+    EXPECT_EQ(Sharpshot("prefs get GameScore --prefs " + prefs).output, "100600\n");
 }
 
 TEST_F(AutoplayMenu, DirectStartsALockedLevelAtOnce) {
