@@ -25,6 +25,7 @@ public:
     void SetContent(RectTransform* content) { content_ = Ref<RectTransform>(content); }
     RectTransform* Viewport() const;
     void SetHorizontal(bool horizontal) { horizontal_ = horizontal; }
+    void SetVertical(bool vertical) { vertical_ = vertical; }
     void SetMovementType(MovementType movement) { movement_ = movement; }
     void SetInertia(bool inertia) { inertia_ = inertia; }
 
