@@ -54,6 +54,8 @@ private:
     void SetContentPosition(Vector2 position);
     void SetNormalizedAxis(float value, int axis);
     float CanvasScale() const;
+    // The mouse wheel over the viewport moves the content a notch at a time, never past its ends.
+    void ScrollByWheel();
 
     Ref<RectTransform> content_;
     bool horizontal_ = true;
