@@ -22,6 +22,11 @@ engine::GameObject* BuildLevelSelectionPanel(engine::GameObject& canvas, MainMen
     row->grid = ui::AddPlaced(*card, "LevelGrid", {0.5f, 0.5f}, {0.0f, 110.0f}, {1300.0f, 400.0f});
     // A clear face, so a drag that starts between the buttons still scrolls the row.
     ui::AddImage(*row->grid, engine::Color::Clear());
+    for (const float side : {-1.0f, 1.0f}) {
+        panel::AddIcon(*card, "LevelsProgressStar", "star", {side * 290.0f, -110.0f}, 60.0f);
+    }
+    row->progressText =
+        panel::AddLabel(*card, "LevelsProgress", "", {0.0f, -110.0f}, {480.0f, 70.0f}, 44.0f, panel::kTitle);
     panel::AddLabel(*card, "LevelsNote", Caption(TextId::MenuLevelsNote), {0.0f, -250.0f}, {1100.0f, 50.0f}, 30.0f,
                     panel::kMuted, false);
     control.levelRow = row;

@@ -99,7 +99,7 @@ engine::Button* LevelSelectionRow::AddLevelButton(int level, float x, Look look,
         AddFilled(owner, "Link", at, {length, kLinkHeight}, kMarkerTint, "", engine::FillMethod::Horizontal);
     }
     if (look == Look::Current) {
-        engine::Image* marker = panel::AddIcon(owner, "Marker", "arrow", {0.0f, kMarkerLift}, kMarkerSize, kMarkerTint);
+        engine::Image* marker = panel::AddIcon(owner, "Marker", "pin", {0.0f, kMarkerLift}, kMarkerSize, kMarkerTint);
         marker->SetRaycastTarget(false);
     } else {
         const char* badge = look == Look::Finished ? "star" : "lock";
@@ -158,6 +158,9 @@ void LevelSelectionRow::Refresh(GameMode mode) {
         for (engine::Image* link : LinksOutOf(level)) {
             link->SetFillAmount(level < progress ? 1.0f : 0.0f);
         }
+    }
+    if (progressText != nullptr) {
+        progressText->SetText(Caption(TextId::MenuLevelsProgress, {std::to_string(progress), std::to_string(count)}));
     }
     ring_->Owner().SetAsLastSibling();
     ScrollTo(std::min(progress, count - 1), width);

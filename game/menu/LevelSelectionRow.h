@@ -27,6 +27,8 @@ public:
 
     MainMenuControlCaller* caller = nullptr;
     engine::Text* title = nullptr;
+    // How many of the mode's levels are finished.
+    engine::Text* progressText = nullptr;
     // The row's viewport: it clips the row and is dragged to scroll it.
     engine::GameObject* grid = nullptr;
 
