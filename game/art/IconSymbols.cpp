@@ -166,6 +166,9 @@ void Arrow(IconCell& cell) {
               kWhite);
 }
 
+// A plain ring: the selection round a pressed level, filled as it loads.
+void SelectionRing(IconCell& cell) { cell.Fill(Ring(kCentre, 0.435f, 0.035f), kWhite); }
+
 // A map pin pointing down at the level to play next.
 void Pin(IconCell& cell) {
     const IconShape head = Circle({0.5f, 0.64f}, 0.26f);
@@ -244,6 +247,7 @@ const std::vector<IconRecipe>& IconSymbolRecipes() {
         {"aim_wide", AimWide},
         {"aim_fine", AimFine},
         {"pin", Pin},
+        {"ring", SelectionRing},
     };
     return recipes;
 }

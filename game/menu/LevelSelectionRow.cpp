@@ -79,7 +79,7 @@ void LevelSelectionRow::BuildContent() {
     scroll->SetVertical(false);
     content_ = ui::AddNode(*grid, "LevelRowContent");
     scroll->SetContent(&engine::RectTransform::Of(*content_));
-    ring_ = AddFilled(*content_, "SelectedRing", {}, {kRingSize, kRingSize}, kMarkerTint, "aim_ring",
+    ring_ = AddFilled(*content_, "SelectedRing", {}, {kRingSize, kRingSize}, kMarkerTint, "ring",
                       engine::FillMethod::Radial360);
     ring_->Owner().SetActive(false);
 }
