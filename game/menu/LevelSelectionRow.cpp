@@ -35,7 +35,7 @@ constexpr float kMarkerLift = kButtonSize * 0.5f + 52.0f;
 constexpr float kFillerSpeed = 2.0f;
 constexpr float kFull = 0.99f;
 constexpr engine::Color kLinkTrack{0.02f, 0.03f, 0.06f, 0.7f};
-constexpr engine::Color kMarkerTint{1.0f, 0.8f, 0.22f, 1.0f};
+constexpr engine::Color kGold{1.0f, 0.8f, 0.22f, 1.0f};
 
 TextId ModeName(GameMode mode) {
     switch (mode) {
@@ -79,8 +79,8 @@ void LevelSelectionRow::BuildContent() {
     scroll->SetVertical(false);
     content_ = ui::AddNode(*grid, "LevelRowContent");
     scroll->SetContent(&engine::RectTransform::Of(*content_));
-    ring_ = AddFilled(*content_, "SelectedRing", {}, {kRingSize, kRingSize}, kMarkerTint, "ring",
-                      engine::FillMethod::Radial360);
+    ring_ =
+        AddFilled(*content_, "SelectedRing", {}, {kRingSize, kRingSize}, kGold, "ring", engine::FillMethod::Radial360);
     ring_->Owner().SetActive(false);
 }
 
@@ -96,10 +96,10 @@ engine::Button* LevelSelectionRow::AddLevelButton(int level, float x, Look look,
         const float length = kPitch - kButtonSize - 2.0f * kLinkGap;
         const engine::Vector2 at{kPitch * 0.5f, 0.0f};
         AddFilled(owner, "LinkTrack", at, {length, kLinkHeight}, kLinkTrack, "", engine::FillMethod::Horizontal);
-        AddFilled(owner, "Link", at, {length, kLinkHeight}, kMarkerTint, "", engine::FillMethod::Horizontal);
+        AddFilled(owner, "Link", at, {length, kLinkHeight}, kGold, "", engine::FillMethod::Horizontal);
     }
     if (look == Look::Current) {
-        engine::Image* marker = panel::AddIcon(owner, "Marker", "pin", {0.0f, kMarkerLift}, kMarkerSize, kMarkerTint);
+        engine::Image* marker = panel::AddIcon(owner, "Marker", "pin", {0.0f, kMarkerLift}, kMarkerSize, kGold);
         marker->SetRaycastTarget(false);
     } else {
         const char* badge = look == Look::Finished ? "star" : "lock";
