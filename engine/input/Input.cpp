@@ -69,6 +69,7 @@ struct InputState {
     std::array<ButtonState, kMouseButtons> buttons{};
     std::array<ButtonState, kKeyCount> keys{};
     Vector2 mousePosition;
+    Vector2 wheel;
     bool mousePresent = false;
     MouseTouch mouseTouch;
     std::string typedText;
@@ -149,6 +150,8 @@ bool Input::GetMouseButtonUp(int button) {
 }
 
 Vector2 Input::MousePosition() { return State().mousePosition; }
+Vector2 Input::MouseScrollDelta() { return State().wheel; }
+void Input::FeedMouseWheel(Vector2 notches) { State().wheel += notches; }
 bool Input::MousePresent() { return State().mousePresent; }
 
 bool Input::GetKey(Key key) { return KeyState(key).held; }
@@ -159,6 +162,7 @@ const std::string& Input::TypedText() { return State().typedText; }
 
 void Input::BeginFrame() {
     InputState& state = State();
+    state.wheel = Vector2::Zero();
     for (ButtonState& button : state.buttons) {
         button.down = button.up = false;
     }

@@ -34,6 +34,8 @@ public:
     static bool GetMouseButtonDown(int button);
     static bool GetMouseButtonUp(int button);
     static Vector2 MousePosition();
+    // The wheel's turn this frame, in notches (y up and away from the player).
+    static Vector2 MouseScrollDelta();
     // Whether a mouse has ever reported where it is: phones and headless runs have none.
     static bool MousePresent();
     static bool GetKey(Key key);
@@ -46,6 +48,7 @@ public:
     static void BeginFrame();
     static void FeedMouseMove(Vector2 position);
     static void FeedMouseButton(int button, bool down, Vector2 position);
+    static void FeedMouseWheel(Vector2 notches);
     static void FeedTouch(int fingerId, TouchPhase phase, Vector2 position);
     static void FeedKey(Key key, bool down);
     static void FeedText(const std::string& utf8);

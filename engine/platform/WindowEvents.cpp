@@ -118,6 +118,13 @@ bool Window::PollEvents() {
                     Input::FeedMouseMove(toPixels(event.motion.x, event.motion.y));
                 }
                 break;
+            case SDL_MOUSEWHEEL:
+                if (event.wheel.which != SDL_TOUCH_MOUSEID) {
+                    const float flip = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
+                    Input::FeedMouseWheel(
+                        {flip * static_cast<float>(event.wheel.x), flip * static_cast<float>(event.wheel.y)});
+                }
+                break;
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP:
                 if (const auto button = MapButton(event.button.button);

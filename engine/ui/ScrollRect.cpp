@@ -5,6 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
@@ -13,6 +14,8 @@ namespace engine {
 namespace {
 
 constexpr float kStillSpeed = 1.0f;
+// How far one notch of the wheel moves the content, in canvas units.
+constexpr float kWheelStep = 120.0f;
 
 float& Axis(Vector2& v, int axis) { return axis == 0 ? v.x : v.y; }
 float Axis(const Vector2& v, int axis) { return axis == 0 ? v.x : v.y; }
@@ -154,6 +157,7 @@ void ScrollRect::LateUpdate() {
     if (content == nullptr) {
         return;
     }
+    ScrollByWheel();
     const float dt = Time::UnscaledDeltaTime();
     const Vector2 offset = Offset(Vector2::Zero());
     Vector2 position = content->AnchoredPosition();
@@ -186,6 +190,24 @@ void ScrollRect::LateUpdate() {
         velocity_ = Vector2::Lerp(velocity_, moved, std::min(1.0f, dt * 10.0f));
     }
     previousPosition_ = content->AnchoredPosition();
+}
+
+void ScrollRect::ScrollByWheel() {
+    const Vector2 notches = Input::MouseScrollDelta();
+    if (dragging_ || (notches.x == 0.0f && notches.y == 0.0f) ||
+        !Viewport()->PixelRect().Contains(Input::MousePosition())) {
+        return;
+    }
+    // A row that only moves sideways takes the plain wheel too: turning it away moves on along the row.
+    Vector2 step{-notches.x, -notches.y};
+    if (!vertical_) {
+        step.x += -notches.y;
+        step.y = 0.0f;
+    }
+    Vector2 position = content_->AnchoredPosition() + step * kWheelStep;
+    position += Offset(position - content_->AnchoredPosition());
+    velocity_ = Vector2::Zero();
+    SetContentPosition(position);
 }
 
 Vector2 ScrollRect::NormalizedPosition() const {

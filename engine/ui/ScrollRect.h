@@ -25,6 +25,7 @@ public:
     void SetContent(RectTransform* content) { content_ = Ref<RectTransform>(content); }
     RectTransform* Viewport() const;
     void SetHorizontal(bool horizontal) { horizontal_ = horizontal; }
+    void SetVertical(bool vertical) { vertical_ = vertical; }
     void SetMovementType(MovementType movement) { movement_ = movement; }
     void SetInertia(bool inertia) { inertia_ = inertia; }
 
@@ -53,6 +54,8 @@ private:
     void SetContentPosition(Vector2 position);
     void SetNormalizedAxis(float value, int axis);
     float CanvasScale() const;
+    // The mouse wheel over the viewport moves the content a notch at a time, never past its ends.
+    void ScrollByWheel();
 
     Ref<RectTransform> content_;
     bool horizontal_ = true;

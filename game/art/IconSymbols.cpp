@@ -166,6 +166,16 @@ void Arrow(IconCell& cell) {
               kWhite);
 }
 
+// A plain ring: the selection round a pressed level, filled as it loads.
+void SelectionRing(IconCell& cell) { cell.Fill(Ring(kCentre, 0.435f, 0.035f), kWhite); }
+
+// A map pin pointing down at the level to play next.
+void Pin(IconCell& cell) {
+    const IconShape head = Circle({0.5f, 0.64f}, 0.26f);
+    const IconShape point = Polygon({{0.27f, 0.55f}, {0.73f, 0.55f}, {0.5f, 0.06f}});
+    cell.Fill(Subtract(Union({head, point}), Circle({0.5f, 0.64f}, 0.1f)), kWhite);
+}
+
 void Gear(IconCell& cell) {
     std::vector<IconShape> parts{Circle(kCentre, 0.3f)};
     for (int i = 0; i < 8; ++i) {
@@ -211,15 +221,33 @@ void Hostage(IconCell& cell) {
 
 const std::vector<IconRecipe>& IconSymbolRecipes() {
     static const std::vector<IconRecipe> recipes{
-        {"coin", Coin},         {"star", FilledStar},     {"star_empty", EmptyStar},
-        {"infinity", Infinity}, {"time", Clock},          {"lock", Lock},
-        {"heart", Heart},       {"gift", Gift},           {"video", Video},
-        {"ammo", Ammo},         {"crosshair", Crosshair}, {"tick", Tick},
-        {"cross", Cross},       {"arrow", Arrow},         {"settings", Gear},
-        {"home", Home},         {"pause", Pause},         {"disc", Disc},
-        {"hostage", Hostage},   {"retry", Retry},         {"scope_lens", ScopeLens},
-        {"aim_ring", AimRing},  {"aim_cross", AimCross},  {"aim_wide", AimWide},
+        {"coin", Coin},
+        {"star", FilledStar},
+        {"star_empty", EmptyStar},
+        {"infinity", Infinity},
+        {"time", Clock},
+        {"lock", Lock},
+        {"heart", Heart},
+        {"gift", Gift},
+        {"video", Video},
+        {"ammo", Ammo},
+        {"crosshair", Crosshair},
+        {"tick", Tick},
+        {"cross", Cross},
+        {"arrow", Arrow},
+        {"settings", Gear},
+        {"home", Home},
+        {"pause", Pause},
+        {"disc", Disc},
+        {"hostage", Hostage},
+        {"retry", Retry},
+        {"scope_lens", ScopeLens},
+        {"aim_ring", AimRing},
+        {"aim_cross", AimCross},
+        {"aim_wide", AimWide},
         {"aim_fine", AimFine},
+        {"pin", Pin},
+        {"ring", SelectionRing},
     };
     return recipes;
 }

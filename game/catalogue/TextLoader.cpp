@@ -25,6 +25,7 @@ constexpr FilledCaption kFilledCaptions[] = {
     {TextId::MatchRivalTakes, 1},
     {TextId::MatchRematchSeconds, 1},
     {TextId::MenuLevelsTitle, 1},
+    {TextId::MenuLevelsProgress, 2},
     {TextId::MenuBuyModeTitle, 1},
     {TextId::MenuBuyModePrice, 1},
     {TextId::MatchFee, 1},

@@ -1,6 +1,7 @@
 #include "game/menu/LevelSelectionPanel.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/catalogue/GameTexts.h"
 #include "game/core/UiKit.h"
@@ -18,7 +19,14 @@ engine::GameObject* BuildLevelSelectionPanel(engine::GameObject& canvas, MainMen
     row->caller = caller;
     engine::GameObject* card =
         menupanel::AddPanelCard(*root, caller, "", &MainMenuControlCaller::BackLevelSelection, &row->title);
-    row->grid = ui::AddPlaced(*card, "LevelGrid", {0.5f, 0.5f}, {0.0f, 30.0f}, {1500.0f, 520.0f});
+    row->grid = ui::AddPlaced(*card, "LevelGrid", {0.5f, 0.5f}, {0.0f, 110.0f}, {1300.0f, 400.0f});
+    // A clear face, so a drag that starts between the buttons still scrolls the row.
+    ui::AddImage(*row->grid, engine::Color::Clear());
+    for (const float side : {-1.0f, 1.0f}) {
+        panel::AddIcon(*card, "LevelsProgressStar", "star", {side * 290.0f, -110.0f}, 60.0f);
+    }
+    row->progressText =
+        panel::AddLabel(*card, "LevelsProgress", "", {0.0f, -110.0f}, {480.0f, 70.0f}, 44.0f, panel::kTitle);
     panel::AddLabel(*card, "LevelsNote", Caption(TextId::MenuLevelsNote), {0.0f, -250.0f}, {1100.0f, 50.0f}, 30.0f,
                     panel::kMuted, false);
     control.levelRow = row;

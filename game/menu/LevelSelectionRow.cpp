@@ -2,15 +2,19 @@
 
 #include <algorithm>
 #include <string>
-#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/Time.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "game/catalogue/GameData.h"
 #include "game/catalogue/GameTexts.h"
+#include "game/core/UiKit.h"
 #include "game/menu/MainMenuControlCaller.h"
 #include "game/menu/MenuPanelKit.h"
 
@@ -18,8 +22,20 @@ namespace game {
 
 namespace {
 
-constexpr float kButtonSize = 164.0f;
-constexpr float kGap = 34.0f;
+constexpr float kButtonSize = 150.0f;
+constexpr float kPitch = 230.0f;
+// Room left of the first and right of the last level, so neither sits on the viewport's edge.
+constexpr float kMargin = 100.0f;
+constexpr float kLinkHeight = 18.0f;
+constexpr float kLinkGap = 12.0f;
+constexpr float kRingSize = kButtonSize + 44.0f;
+constexpr float kMarkerSize = 64.0f;
+constexpr float kMarkerLift = kButtonSize * 0.5f + 52.0f;
+// The ring fills at half the links' rate, so the links are seen to run into it.
+constexpr float kFillerSpeed = 2.0f;
+constexpr float kFull = 0.99f;
+constexpr engine::Color kLinkTrack{0.02f, 0.03f, 0.06f, 0.7f};
+constexpr engine::Color kGold{1.0f, 0.8f, 0.22f, 1.0f};
 
 TextId ModeName(GameMode mode) {
     switch (mode) {
@@ -38,11 +54,14 @@ TextId ModeName(GameMode mode) {
     }
 }
 
-int Columns(int count) {
-    if (count <= 5) {
-        return std::max(count, 1);
-    }
-    return count <= 10 ? 5 : 8;
+engine::Image* AddFilled(engine::GameObject& parent, std::string name, engine::Vector2 position, engine::Vector2 size,
+                         engine::Color color, std::string_view sprite, engine::FillMethod method) {
+    engine::GameObject* node = ui::AddPlaced(parent, std::move(name), {0.5f, 0.5f}, position, size);
+    engine::Image* image = ui::AddImage(*node, color, sprite);
+    image->SetType(engine::ImageType::Filled);
+    image->SetFillMethod(method);
+    image->SetRaycastTarget(false);
+    return image;
 }
 
 }  // namespace
@@ -55,6 +74,56 @@ LevelSelectionRow::Look LevelSelectionRow::LookOf(int level, int progress, int c
     return level == finished + 1 ? Look::Current : Look::Locked;
 }
 
+void LevelSelectionRow::BuildContent() {
+    auto* scroll = grid->AddComponent<engine::ScrollRect>();
+    scroll->SetVertical(false);
+    content_ = ui::AddNode(*grid, "LevelRowContent");
+    scroll->SetContent(&engine::RectTransform::Of(*content_));
+    ring_ =
+        AddFilled(*content_, "SelectedRing", {}, {kRingSize, kRingSize}, kGold, "ring", engine::FillMethod::Radial360);
+    ring_->Owner().SetActive(false);
+}
+
+engine::Button* LevelSelectionRow::AddLevelButton(int level, float x, Look look, bool last) {
+    const panel::Tone tone = look == Look::Finished  ? panel::Tone::Go
+                             : look == Look::Current ? panel::Tone::Video
+                                                     : panel::Tone::Quiet;
+    engine::Button* button = menupanel::AddValueButton(*content_, caller, &MainMenuControlCaller::OnClickLevel, level,
+                                                       "Level" + std::to_string(level), {x, 0.0f},
+                                                       {kButtonSize, kButtonSize}, tone, std::to_string(level));
+    engine::GameObject& owner = button->Owner();
+    if (!last) {
+        const float length = kPitch - kButtonSize - 2.0f * kLinkGap;
+        const engine::Vector2 at{kPitch * 0.5f, 0.0f};
+        AddFilled(owner, "LinkTrack", at, {length, kLinkHeight}, kLinkTrack, "", engine::FillMethod::Horizontal);
+        AddFilled(owner, "Link", at, {length, kLinkHeight}, kGold, "", engine::FillMethod::Horizontal);
+    }
+    if (look == Look::Current) {
+        engine::Image* marker = panel::AddIcon(owner, "Marker", "pin", {0.0f, kMarkerLift}, kMarkerSize, kGold);
+        marker->SetRaycastTarget(false);
+    } else {
+        const char* badge = look == Look::Finished ? "star" : "lock";
+        panel::AddIcon(owner, "Badge", badge, {kButtonSize * 0.36f, kButtonSize * 0.36f}, 54.0f)
+            ->SetRaycastTarget(false);
+    }
+    button->SetInteractable(look != Look::Locked);
+    return button;
+}
+
+std::vector<engine::Image*> LevelSelectionRow::LinksOutOf(int level) const {
+    std::vector<engine::Image*> links;
+    if (level < 1 || level > static_cast<int>(buttons_.size())) {
+        return links;
+    }
+    engine::GameObject* button = buttons_[static_cast<std::size_t>(level - 1)];
+    for (int i = 0; i < button->ChildCount(); ++i) {
+        if (button->GetChild(i)->Name() == "Link") {
+            links.push_back(button->GetChild(i)->GetComponent<engine::Image>());
+        }
+    }
+    return links;
+}
+
 void LevelSelectionRow::Refresh(GameMode mode) {
     if (title != nullptr) {
         panel::SetTitleText(*title, Caption(TextId::MenuLevelsTitle, {Caption(ModeName(mode))}));
@@ -62,38 +131,78 @@ void LevelSelectionRow::Refresh(GameMode mode) {
     if (grid == nullptr) {
         return;
     }
-    std::vector<engine::GameObject*> old;
-    for (int i = 0; i < grid->ChildCount(); ++i) {
-        old.push_back(grid->GetChild(i));
+    if (content_ == nullptr) {
+        BuildContent();
     }
-    for (engine::GameObject* child : old) {
-        child->SetActive(false);
-        engine::Destroy(child);
+    for (engine::GameObject* button : buttons_) {
+        button->SetActive(false);
+        engine::Destroy(button);
     }
+    buttons_.clear();
+    fillers_.clear();
+    ring_->Owner().SetActive(false);
 
     const int count = static_cast<int>(GameData::Current().catalogue.LevelsOf(mode).size());
-    const int progress = engine::Preferences::Get().GetInt(PrefabManagerSO::getModeLevelsPrefsKey(mode));
-    const int columns = Columns(count);
-    const int rows = (count + columns - 1) / std::max(columns, 1);
-    const float pitch = kButtonSize + kGap;
+    // A save can hold more progress than this list has levels (a list made shorter): every level is then finished.
+    const int progress =
+        std::clamp(engine::Preferences::Get().GetInt(PrefabManagerSO::getModeLevelsPrefsKey(mode)), 0, count);
+    const float viewWidth = engine::RectTransform::Of(*grid).SizeDelta().x;
+    const float width = std::max(static_cast<float>(count) * kPitch + 2.0f * kMargin, viewWidth);
+    engine::RectTransform::Of(*content_).SetSizeDelta({width, engine::RectTransform::Of(*grid).SizeDelta().y});
     for (int level = 1; level <= count; ++level) {
-        const int row = (level - 1) / columns;
-        const int column = (level - 1) % columns;
-        const int inRow = std::min(columns, count - row * columns);
-        const engine::Vector2 position{(static_cast<float>(column) - (static_cast<float>(inRow) - 1.0f) / 2.0f) * pitch,
-                                       ((static_cast<float>(rows) - 1.0f) / 2.0f - static_cast<float>(row)) * pitch};
+        const float x = (static_cast<float>(level) - (static_cast<float>(count) + 1.0f) * 0.5f) * kPitch;
         const Look look = LookOf(level, progress, count);
-        const panel::Tone tone = look == Look::Finished  ? panel::Tone::Go
-                                 : look == Look::Current ? panel::Tone::Video
-                                                         : panel::Tone::Quiet;
-        engine::Button* button = menupanel::AddValueButton(*grid, caller, &MainMenuControlCaller::OnClickLevel, level,
-                                                           "Level" + std::to_string(level), position,
-                                                           {kButtonSize, kButtonSize}, tone, std::to_string(level));
-        if (look != Look::Current) {
-            const char* badge = look == Look::Finished ? "star" : "lock";
-            panel::AddIcon(button->Owner(), "Badge", badge, {kButtonSize * 0.33f, kButtonSize * 0.33f}, 54.0f);
+        engine::Button* button = AddLevelButton(level, x, look, level == count);
+        buttons_.push_back(&button->Owner());
+        // The links run full up to the current level; the one into it fills when it is pressed.
+        for (engine::Image* link : LinksOutOf(level)) {
+            link->SetFillAmount(level < progress ? 1.0f : 0.0f);
         }
-        button->SetInteractable(look != Look::Locked);
+    }
+    if (progressText != nullptr) {
+        progressText->SetText(Caption(TextId::MenuLevelsProgress, {std::to_string(progress), std::to_string(count)}));
+    }
+    ring_->Owner().SetAsLastSibling();
+    ScrollTo(std::min(progress, count - 1), width);
+}
+
+void LevelSelectionRow::ScrollTo(int index, float width) {
+    if (index < 0 || index >= static_cast<int>(buttons_.size())) {
+        return;
+    }
+    const float slack = std::max(0.0f, (width - engine::RectTransform::Of(*grid).SizeDelta().x) * 0.5f);
+    const float x = engine::RectTransform::Of(*buttons_[static_cast<std::size_t>(index)]).AnchoredPosition().x;
+    engine::RectTransform::Of(*content_).SetAnchoredPosition({std::clamp(-x, -slack, slack), 0.0f});
+}
+
+void LevelSelectionRow::SetLevelLinks(int level) {
+    if (level < 1 || level > static_cast<int>(buttons_.size())) {
+        return;
+    }
+    engine::RectTransform& ring = engine::RectTransform::Of(ring_->Owner());
+    ring.SetAnchoredPosition(
+        engine::RectTransform::Of(*buttons_[static_cast<std::size_t>(level - 1)]).AnchoredPosition());
+    ring_->SetFillAmount(0.0f);
+    ring_->Owner().SetActive(true);
+    fillers_ = LinksOutOf(level - 1);
+    for (engine::Image* link : fillers_) {
+        link->SetFillAmount(0.0f);
+    }
+}
+
+void LevelSelectionRow::Update() {
+    if (ring_ == nullptr || !ring_->Owner().ActiveSelf()) {
+        return;
+    }
+    const float dt = engine::Time::DeltaTime();
+    if (ring_->FillAmount() < kFull) {
+        ring_->SetFillAmount(std::min(1.0f, ring_->FillAmount() + dt * kFillerSpeed * 0.5f));
+    }
+    for (engine::Image* link : fillers_) {
+        if (link->FillAmount() < kFull) {
+            link->SetFillAmount(std::min(1.0f, link->FillAmount() + dt * kFillerSpeed));
+            break;
+        }
     }
 }
 

@@ -1,10 +1,14 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/core/Component.h"
 #include "game/core/GameMode.h"
 
 namespace engine {
+class Button;
 class GameObject;
+class Image;
 class Text;
 }  // namespace engine
 
@@ -12,22 +16,46 @@ namespace game {
 
 class MainMenuControlCaller;
 
-// The level panel's buttons for one mode, in three looks from the stored
-// progress: finished (played again at will), current (the next to beat) and
-// locked (not pressable). Rebuilt for each mode, so nothing of the mode shown
-// before can be pressed.
+// The level panel's row for one mode: a button per level of the mode's list,
+// joined by links, in three looks from the stored progress: finished (played
+// again at will), current (the next to beat, with its marker) and locked (not
+// pressable). The row scrolls sideways and opens on the current level. It is
+// rebuilt for each mode, so nothing of the mode shown before can be pressed.
 class LevelSelectionRow : public engine::Component {
 public:
     enum class Look { Finished, Current, Locked };
 
     MainMenuControlCaller* caller = nullptr;
     engine::Text* title = nullptr;
-    // The buttons' parent, centred in the panel.
+    // How many of the mode's levels are finished.
+    engine::Text* progressText = nullptr;
+    // The row's viewport: it clips the row and is dragged to scroll it.
     engine::GameObject* grid = nullptr;
 
-    // The look of `level` (1-based) with `progress` levels finished out of `count`.
+    // The look of `level` (1-based) with `progress` levels finished out of `count`; progress past the end of the
+    // list (a save from a longer list) counts as every level finished.
     static Look LookOf(int level, int progress, int count);
     void Refresh(GameMode mode);
+    // The pressed level's ring fills, then the link into it, one link image after another.
+    void SetLevelLinks(int level);
+
+    engine::GameObject* Content() const { return content_; }
+    engine::Image* Ring() const { return ring_; }
+    // The link images leading out of `level` towards the next one.
+    std::vector<engine::Image*> LinksOutOf(int level) const;
+
+protected:
+    void Update() override;
+
+private:
+    void BuildContent();
+    engine::Button* AddLevelButton(int level, float x, Look look, bool last);
+    void ScrollTo(int index, float width);
+
+    engine::GameObject* content_ = nullptr;
+    engine::Image* ring_ = nullptr;
+    std::vector<engine::GameObject*> buttons_;
+    std::vector<engine::Image*> fillers_;
 };
 
 }  // namespace game

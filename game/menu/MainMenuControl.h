@@ -75,6 +75,8 @@ public:
 
     MainMenuPanels lastActivePanel = MainMenuPanels::mainMenu;
     bool initSetupDone = false;
+    // A level has been pressed in this scene: the row takes no other press until the scene is left.
+    bool isClicked = false;
     // The locked mode whose buying panel is open, -1 for none; the panel reopens when the player comes back to
     // the modes from an overlay (say, after looking at the store).
     int modeLockClickFromMode = -1;

@@ -9,7 +9,9 @@
 #include "game/core/InstanceOf.h"
 #include "game/core/PreferenceKeys.h"
 #include "game/core/TopCanvas.h"
+#include "game/menu/LevelSelectionRow.h"
 #include "game/menu/MainMenuControl.h"
+#include "game/services/AnalyticsManager.h"
 
 namespace game {
 
@@ -31,7 +33,24 @@ int MainMenuControl::TodaysBonusLevel(int count) {
     return wrapped + 1;
 }
 
-void MainMenuControl::OnClickLevel(int level) { PlayLevel(TopCanvas::gameMode, level, 1.0f); }
+void MainMenuControl::OnClickLevel(int level) {
+    // Only the first press counts: a second one, while the first level is on its way, would change what loads.
+    if (isClicked || loadingLevel_) {
+        return;
+    }
+    const int count = static_cast<int>(GameData::Current().catalogue.LevelsOf(TopCanvas::gameMode).size());
+    if (level < 1 || level > count) {
+        engine::Log::Warning("Level " + ToString(TopCanvas::gameMode.Get()) + std::to_string(level) +
+                             " is not in the level list");
+        return;
+    }
+    isClicked = true;
+    AnalyticsManager::Send("Level_" + std::to_string(level));
+    if (levelRow != nullptr) {
+        levelRow->SetLevelLinks(level);
+    }
+    PlayLevel(TopCanvas::gameMode, level, 1.0f);
+}
 
 void MainMenuControl::PlayLevel(GameMode mode, int level, float delay) {
     if (loadingLevel_) {

@@ -57,6 +57,25 @@ TEST_F(Script, PressesItsWayFromTheMenuIntoALevelAndPausesIt) {
     EXPECT_FALSE(Has(run, "name=\"BtnFireLeft\"")) << run.output;
 }
 
+// On a fresh save the level row offers the first level and keeps the second locked; dragging the row along
+// scrolls it (the first level leaves the view, later ones come in) without pressing what it was grabbed by.
+TEST_F(Script, AFreshSaveOffersOnlyTheFirstLevelAndTheRowScrollsByDrag) {
+    const Outcome run =
+        Run("press play\n"
+            "press next\n"
+            "press classic\n"
+            "buttons\n"
+            "drag 700 430 300 430\n"
+            "buttons\n");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_TRUE(Has(run, "SCRIPT 4: button \"1\" name=\"Level1\" interactable=yes\n")) << run.output;
+    EXPECT_TRUE(Has(run, "SCRIPT 4: button \"2\" name=\"Level2\" interactable=no\n")) << run.output;
+    EXPECT_FALSE(Has(run, "SCRIPT 4: button \"7\"")) << run.output;
+    EXPECT_FALSE(Has(run, "SCRIPT 6: button \"1\"")) << run.output;
+    EXPECT_TRUE(Has(run, "SCRIPT 6: button \"7\" name=\"Level7\" interactable=no\n")) << run.output;
+    EXPECT_FALSE(Has(run, "Scene 2 (SY) loaded")) << run.output;
+}
+
 TEST_F(Script, StopsAtTheFirstLineThatFailsAndExitsWithOne) {
     const Outcome missing = Run("press play\npress no such button\nbuttons\n");
     EXPECT_EQ(missing.exitCode, 1) << missing.output;

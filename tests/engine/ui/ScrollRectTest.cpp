@@ -77,6 +77,39 @@ TEST_F(ScrollRectTest, ElasticContentStretchesPastTheEndAndSpringsBack) {
     EXPECT_NEAR(ContentTop(), 500.0f, 0.5f);
 }
 
+// The wheel over the viewport moves the list a notch at a time and never past its ends; elsewhere it does nothing.
+TEST_F(ScrollRectTest, TheWheelOverTheViewportScrollsWithinTheEnds) {
+    scroll->SetMovementType(MovementType::Clamped);
+    scene.Wheel({300, 300}, {0, 1});
+    EXPECT_NEAR(ContentTop(), 500.0f, 0.01f) << "already at the top";
+    scene.Wheel({300, 300}, {0, -2});
+    const float down = ContentTop();
+    EXPECT_GT(down, 500.0f);
+    scene.Wheel({700, 300}, {0, -2});
+    EXPECT_NEAR(ContentTop(), down, 0.01f) << "the pointer is outside the viewport";
+    for (int i = 0; i < 20; ++i) {
+        scene.Wheel({300, 300}, {0, -1});
+    }
+    EXPECT_NEAR(ContentTop(), 1300.0f, 0.01f);
+}
+
+// A row that only scrolls sideways takes the plain wheel too.
+TEST_F(ScrollRectTest, ASidewaysRowTakesTheWheel) {
+    engine::RectTransform& rect = content->GetRectTransform();
+    rect.SetAnchors({0, 0}, {0, 1});
+    rect.SetPivot({0, 0.5f});
+    rect.SetSizeDelta({1200, 0});
+    scroll->SetHorizontal(true);
+    scroll->SetVertical(false);
+    scroll->SetMovementType(MovementType::Clamped);
+    scene.Idle();
+    const float left = rect.CanvasRect().x;
+    scene.Wheel({300, 300}, {0, -1});
+    EXPECT_NEAR(rect.CanvasRect().x, left, 0.01f) << "already at the left end";
+    scene.Wheel({300, 300}, {0, 1});
+    EXPECT_LT(rect.CanvasRect().x, left) << "turning the wheel away moves on along the row";
+}
+
 TEST_F(ScrollRectTest, SettingTheNormalizedPositionScrollsThere) {
     scroll->SetVerticalNormalizedPosition(0.0f);
     EXPECT_NEAR(ContentTop(), 1300.0f, 0.01f);

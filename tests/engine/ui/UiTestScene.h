@@ -36,6 +36,13 @@ public:
     void MoveTo(engine::Vector2 at) {
         Step([&] { engine::Input::FeedMouseMove(at); });
     }
+    // Turns the mouse wheel by `notches` with the pointer at `at`.
+    void Wheel(engine::Vector2 at, engine::Vector2 notches) {
+        Step([&] {
+            engine::Input::FeedMouseMove(at);
+            engine::Input::FeedMouseWheel(notches);
+        });
+    }
     void Release(engine::Vector2 at) {
         Step([&] { engine::Input::FeedMouseButton(0, false, at); });
     }
