@@ -228,9 +228,9 @@ TEST_F(BrokenDataTest, WhatCannotBePlayedIsCaughtWithTheReason) {
         {"levels/classic_09.json", "\"waypoints\": [\n        [\n          -3,",
          "\"waypoints\": [\n        [\n          -3e9,",
          "levels/classic_09.json: target 9: field \"waypoints\": point 1 is not three numbers from -500 to 500"},
-        {"levels.json",
-         "\"bonus\": [\n    { \"template\": \"bonus_01\", \"mapIndex\": \"TC\", \"bottlesRange\": 0 }\n  ]",
-         R"("bonus": [])", "levels.json: field \"bonus\": lists no level, so the mode cannot be played"},
+        // The shipped bonus entries move under a key the game does not read, however many there are.
+        {"levels.json", R"("bonus": [)", R"("bonus": [], "bonusSetAside": [)",
+         "levels.json: field \"bonus\": lists no level, so the mode cannot be played"},
         {"levels.json", R"("classic_03")", R"("../texts")",
          "levels.json: classic entry 3: field \"template\": expected the name of a file in levels/ (letters, digits, "
          "_ and -), found \"../texts\""},
