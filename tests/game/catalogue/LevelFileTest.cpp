@@ -1,8 +1,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <numbers>
 #include <optional>
 #include <string>
 
@@ -82,6 +85,39 @@ TEST(LevelFile, EveryShippedLevelLoadsAndItsThreeStarsCanBeReached) {
                     }
                 }
                 EXPECT_GE(best, level.total_score);
+            }
+        }
+    }
+}
+
+// The rival's shot at a score is drawn at one of that score's aim points, so every point must lie on the ring it
+// scores, on the level's own board, or a 9 would show as a hole in the 7 ring.
+TEST(LevelFile, EveryMatchLevelsAimPointsLieOnTheRingTheyScore) {
+    testsupport::SceneHarness harness;
+    engine::DataProblems problems;
+    const GameData data = GameData::Load(kShipped, problems);
+    ASSERT_FALSE(data.catalogue.multiPlayerDictionaries.empty());
+    for (const ModeDictionary& entry : data.catalogue.multiPlayerDictionaries) {
+        SCOPED_TRACE(entry.modeLevelName);
+        const LevelFileData& level = LoadedLevelFiles().at(entry.modeLevelName);
+        const auto board = std::find_if(level.targets.begin(), level.targets.end(), [](const TargetPlan& target) {
+            return target.kind == TargetKind::PaperTarget;
+        });
+        ASSERT_NE(board, level.targets.end());
+        const std::vector<RingPlan> rings = board->rings.empty() ? StandardRings() : board->rings;
+        const float yaw = board->yaw * std::numbers::pi_v<float> / 180.0f;
+        const engine::Vector3 facing{std::sin(yaw), 0.0f, std::cos(yaw)};
+        ASSERT_EQ(level.hitPositions.size(), 5u);
+        for (std::size_t group = 0; group < level.hitPositions.size(); ++group) {
+            const int score = 6 + static_cast<int>(group);
+            for (const engine::Vector3& point : level.hitPositions[group]) {
+                const engine::Vector3 off = point - board->position;
+                const engine::Vector3 across = off - facing * engine::Vector3::Dot(off, facing);
+                const float distance = across.Length() / board->scale;
+                const auto ring =
+                    std::find_if(rings.begin(), rings.end(), [&](const RingPlan& r) { return distance <= r.radius; });
+                ASSERT_NE(ring, rings.end()) << "a " << score << " aimed off the board";
+                EXPECT_EQ(ring->score, score) << "at " << distance << " from the centre";
             }
         }
     }
