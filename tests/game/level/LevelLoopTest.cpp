@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "../ShippedLevel.h"
 #include "SceneHarness.h"
 #include "ScriptedAdsService.h"
 #include "engine/core/GameObject.h"
@@ -80,16 +81,8 @@ TEST_F(LevelLoop, PausedLostContinuedAfterAVideoWonPaidAndOnToTheNextLevel) {
     EXPECT_TRUE(LevelControl::TimerStart);
 
     // Lost on purpose: every bullet into the sky.
-    PlayerController* player = InstanceOf<PlayerController>();
-    player->lookControl->AddLook({0.0f, -100000.0f});
-    ASSERT_TRUE(harness.RunUntil(
-        [&] {
-            if (GunMechanics* gun = player->CurrentGun(); gun != nullptr && gun->CanFire()) {
-                gun->Fire();
-            }
-            return LevelControl::isLevelFailed.Get();
-        },
-        30.0));
+    ASSERT_TRUE(testing::FireIntoTheSkyUntil(
+        harness, [] { return LevelControl::isLevelFailed.Get(); }, 30.0));
     EXPECT_EQ(level.FailureCode(), "NBL");
 
     Press(level.FailPanel, "BtnContinueVideo");

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "../ShippedLevel.h"
 #include "SceneHarness.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
@@ -90,16 +91,8 @@ protected:
 
     // The player's turn is spent on the sky, which ends it at once.
     void PlayerMisses() {
-        PlayerController* player = InstanceOf<PlayerController>();
-        player->lookControl->AddLook({0.0f, -100000.0f});
-        ASSERT_TRUE(harness.RunUntil(
-            [&] {
-                if (GunMechanics* gun = player->CurrentGun(); gun != nullptr && gun->CanFire()) {
-                    gun->Fire();
-                }
-                return GunMechanics::isAiTurn.Get();
-            },
-            10.0));
+        ASSERT_TRUE(testing::FireIntoTheSkyUntil(
+            harness, [] { return GunMechanics::isAiTurn.Get(); }, 10.0));
     }
 
     testsupport::SceneHarness harness;
