@@ -18,6 +18,12 @@ using ::testing::HasSubstr;
 
 const fs::path kShipped = SHARPSHOT_DATA_DIR;
 
+// However many classic levels the game ships: a fault elsewhere must cost none of them.
+std::size_t ShippedClassicLevels() {
+    engine::DataProblems problems;
+    return GameData::Load(kShipped, problems).catalogue.modeDictionaries.size();
+}
+
 TEST(ShippedDataTest, LoadsWithoutProblemsAndHoldsEveryModeGunAndLevelList) {
     engine::DataProblems problems;
     const GameData data = GameData::Load(kShipped, problems);
@@ -184,7 +190,7 @@ TEST_F(BrokenDataTest, EachFaultIsOneClearLineAndTheGoodEntriesStay) {
         const GameData data = GameData::Load(folder, problems);
         ASSERT_FALSE(problems.Empty());
         EXPECT_EQ(problems.Lines().front(), c.problem);
-        EXPECT_EQ(data.catalogue.modeDictionaries.size(), 10u);
+        EXPECT_EQ(data.catalogue.modeDictionaries.size(), ShippedClassicLevels());
         EXPECT_NE(data.FindGun(GunNames::Sniper), nullptr);
         fs::copy_file(kShipped / c.file, folder / c.file, fs::copy_options::overwrite_existing);
     }
@@ -263,7 +269,7 @@ TEST_F(BrokenDataTest, ABadLevelKeepsItsPlaceWithNoTemplateSoLaterLevelsKeepThei
     engine::DataProblems problems;
     const GameData data = GameData::Load(folder, problems);
     const std::vector<ModeDictionary>& levels = data.catalogue.modeDictionaries;
-    ASSERT_EQ(levels.size(), 10u);
+    ASSERT_EQ(levels.size(), ShippedClassicLevels());
     EXPECT_TRUE(levels[4].modeLevelName.empty());
     EXPECT_EQ(levels[5].modeLevelName, "classic_06");
 }
