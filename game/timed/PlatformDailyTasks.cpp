@@ -157,6 +157,12 @@ void PlatformDailyTasks::AnalyzeTaskValues(bool closingTheDay) {
     }
 }
 
+void PlatformDailyTasks::Credit(DailyTaskType task, int value) {
+    if (PlatformDailyTasks* live = Instance->Get()) {
+        live->UpdateTaskKeys(task, value);
+    }
+}
+
 void PlatformDailyTasks::UpdateTaskKeys(DailyTaskType task, int value) {
     const DailyTaskRule* rule = Rule(task);
     if (rule == nullptr || value <= 0) {

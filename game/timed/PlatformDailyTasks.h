@@ -37,6 +37,8 @@ public:
     // The live engine; the first call of a run creates it, kept alive across scene loads.
     static PlatformDailyTasks& Get();
 
+    // Credits the live engine, if any: a scene run on its own, without the start-up, counts nothing.
+    static void Credit(DailyTaskType task, int value = 1);
     // Credits progress to a task; nothing once it is claimed this cycle. The cycle is checked first, so a credit
     // made just after midnight of the cycle counts for the new one.
     void UpdateTaskKeys(DailyTaskType task, int value);
