@@ -38,7 +38,7 @@ engine::GameObject* BuildGunSelectionPanel(engine::GameObject& canvas, MainMenuC
                             menupanel::kCardButtonSize, panel::Tone::Go, Caption(TextId::MenuNext), "arrow");
     // Over the card, so it stays in reach while the card is faded away.
     engine::Button* toggle =
-        panel::AddButton(*root, "BtnWeaponsView", {}, {96.0f, 96.0f}, panel::Tone::Quiet, "", "scope_lens");
+        panel::AddButton(*root, "BtnWeaponsView", {}, {96.0f, 96.0f}, panel::Tone::Quiet, "", "crosshair");
     toggle->onClick.Add(view->viewer, &GunViewer::weaponsUIViewToggle);
     view->viewer->weaponsUIToggleBtn = &engine::RectTransform::Of(toggle->Owner());
     control.gunView = view;

@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
+#include "engine/math/Angles.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
@@ -32,14 +33,18 @@ using engine::Vector3;
 constexpr Vector3 kRigPlace{0.0f, -2000.0f, 0.0f};
 // Every gun is scaled to this length, so a pistol and a sniper rifle fill the view alike.
 constexpr float kModelLength = 1.0f;
-constexpr float kCameraDistance = 2.3f;
 constexpr float kCameraFieldOfView = 30.0f;
+// How much of the view's width the gun's length takes, and at most of its height the gun's height, so a long
+// rifle and a tall pistol both show large and whole in a wide inset as on the whole screen.
+constexpr float kFill = 0.7f;
 // Side on, barrel to the right and tipped a little towards the eye.
 constexpr Vector3 kStartAngles{-8.0f, 90.0f, 0.0f};
 // Where the toggle sits while the gun has the screen: the bottom right corner, in fractions of the screen.
 constexpr engine::Rect kFullViewToggle{0.9375f, 0.0f, 0.0625f, 0.125f};
-// Its size on the model area's top right corner while the interface is shown.
+// Its size beside the model area's top right corner while the interface is shown, and the gap between them:
+// outside the picture, so a turning barrel never goes under it.
 constexpr Vector2 kInsetToggleSize{0.05f, 0.0889f};
+constexpr float kInsetToggleGap = 0.01f;
 
 float Wrapped(float degrees) { return std::remainder(degrees, 360.0f); }
 
@@ -125,6 +130,7 @@ engine::GameObject* GunViewer::Model(GunNames gun) {
         const float scale = kModelLength / length;
         model->GetTransform().SetLocalScale({scale, scale, scale});
         model->GetTransform().SetLocalPosition((low + high) * (-0.5f * scale));
+        heights_[static_cast<std::size_t>(gun)] = (high.y - low.y) * scale;
     }
     return model;
 }
@@ -229,9 +235,18 @@ void GunViewer::PlaceView() {
     const engine::Rect area = ScreenFraction(engine::RectTransform::Of(Owner()).PixelRect());
     if (gunCamera != nullptr) {
         gunCamera->SetViewportRect(inset ? area : engine::Rect{0.0f, 0.0f, 1.0f, 1.0f});
+        const engine::Rect pixels = gunCamera->PixelRect();
+        if (pixels.width > 0.0f && pixels.height > 0.0f) {
+            // The height of view the camera needs at the model, and the distance that gives it.
+            const float aspect = pixels.width / pixels.height;
+            const float height =
+                std::max(kModelLength / (kFill * aspect), heights_[static_cast<std::size_t>(shown_)] / kFill);
+            const float distance = height * 0.5f / std::tan(kCameraFieldOfView * 0.5f * engine::kDegreesToRadians);
+            gunCamera->GetTransform().SetLocalPosition({0.0f, 0.0f, -distance});
+        }
     }
     if (weaponsUIToggleBtn != nullptr) {
-        const engine::Rect at = inset ? engine::Rect{area.XMax() - kInsetToggleSize.x, area.YMax() - kInsetToggleSize.y,
+        const engine::Rect at = inset ? engine::Rect{area.XMax() + kInsetToggleGap, area.YMax() - kInsetToggleSize.y,
                                                      kInsetToggleSize.x, kInsetToggleSize.y}
                                       : kFullViewToggle;
         weaponsUIToggleBtn->SetAnchors({at.x, at.y}, {at.XMax(), at.YMax()});
@@ -246,7 +261,6 @@ GunViewer* BuildGunViewer(engine::GameObject& modelArea) {
     engine::GameObject* weapons = engine::GameObject::Create("AllWeapons", rig);
     weapons->GetTransform().SetLocalEulerAngles(kStartAngles);
     engine::GameObject* eye = engine::GameObject::Create("GunCam", rig);
-    eye->GetTransform().SetLocalPosition({0.0f, 0.0f, -kCameraDistance});
     auto* camera = eye->AddComponent<engine::Camera>();
     camera->SetFieldOfView(kCameraFieldOfView);
     camera->SetClipPlanes(0.1f, 10.0f);

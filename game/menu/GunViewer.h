@@ -94,6 +94,8 @@ private:
     engine::GameObject* Rig() const;
 
     std::array<engine::GameObject*, kGunCount> models_{};
+    // Each built model's height, at the common length.
+    std::array<float, kGunCount> heights_{};
     GunNames shown_ = GunNames::Pistol;
     engine::Quaternion defaultLocalRotation_;
     float pitch_ = 0.0f;
