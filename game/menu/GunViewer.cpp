@@ -104,23 +104,24 @@ void GunViewer::Init(engine::GameObject* weapons, engine::Camera* camera) {
 void GunViewer::ShowGun(int index) {
     shown_ = index >= 0 && index < kGunCount ? static_cast<GunNames>(index) : GunNames::Pistol;
     engine::GameObject* model = Model(shown_);
-    for (engine::GameObject* other : models_) {
-        if (other != nullptr) {
-            other->SetActive(other == model);
+    for (const engine::Ref<engine::GameObject>& other : models_) {
+        if (other) {
+            other->SetActive(other.Get() == model);
         }
     }
     ResetRotation();
 }
 
-engine::GameObject* GunViewer::ShownModel() const { return models_[static_cast<std::size_t>(shown_)]; }
+engine::GameObject* GunViewer::ShownModel() const { return models_[static_cast<std::size_t>(shown_)].Get(); }
 
 engine::GameObject* GunViewer::Model(GunNames gun) {
-    engine::GameObject*& model = models_[static_cast<std::size_t>(gun)];
-    if (model != nullptr || AllWeapons.Get() == nullptr) {
-        return model;
+    engine::Ref<engine::GameObject>& kept = models_[static_cast<std::size_t>(gun)];
+    if (kept || AllWeapons.Get() == nullptr) {
+        return kept.Get();
     }
     // Built the first time it is shown, centred on the turn's pivot and scaled to the common length.
-    model = engine::GameObject::Create(std::string(ToString(gun)), AllWeapons.Get());
+    engine::GameObject* model = engine::GameObject::Create(std::string(ToString(gun)), AllWeapons.Get());
+    kept = model;
     BuildGunModel(gun, model, kGunLayer);
     Vector3 low;
     Vector3 high;
@@ -231,6 +232,9 @@ void GunViewer::SetInterfaceShown(bool shown, float fadeSeconds) {
 }
 
 void GunViewer::PlaceView() {
+    if (Rig() == nullptr) {
+        return;
+    }
     const bool inset = weaponsUIToggle > 0;
     const engine::Rect area = ScreenFraction(engine::RectTransform::Of(Owner()).PixelRect());
     if (gunCamera != nullptr) {

@@ -93,7 +93,8 @@ private:
     // The object holding the models and the camera, which is on exactly while the viewer is.
     engine::GameObject* Rig() const;
 
-    std::array<engine::GameObject*, kGunCount> models_{};
+    // Read as empty once the scene that holds them unloads, whichever of the rig and the panel goes first.
+    std::array<engine::Ref<engine::GameObject>, kGunCount> models_{};
     // Each built model's height, at the common length.
     std::array<float, kGunCount> heights_{};
     GunNames shown_ = GunNames::Pistol;
