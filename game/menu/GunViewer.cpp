@@ -278,6 +278,9 @@ GunViewer* BuildGunViewer(engine::GameObject& modelArea) {
     // The drag area lies over the picture; it is clear, but it takes the presses.
     engine::GameObject* field = ui::AddStretched(modelArea, "TouchField");
     ui::AddImage(*field, engine::Color::Clear());
+    // It still takes presses while the panel around it is faded away and closed to touch: the gun on the whole
+    // screen is the one to turn.
+    field->AddComponent<engine::CanvasGroup>()->SetIgnoreParentGroups(true);
     viewer->touchField = field->AddComponent<PanelTouchField>();
     rig->SetActive(modelArea.ActiveInHierarchy());
     return viewer;

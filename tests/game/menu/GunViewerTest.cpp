@@ -162,6 +162,15 @@ TEST_F(GunViewerTest, TheToggleGivesTheGunTheScreenWhileTheInterfaceFadesAndBrin
     harness_.RunFor(GunViewer::kFadeSeconds);
     EXPECT_EQ(viewer_->weaponsUIView->Alpha(), 0.0f);
     EXPECT_EQ(bar_->Alpha(), 0.0f);
+    // The interface is closed to touch, but the gun on the whole screen still follows a drag.
+    const Vector2 at = AreaCentre();
+    Frame([&] { Input::FeedMouseButton(0, true, at); });
+    Frame([] {});
+    const float yaw = viewer_->Angles().y;
+    Frame([&] { Input::FeedMouseMove(at + Vector2{10.0f, 0.0f}); });
+    Frame([] {});
+    EXPECT_NEAR(viewer_->Angles().y - yaw, 20.0f, 1e-3f);
+    Frame([&] { Input::FeedMouseButton(0, false, at); });
 
     viewer_->weaponsUIViewToggle();
     EXPECT_EQ(viewer_->gunCamera->ViewportRect(), inset);
