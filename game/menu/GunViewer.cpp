@@ -99,6 +99,10 @@ void GunViewer::Init(engine::GameObject* weapons, engine::Camera* camera) {
     if (weapons != nullptr) {
         defaultLocalRotation_ = weapons->GetTransform().LocalRotation();
     }
+    // A viewer built inside a scene under construction wakes later, or never if its panel is closed first.
+    if (engine::GameObject* rig = Rig()) {
+        rig->SetActive(live_);
+    }
 }
 
 void GunViewer::ShowGun(int index) {
@@ -177,6 +181,7 @@ void GunViewer::Update() {
 void GunViewer::LateUpdate() { PlaceView(); }
 
 void GunViewer::OnEnable() {
+    live_ = true;
     if (engine::GameObject* rig = Rig()) {
         rig->SetActive(true);
     }
@@ -184,6 +189,7 @@ void GunViewer::OnEnable() {
 }
 
 void GunViewer::OnDisable() {
+    live_ = false;
     // The top icon bar outlives this panel: leaving with the interface hidden must not leave it hidden.
     if (weaponsUIToggle < 0) {
         weaponsUIToggle = 1;
@@ -282,7 +288,6 @@ GunViewer* BuildGunViewer(engine::GameObject& modelArea) {
     // screen is the one to turn.
     field->AddComponent<engine::CanvasGroup>()->SetIgnoreParentGroups(true);
     viewer->touchField = field->AddComponent<PanelTouchField>();
-    rig->SetActive(modelArea.ActiveInHierarchy());
     return viewer;
 }
 

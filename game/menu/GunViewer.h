@@ -101,6 +101,8 @@ private:
     engine::Quaternion defaultLocalRotation_;
     float pitch_ = 0.0f;
     float yaw_ = 0.0f;
+    // Between OnEnable and OnDisable: the rig is on exactly then.
+    bool live_ = false;
 };
 
 // The gun viewer on `modelArea`, a rectangle of a panel: the AllWeapons object and its camera far off in the
