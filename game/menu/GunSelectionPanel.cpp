@@ -1,10 +1,12 @@
 #include "game/menu/GunSelectionPanel.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/ui/Image.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "game/catalogue/GameTexts.h"
 #include "game/core/UiKit.h"
 #include "game/menu/GunSelectionView.h"
+#include "game/menu/GunViewer.h"
 #include "game/menu/MainMenuControl.h"
 #include "game/menu/MainMenuControlCaller.h"
 #include "game/menu/MenuPanelKit.h"
@@ -24,7 +26,8 @@ engine::GameObject* BuildGunSelectionPanel(engine::GameObject& canvas, MainMenuC
                                                        &MainMenuControlCaller::OnClickBackGunSelectionPanel);
     auto* view = root->AddComponent<GunSelectionView>();
     engine::GameObject* stage = panel::AddCard(*card, "GunStage", {0.0f, 60.0f}, {900.0f, 380.0f}, kStageFill);
-    view->silhouette = panel::AddIcon(*stage, "GunPicture", "gun_Pistol", {0.0f, 0.0f}, 360.0f);
+    view->viewer = BuildGunViewer(*stage);
+    view->viewer->weaponsUIView = panel::AddGroup(*card);
     view->gunName = panel::AddLabel(*card, "GunName", "", {0.0f, -180.0f}, {900.0f, 80.0f}, 64.0f, panel::kTitle);
     view->gunModel =
         panel::AddLabel(*card, "GunModel", "", {0.0f, -240.0f}, {900.0f, 50.0f}, 34.0f, panel::kMuted, false);
@@ -33,6 +36,11 @@ engine::GameObject* BuildGunSelectionPanel(engine::GameObject& canvas, MainMenuC
                     panel::kMuted, false);
     menupanel::AddBusButton(*card, caller, &MainMenuControlCaller::GunNext, "BtnNext", menupanel::kCardForwardPosition,
                             menupanel::kCardButtonSize, panel::Tone::Go, Caption(TextId::MenuNext), "arrow");
+    // Over the card, so it stays in reach while the card is faded away.
+    engine::Button* toggle =
+        panel::AddButton(*root, "BtnWeaponsView", {}, {96.0f, 96.0f}, panel::Tone::Quiet, "", "crosshair");
+    toggle->onClick.Add(view->viewer, &GunViewer::weaponsUIViewToggle);
+    view->viewer->weaponsUIToggleBtn = &engine::RectTransform::Of(toggle->Owner());
     control.gunView = view;
     return root;
 }

@@ -5,14 +5,13 @@
 
 #include "engine/core/Log.h"
 #include "engine/prefs/Preferences.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/SpriteRegistry.h"
 #include "engine/ui/Text.h"
 #include "game/catalogue/GameData.h"
 #include "game/catalogue/GameTexts.h"
 #include "game/core/EnumNames.h"
 #include "game/core/PlayerProgress.h"
 #include "game/core/PreferenceKeys.h"
+#include "game/menu/GunViewer.h"
 
 namespace game {
 
@@ -41,8 +40,8 @@ void GunSelectionView::Refresh() {
     if (gunName != nullptr) {
         gunName->SetText(name);
     }
-    if (silhouette != nullptr) {
-        silhouette->SetSprite(engine::SpriteRegistry::Find("gun_" + name));
+    if (viewer != nullptr && (viewer->ShownModel() == nullptr || viewer->ShownGun() != gun)) {
+        viewer->ShowGun(static_cast<int>(gun));
     }
     const GunSpecs* specs = GameData::Current().FindGun(gun);
     if (gunModel != nullptr) {

@@ -3,19 +3,20 @@
 #include "engine/core/Component.h"
 
 namespace engine {
-class Image;
 class Text;
 }  // namespace engine
 
 namespace game {
 
-// The gun panel's picture of the selected gun: its name, silhouette and ratings.
+class GunViewer;
+
+// The gun panel's picture of the selected gun: its name, its turning model and its ratings.
 class GunSelectionView : public engine::Component {
 public:
     engine::Text* gunName = nullptr;
     engine::Text* gunModel = nullptr;
     engine::Text* ratings = nullptr;
-    engine::Image* silhouette = nullptr;
+    GunViewer* viewer = nullptr;
 
     void Refresh();
 };
