@@ -34,6 +34,11 @@ constexpr FilledCaption kFilledCaptions[] = {
     {TextId::MatchPot, 1},
     {TextId::InfiniteRunSummary, 2},
     {TextId::InfiniteRunShortOfStar, 3},
+    {TextId::WheelCoins, 1},
+    {TextId::WheelScarLDisclaimer, 1},
+    {TextId::PlayTimeMessage, 1},
+    {TextId::PlayTimeReward, 1},
+    {TextId::PlayTimeClaim, 1},
 };
 
 int PlacesFor(TextId id) {

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -46,6 +47,58 @@ void LoadTasks(engine::DataEntry& file, engine::DataProblems& problems, TimedRew
     rules.tasks = std::move(read);
 }
 
+constexpr std::size_t kMinSectors = 2;
+constexpr std::size_t kMaxSectors = 12;
+// Below one degree a frame the wheel has stopped; far above it the prizes blur into one another for good.
+constexpr float kMinStartSpeed = 1.0f;
+constexpr float kMaxStartSpeed = 90.0f;
+constexpr double kMaxPlayTimeSeconds = 24.0 * 3600.0;
+
+void LoadWheel(engine::DataEntry& file, TimedRewardRules& rules) {
+    engine::DataEntry wheel = file.Object("wheel");
+    const engine::JsonValue sectors = wheel.List("sectors");
+    const engine::JsonValue speeds = wheel.List("startSpeeds");
+    if (sectors.IsArray() && (sectors.Size() < kMinSectors || sectors.Size() > kMaxSectors)) {
+        wheel.Report("sectors", "expected " + std::to_string(kMinSectors) + " to " + std::to_string(kMaxSectors) +
+                                    " sectors, found " + std::to_string(sectors.Size()));
+    }
+    if (speeds.IsArray() && speeds.Size() == 0) {
+        wheel.Report("startSpeeds", "expected at least one speed");
+    }
+    WheelRules read;
+    for (std::size_t i = 0; i < sectors.Size(); ++i) {
+        const std::optional<std::string> name = sectors.At(i).AsString();
+        const std::optional<FreeSpinRewardType> prize = name ? Parse<FreeSpinRewardType>(*name) : std::nullopt;
+        if (!prize) {
+            wheel.Report("sectors", "sector " + std::to_string(i + 1) + " names no prize");
+            continue;
+        }
+        read.sectors.push_back(*prize);
+    }
+    for (std::size_t i = 0; i < speeds.Size(); ++i) {
+        const std::optional<double> speed = speeds.At(i).AsNumber();
+        if (!speed || *speed < kMinStartSpeed || *speed > kMaxStartSpeed) {
+            wheel.Report("startSpeeds", "speed " + std::to_string(i + 1) + " is not a number from 1 to 90");
+            continue;
+        }
+        read.startSpeeds.push_back(static_cast<float>(*speed));
+    }
+    read.ownedScarLCoins = wheel.Int("ownedScarLCoins", 0, kMaxCoins);
+    if (wheel.Ok()) {
+        rules.wheel = std::move(read);
+    }
+}
+
+void LoadPlayTime(engine::DataEntry& file, TimedRewardRules& rules) {
+    engine::DataEntry playTime = file.Object("playTime");
+    PlayTimeRules read;
+    read.seconds = playTime.Float("seconds", 1.0f, static_cast<float>(kMaxPlayTimeSeconds));
+    read.coins = playTime.Int("coins", 0, kMaxCoins);
+    if (playTime.Ok()) {
+        rules.playTime = read;
+    }
+}
+
 }  // namespace
 
 void LoadTimedRewards(const engine::JsonValue& root, engine::DataProblems& problems, GameData& data) {
@@ -72,6 +125,8 @@ void LoadTimedRewards(const engine::JsonValue& root, engine::DataProblems& probl
         }
     }
     LoadTasks(file, problems, data.timed);
+    LoadWheel(file, data.timed);
+    LoadPlayTime(file, data.timed);
 }
 
 }  // namespace game

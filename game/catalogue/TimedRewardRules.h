@@ -6,6 +6,7 @@
 #include <string>
 
 #include "game/core/GunNames.h"
+#include "game/core/RewardTypes.h"
 #include "game/core/TimedRewardTypes.h"
 
 namespace game {
@@ -32,12 +33,29 @@ struct DailyTaskRule {
     int amount = 0;
 };
 
+// The wheel of fortune: its prizes clockwise from the top, each sector the same width, and the speeds in degrees
+// per frame one of which a spin starts at. Empty when the file's wheel is bad, which leaves the wheel unspinnable.
+struct WheelRules {
+    std::vector<FreeSpinRewardType> sectors;
+    std::vector<float> startSpeeds;
+    // What the Scar-L prize pays instead when the gun is owned already.
+    int ownedScarLCoins = 0;
+};
+
+// Real time after the start of a run after which its one play-time reward can be claimed, and what it pays.
+struct PlayTimeRules {
+    double seconds = 0.0;
+    int coins = 0;
+};
+
 // What the timed rewards pay, as timed.json has it. A day whose entry is bad is reported and left out.
 struct TimedRewardRules {
     // Day 1 first; claimed one a day, back to day 1 after the last.
     std::vector<CalendarDay> calendar;
     // One per DailyTaskType, in value order; empty when the file's list is bad, which leaves the tasks out.
     std::vector<DailyTaskRule> tasks;
+    WheelRules wheel;
+    PlayTimeRules playTime;
 };
 
 }  // namespace game

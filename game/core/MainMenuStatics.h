@@ -31,6 +31,8 @@ struct MainMenuAutonomousStatics {
     static inline engine::ProcessStatic<int> GunToUnlock{-1};
     // Open the wheel of fortune by itself on the next menu start.
     static inline engine::ProcessStatic<bool> AutoPopupWOF{false};
+    // Spins of the wheel of fortune claimed in this run since the last free one; the free spin is there at 0.
+    static inline engine::ProcessStatic<int> FreeSpinOrder{0};
 };
 
 }  // namespace game

@@ -12,6 +12,7 @@
 #include "game/core/Version.h"
 #include "game/timed/DailyRewards.h"
 #include "game/timed/PlatformDailyTasks.h"
+#include "game/timed/PlayTimeReward.h"
 
 namespace game {
 
@@ -20,6 +21,7 @@ void SplashLoad::Awake() {
     // The timed rewards live for the whole run; their first check may open a new day of tasks and bonus level.
     PlatformDailyTasks::Get();
     DailyRewards::Get();
+    PlayTimeReward::MarkRunStart();
     appVersion = ApplicationVersion();
     if (VersionText != nullptr) {
         VersionText->SetText(Caption(TextId::SplashVersion, {appVersion}));
