@@ -96,7 +96,6 @@ enum class TextId : int32_t {
     MenuSettingsMessage,
     MenuRateMessage,
     MenuSignInMessage,
-    MenuWheelMessage,
     MenuDailyRewardsMessage,
     NoVideoReady,
 
@@ -323,7 +322,6 @@ struct EnumTable<TextId> {
         {E::MenuSettingsMessage, "MenuSettingsMessage"},
         {E::MenuRateMessage, "MenuRateMessage"},
         {E::MenuSignInMessage, "MenuSignInMessage"},
-        {E::MenuWheelMessage, "MenuWheelMessage"},
         {E::MenuDailyRewardsMessage, "MenuDailyRewardsMessage"},
         {E::NoVideoReady, "NoVideoReady"},
         {E::HudBullets, "HudBullets"},

@@ -21,6 +21,7 @@
 #include "game/menu/ModeSelectionPanel.h"
 #include "game/menu/StorePanel.h"
 #include "game/menu/TopIconBar.h"
+#include "game/menu/WheelPanel.h"
 
 namespace game {
 
@@ -79,8 +80,7 @@ void BuildMainMenu(engine::GameObject& canvas) {
     control->MultiPlayerMatches = BuildMatchesPanel(canvas, *control);
     engine::GameObject* modeBuying = BuildModeBuyPanel(canvas, *control);
     control->StorePanel = BuildStorePanel(canvas, *control);
-    control->FreeSpinPanel =
-        Notice("FreeSpinPanel", TextId::MenuWheel, TextId::MenuWheelMessage, "retry", &Caller::BackSpinButton);
+    control->FreeSpinPanel = engine::Template("FreeSpinPanel", BuildWheelPanel);
     BuildTopIconBar(canvas, *control);
     // Over the top bar, like the overlays placed later.
     control->DailyRewardsPanel = ui::AddNode(canvas, "DailyRewardsPanel");

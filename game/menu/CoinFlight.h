@@ -1,0 +1,34 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/math/Vector2.h"
+
+namespace engine {
+class GameObject;
+}
+
+namespace game {
+
+// A handful of coins that fly from where a reward was paid up to the coin counter of the top bar, so the player
+// sees where the coins went; `landed` runs as the first one arrives (the counter then counts up), and the flight
+// clears itself away once the last has.
+class CoinFlight : public engine::Component {
+public:
+    // Starts a flight over everything else on `canvas`, from `from` (canvas units from its centre).
+    static void Launch(engine::GameObject& canvas, engine::Vector2 from, std::function<void()> landed);
+
+protected:
+    void Update() override;
+
+private:
+    std::vector<engine::GameObject*> coins_;
+    engine::Vector2 from_;
+    std::function<void()> landed_;
+    float elapsed_ = 0.0f;
+    bool hasLanded_ = false;
+};
+
+}  // namespace game
