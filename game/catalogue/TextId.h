@@ -234,6 +234,7 @@ enum class TextId : int32_t {
     PlayTimeClaim,
     PlayTimeClaimed,
     PlayTimeClose,
+    PlayTimeReadyShort,
 };
 
 template <>
@@ -456,6 +457,7 @@ struct EnumTable<TextId> {
         {E::PlayTimeClaim, "PlayTimeClaim"},
         {E::PlayTimeClaimed, "PlayTimeClaimed"},
         {E::PlayTimeClose, "PlayTimeClose"},
+        {E::PlayTimeReadyShort, "PlayTimeReadyShort"},
     });
 };
 

@@ -39,6 +39,7 @@ constexpr FilledCaption kFilledCaptions[] = {
     {TextId::PlayTimeMessage, 1},
     {TextId::PlayTimeReward, 1},
     {TextId::PlayTimeClaim, 1},
+    {TextId::MenuPlayTime, 1},
 };
 
 int PlacesFor(TextId id) {

@@ -19,6 +19,7 @@
 #include "game/menu/MenuPanelKit.h"
 #include "game/menu/ModeBuyPanel.h"
 #include "game/menu/ModeSelectionPanel.h"
+#include "game/menu/PlayTimePanel.h"
 #include "game/menu/StorePanel.h"
 #include "game/menu/TopIconBar.h"
 #include "game/menu/WheelPanel.h"
@@ -81,6 +82,7 @@ void BuildMainMenu(engine::GameObject& canvas) {
     engine::GameObject* modeBuying = BuildModeBuyPanel(canvas, *control);
     control->StorePanel = BuildStorePanel(canvas, *control);
     control->FreeSpinPanel = engine::Template("FreeSpinPanel", BuildWheelPanel);
+    control->PlayTimePanel = engine::Template("PlayTimePanel", BuildPlayTimePanel);
     BuildTopIconBar(canvas, *control);
     // Over the top bar, like the overlays placed later.
     control->DailyRewardsPanel = ui::AddNode(canvas, "DailyRewardsPanel");

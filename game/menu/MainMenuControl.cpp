@@ -141,6 +141,8 @@ void MainMenuControl::BackKey() {
         BackGooglePlay();
     } else if (FreeSpinPanelInstance) {
         BackSpinButton();
+    } else if (PlayTimePanelInstance) {
+        BackPlayTime();
     } else if (IsShown(DailyRewardsPanel)) {
         BackDailyRewards();
     } else if (IsShown(MainMenu)) {

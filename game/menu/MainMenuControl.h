@@ -58,6 +58,7 @@ public:
     // Overlays are placed over the menu under this object.
     engine::GameObject* overlayParent = nullptr;
     engine::Template FreeSpinPanel;
+    engine::Template PlayTimePanel;
     // The top icon bar; its first child belongs to the main and gun panels only.
     engine::GameObject* TopIconBar = nullptr;
     CoinDisplay* coins = nullptr;
@@ -85,6 +86,7 @@ public:
     engine::Ref<engine::GameObject> GooglePlaySignInPanelInstance;
     engine::Ref<engine::GameObject> RateUsPanelInstance;
     engine::Ref<engine::GameObject> FreeSpinPanelInstance;
+    engine::Ref<engine::GameObject> PlayTimePanelInstance;
 
     // History and the main panels.
     void TurnOffAllPanelsSaveHistory();
@@ -132,6 +134,9 @@ public:
     void BackGooglePlay();
     void SpinButton();
     void BackSpinButton();
+    // Opens the play-time panel; never a second one, and none once this run's reward is taken.
+    void PlayTimeRoutine();
+    void BackPlayTime();
     void EventDailyRewardsPanelAuto(bool automatic);
     void BackDailyRewards();
     // What the back key does: closes the exit panel or an overlay, or on the main panel opens the exit panel.

@@ -86,6 +86,12 @@ void MainMenuControlCaller::SpinButton() {
 void MainMenuControlCaller::BackSpinButton() {
     ToControl([](MainMenuControl& c) { c.BackSpinButton(); });
 }
+void MainMenuControlCaller::PlayTimeRoutine() {
+    ToControl([](MainMenuControl& c) { c.PlayTimeRoutine(); });
+}
+void MainMenuControlCaller::BackPlayTime() {
+    ToControl([](MainMenuControl& c) { c.BackPlayTime(); });
+}
 void MainMenuControlCaller::DailyRewardsButton() {
     ToControl([](MainMenuControl& c) { c.EventDailyRewardsPanelAuto(false); });
 }

@@ -37,6 +37,8 @@ public:
     void BackGooglePlay();
     void SpinButton();
     void BackSpinButton();
+    void PlayTimeRoutine();
+    void BackPlayTime();
     void DailyRewardsButton();
     void BackDailyRewards();
 

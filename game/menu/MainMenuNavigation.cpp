@@ -206,6 +206,15 @@ void MainMenuControl::BackGooglePlay() { CloseOverlay(GooglePlaySignInPanelInsta
 void MainMenuControl::SpinButton() { FreeSpinPanelInstance = PlaceOverlay(FreeSpinPanel); }
 void MainMenuControl::BackSpinButton() { CloseOverlay(FreeSpinPanelInstance); }
 
+void MainMenuControl::PlayTimeRoutine() {
+    if (TopCanvas::playTimeRewarded || PlayTimePanelInstance) {
+        return;
+    }
+    PlayTimePanelInstance = PlaceOverlay(PlayTimePanel);
+}
+
+void MainMenuControl::BackPlayTime() { CloseOverlay(PlayTimePanelInstance); }
+
 void MainMenuControl::EventDailyRewardsPanelAuto(bool /*automatic*/) {
     Click(true);
     TurnOffAllPanelsSaveHistory();

@@ -4,14 +4,20 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "game/catalogue/GameData.h"
 #include "game/catalogue/GameTexts.h"
+#include "game/core/MainMenuStatics.h"
 #include "game/core/PanelTypes.h"
 #include "game/core/UiKit.h"
 #include "game/menu/MainMenuAutonomous.h"
 #include "game/menu/MainMenuControlCaller.h"
 #include "game/menu/MenuLinks.h"
 #include "game/menu/MenuPanelKit.h"
+#include "game/menu/PlayTimeButton.h"
+#include "game/menu/RewardBadge.h"
 #include "game/panels/level/StackLayout.h"
+#include "game/timed/PlayTimeReward.h"
 
 namespace game {
 
@@ -30,6 +36,16 @@ void AddLink(engine::GameObject& links, MainMenuControlCaller* caller, menupanel
                             Caption(label));
 }
 
+void AddPlayTimeButton(engine::GameObject& card, MainMenuControlCaller* caller) {
+    engine::Button* button =
+        menupanel::AddBusButton(card, caller, &MainMenuControlCaller::PlayTimeRoutine, "BtnPlayTime", {-590.0f, -10.0f},
+                                {400.0f, 120.0f}, panel::Tone::Neutral, "", "time");
+    auto* countdown = button->Owner().AddComponent<PlayTimeButton>();
+    countdown->button = button;
+    countdown->label = button->Owner().GetComponentInChildren<engine::Text>(true);
+    RewardBadge::Add(button->Owner(), [] { return PlayTimeReward(GameData::Current().timed.playTime).Claimable(); });
+}
+
 }  // namespace
 
 engine::GameObject* BuildMainPanel(engine::GameObject& canvas, const MainMenuAutonomous& keeper) {
@@ -42,14 +58,18 @@ engine::GameObject* BuildMainPanel(engine::GameObject& canvas, const MainMenuAut
     menupanel::AddBusButton(*card, caller, &MainMenuControlCaller::onMainPlayBtn, "BtnPlay", {0.0f, -10.0f},
                             {560.0f, 170.0f}, panel::Tone::Go, Caption(TextId::MenuPlay), "crosshair");
 
+    AddPlayTimeButton(*card, caller);
+
     engine::GameObject* extras = ui::AddPlaced(*card, "Extras", {0.5f, 0.5f}, {0.0f, -215.0f}, {1700.0f, 110.0f});
     auto* row = extras->AddComponent<StackLayout>();
     row->vertical = false;
     row->spacing = 30.0f;
     menupanel::AddBusButton(*extras, caller, &MainMenuControlCaller::DailyRewardsButton, "BtnDailyRewards", {},
                             kExtraButton, panel::Tone::Neutral, Caption(TextId::MenuDailyRewards), "gift");
-    menupanel::AddBusButton(*extras, caller, &MainMenuControlCaller::SpinButton, "BtnFreeSpin", {}, kExtraButton,
-                            panel::Tone::Neutral, Caption(TextId::MenuWheel), "retry");
+    engine::Button* wheel =
+        menupanel::AddBusButton(*extras, caller, &MainMenuControlCaller::SpinButton, "BtnFreeSpin", {}, kExtraButton,
+                                panel::Tone::Neutral, Caption(TextId::MenuWheel), "retry");
+    RewardBadge::Add(wheel->Owner(), [] { return MainMenuAutonomousStatics::FreeSpinOrder == 0; });
     menupanel::AddValueButton(*extras, caller, &MainMenuControlCaller::OpenStore,
                               static_cast<int>(StoreTabs::tabBtnOffers), "BtnStoreMain", {}, kExtraButton,
                               panel::Tone::Video, Caption(TextId::MenuStore), "coin");

@@ -1,6 +1,8 @@
 #include "game/timed/PlayTimeReward.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
 #include <string>
 
 #include "engine/core/Clock.h"
@@ -33,6 +35,13 @@ double PlayTimeReward::SecondsLeft() const {
 }
 
 bool PlayTimeReward::Claimable() const { return Offered() && !Claimed() && SecondsLeft() < 1.0; }
+
+std::string PlayTimeReward::CountdownText() const {
+    const int whole = static_cast<int>(std::floor(SecondsLeft()));
+    char text[16];
+    std::snprintf(text, sizeof text, "%02d:%02d", whole / 60, whole % 60);
+    return text;
+}
 
 bool PlayTimeReward::Claimed() const { return TopCanvas::playTimeRewarded; }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 #include "engine/core/ProcessStatics.h"
 #include "game/catalogue/TimedRewardRules.h"
@@ -27,6 +28,8 @@ public:
     double SecondsLeft() const;
     // From less than a second left on, as the countdown then reads 00:00.
     bool Claimable() const;
+    // The time left as the countdown shows it, mm:ss, whole seconds cut off: 00:00 exactly when it can be claimed.
+    std::string CountdownText() const;
     bool Claimed() const;
     // Pays the coins once per run; false when it cannot be claimed or has been.
     bool Claim(engine::PreferenceStore& prefs);
