@@ -54,8 +54,10 @@ constexpr float kMinStartSpeed = 1.0f;
 constexpr float kMaxStartSpeed = 90.0f;
 constexpr double kMaxPlayTimeSeconds = 24.0 * 3600.0;
 
-void LoadWheel(engine::DataEntry& file, TimedRewardRules& rules) {
-    engine::DataEntry wheel = file.Object("wheel");
+// Each section is an entry of its own, so a fault elsewhere in the file does not take the wheel or the play time
+// with it.
+void LoadWheel(const engine::JsonValue& root, engine::DataProblems& problems, TimedRewardRules& rules) {
+    engine::DataEntry wheel(root.Field("wheel"), "timed.json: wheel", problems);
     const engine::JsonValue sectors = wheel.List("sectors");
     const engine::JsonValue speeds = wheel.List("startSpeeds");
     if (sectors.IsArray() && (sectors.Size() < kMinSectors || sectors.Size() > kMaxSectors)) {
@@ -89,8 +91,8 @@ void LoadWheel(engine::DataEntry& file, TimedRewardRules& rules) {
     }
 }
 
-void LoadPlayTime(engine::DataEntry& file, TimedRewardRules& rules) {
-    engine::DataEntry playTime = file.Object("playTime");
+void LoadPlayTime(const engine::JsonValue& root, engine::DataProblems& problems, TimedRewardRules& rules) {
+    engine::DataEntry playTime(root.Field("playTime"), "timed.json: playTime", problems);
     PlayTimeRules read;
     read.seconds = playTime.Float("seconds", 1.0f, static_cast<float>(kMaxPlayTimeSeconds));
     read.coins = playTime.Int("coins", 0, kMaxCoins);
@@ -125,8 +127,8 @@ void LoadTimedRewards(const engine::JsonValue& root, engine::DataProblems& probl
         }
     }
     LoadTasks(file, problems, data.timed);
-    LoadWheel(file, data.timed);
-    LoadPlayTime(file, data.timed);
+    LoadWheel(root, problems, data.timed);
+    LoadPlayTime(root, problems, data.timed);
 }
 
 }  // namespace game

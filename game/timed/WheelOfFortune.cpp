@@ -113,7 +113,6 @@ bool WheelOfFortune::Claim(engine::PreferenceStore& prefs) {
         }
     }
     engine::Log::Info("Wheel of fortune: paid " + std::string(NameOf(prize)));
-    PrizePaid->Raise(prize);
     return true;
 }
 

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "engine/core/Event.h"
-#include "engine/core/ProcessStatics.h"
 #include "game/catalogue/TimedRewardRules.h"
 #include "game/core/RewardTypes.h"
 #include "game/timed/WheelSpin.h"
@@ -18,9 +16,6 @@ namespace game {
 class WheelOfFortune {
 public:
     enum class Stage { Ready, Turning, Stopped };
-
-    // A prize was paid: the menu refreshes its coins and shows what came.
-    static inline engine::ProcessStatic<engine::Event<FreeSpinRewardType>> PrizePaid{};
 
     explicit WheelOfFortune(WheelRules rules);
 
