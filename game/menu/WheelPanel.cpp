@@ -200,10 +200,12 @@ void WheelPanel::OnVideoReward(RewardedVideo purpose) {
 }
 
 void WheelPanel::Update() {
+    // Real frame time: a menu slowed or held by something else must not keep the wheel turning for ever.
+    const float frame = engine::Time::UnscaledDeltaTime();
     const Stage before = round_->CurrentStage();
-    round_->Step(engine::Time::DeltaTime());
+    round_->Step(frame);
     if (round_->CurrentStage() == Stage::Stopped) {
-        stoppedFor_ += engine::Time::DeltaTime();
+        stoppedFor_ += frame;
     }
     if (before != Stage::Ready) {
         ShowPrize(round_->PrizeUnderPointer());
