@@ -263,12 +263,16 @@ void PlatformDailyTasks::Pay(const DailyTaskRule& rule) {
 
 seconds PlatformDailyTasks::TimeToGo() const { return std::max(seconds{0}, TheLifeSpan - Elapsed()); }
 
+void PlatformDailyTasks::Tick() {
+    if (Elapsed() > TheLifeSpan) {
+        CheckTimeDifference();
+    }
+}
+
 engine::Routine PlatformDailyTasks::UpdateCall() {
     for (;;) {
         co_await engine::WaitForSecondsRealtime{1.0f};
-        if (Elapsed() > TheLifeSpan) {
-            CheckTimeDifference();
-        }
+        Tick();
     }
 }
 
