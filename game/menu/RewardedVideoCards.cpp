@@ -28,6 +28,7 @@ constexpr float kStorePitch = 490.0f;
 constexpr Vector2 kWatchButton{300.0f, 84.0f};
 constexpr float kWatchY = -128.0f;
 constexpr float kProgressY = -62.0f;
+constexpr float kStoreBarWidth = 280.0f;
 constexpr engine::Color kCardFill{0.12f, 0.16f, 0.26f, 1.0f};
 constexpr engine::Color kBarBack{0.3f, 0.34f, 0.46f, 1.0f};
 
@@ -39,11 +40,14 @@ engine::Button* AddWatchButton(engine::GameObject& parent, MenuRewardedButtons& 
     return button;
 }
 
-// The videos watched so far, as a bar that fills towards the reward, and how many of how many.
-MenuRewardedButtons::CounterButton AddProgress(engine::GameObject& card, float y) {
+// The videos watched so far, as a bar of `width` that fills towards the reward, and how many of how many beside it.
+MenuRewardedButtons::CounterButton AddProgress(engine::GameObject& card, float y, float width) {
+    constexpr float kCounterWidth = 100.0f;
+    constexpr float kGap = 10.0f;
+    const float barX = -(kGap + kCounterWidth) * 0.5f;
     MenuRewardedButtons::CounterButton progress;
     progress.card = &card;
-    engine::GameObject* bar = ui::AddPlaced(card, "VideoProgress", {0.5f, 0.5f}, {-40.0f, y}, {280.0f, 26.0f});
+    engine::GameObject* bar = ui::AddPlaced(card, "VideoProgress", {0.5f, 0.5f}, {barX, y}, {width, 26.0f});
     ui::AddImage(*bar, kBarBack)->SetRaycastTarget(false);
     engine::GameObject* filled = ui::AddStretched(*bar, "Fill");
     ui::AddImage(*filled, panel::kTitle)->SetRaycastTarget(false);
@@ -51,8 +55,8 @@ MenuRewardedButtons::CounterButton AddProgress(engine::GameObject& card, float y
     progress.slider->SetFillRect(filled->GetComponent<engine::RectTransform>());
     progress.slider->SetWholeNumbers(true);
     progress.slider->SetInteractable(false);
-    progress.counter =
-        panel::AddLabel(card, "VideoCounter", "", {150.0f, y}, {110.0f, 50.0f}, 36.0f, panel::kTitle, true);
+    progress.counter = panel::AddLabel(card, "VideoCounter", "", {barX + (width + kCounterWidth) * 0.5f + kGap, y},
+                                       {kCounterWidth, 50.0f}, 36.0f, panel::kTitle, true);
     return progress;
 }
 
@@ -101,13 +105,13 @@ void BuildStoreVideoCards(engine::GameObject& page, MenuRewardedButtons& buttons
     engine::GameObject* coinTrio =
         AddStoreCard(page, "CoinTrio", 1, TextId::MenuCoinTrioTitle,
                      Caption(TextId::MenuCoinTrioNote, {videos, std::to_string(rules.trioCoins)}), "coin");
-    buttons.storeCoinTrioRewarededBtns.push_back(AddProgress(*coinTrio, kProgressY));
+    buttons.storeCoinTrioRewarededBtns.push_back(AddProgress(*coinTrio, kProgressY, kStoreBarWidth));
     AddWatchButton(*coinTrio, buttons, &MenuRewardedButtons::StoreCoinTrioVideo, "BtnWatchCoinTrio", {0.0f, kWatchY},
                    kWatchButton, watch);
 
     engine::GameObject* gunTrio = AddStoreCard(page, "GunTrio", 2, TextId::MenuGunTrioTitle,
                                                Caption(TextId::MenuGunTrioNote, {videos}), "gun_Revolver");
-    buttons.storeGunTrioRewarededBtns.push_back(AddProgress(*gunTrio, kProgressY));
+    buttons.storeGunTrioRewarededBtns.push_back(AddProgress(*gunTrio, kProgressY, kStoreBarWidth));
     AddWatchButton(*gunTrio, buttons, &MenuRewardedButtons::StoreGunTrioVideo, "BtnWatchGunTrio", {0.0f, kWatchY},
                    kWatchButton, watch);
 }
@@ -120,7 +124,7 @@ void AddGunPanelTrio(engine::GameObject& card, MenuRewardedButtons& buttons) {
                     Caption(TextId::MenuGunTrioNote, {std::to_string(GameData::Current().rewards.trioVideos)}),
                     {0.0f, 55.0f}, {280.0f, 60.0f}, 22.0f, panel::kText, false)
         ->SetWrap(true);
-    MenuRewardedButtons::CounterButton progress = AddProgress(*trio, -10.0f);
+    MenuRewardedButtons::CounterButton progress = AddProgress(*trio, -10.0f, 160.0f);
     buttons.GunTrioRewarededBtns.push_back(progress);
     AddWatchButton(*trio, buttons, &MenuRewardedButtons::GunSelGunTrioVideo, "BtnWatchGunSelTrio", {0.0f, -95.0f},
                    {240.0f, 84.0f}, Caption(TextId::MenuWatchVideo));
