@@ -25,8 +25,8 @@ class AdsController : public engine::Component {
 public:
     static inline engine::ProcessStatic<engine::Ref<AdsController>> Instance{};
 
-    // What a video is shown for. 1 to 3 are the oldest purposes and keep their numbers; the video purposes the
-    // game names (RewardedVideo) travel as kPurposeOptionBase plus their value.
+    // What a video is shown for. 1 to 3 keep the numbers the game has always given them; the video purposes
+    // the game names (RewardedVideo) travel as kPurposeOptionBase plus their value.
     static constexpr int kDoubleRewardOption = 1;
     static constexpr int kGunVideoOption = 2;
     static constexpr int kCoinVideoOption = 3;
@@ -35,9 +35,9 @@ public:
     static constexpr int kPurposeOptionBase = 100;
     static constexpr int OptionFor(RewardedVideo purpose) { return kPurposeOptionBase + static_cast<int>(purpose); }
 
-    // What a closed video pays the live level: its doubled coins, the skip to the next level, or the extra a
-    // fail panel offered. The ad controller outlives every scene, so it announces these and the level scene
-    // takes them; with no level listening nothing is paid.
+    // What a closed video pays the scene that offered it: the level's doubled coins, a step of the gun panel's
+    // video unlock, the skip to the next level, or the extra a fail panel offered. The ad controller outlives
+    // every scene, so it announces these and the scene takes them; with no scene listening nothing is paid.
     static inline engine::ProcessStatic<engine::Event<>> DoubleRewardEvent{};
     static inline engine::ProcessStatic<engine::Event<>> GunVideoRewardEvent{};
     static inline engine::ProcessStatic<engine::Event<>> LevelSkipEvent{};
