@@ -228,6 +228,8 @@ public:
     void CheckInGameScore();
     // One bullet spent, after the shot's hits have been reported.
     void BulletsLeftDone();
+    // The shots the player has fired in this level, in every mode, whether or not the mode counts bullets.
+    int ShotsFired() const { return shotsFired_; }
     // The summed score of the last shot.
     void ShowGameNumericsInHUD(int score);
     void FirstResultShow(int score);
@@ -352,6 +354,7 @@ private:
 
     bool ended_ = false;
     int coinsPaid_ = 0;
+    int shotsFired_ = 0;
     bool spiderOnStarted_ = false;
     std::string failureCode_;
     double lastShotGameTime_ = 0.0;

@@ -141,7 +141,7 @@ TEST_F(CommandLine, VersionHelpAndBadArguments) {
     for (const char* bad :
          {"--bogus", "--seconds", "--seconds soon", "--seed -3", "stray", "--headless --screenshot x.png",
           "--window 1920", "--window 0x720", "--window big", "--script", "--script flow.txt --autoplay",
-          "--autoplay --mode M --difficulty impossible"}) {
+          "--autoplay --mode M --difficulty impossible", "--level-report --autoplay"}) {
         const Outcome run = Sharpshot(bad);
         EXPECT_EQ(run.exitCode, 2) << bad;
         EXPECT_NE(run.output.find("usage:"), std::string::npos) << bad;
