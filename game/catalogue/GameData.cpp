@@ -18,9 +18,9 @@ struct DataFile {
 };
 
 constexpr DataFile kFiles[] = {
-    {"modes.json", &LoadModes},     {"levels.json", &LoadLevels}, {"guns.json", &LoadGuns},
-    {"bottles.json", &LoadBottles}, {"texts.json", &LoadTexts},   {"rewards.json", &LoadRewards},
-    {"effects.json", &LoadEffects}, {"maps.json", &LoadMaps},
+    {"modes.json", &LoadModes},     {"levels.json", &LoadLevels},      {"guns.json", &LoadGuns},
+    {"bottles.json", &LoadBottles}, {"texts.json", &LoadTexts},        {"rewards.json", &LoadRewards},
+    {"effects.json", &LoadEffects}, {"timed.json", &LoadTimedRewards}, {"maps.json", &LoadMaps},
 };
 
 engine::ProcessStatic<GameData> current{};

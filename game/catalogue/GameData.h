@@ -12,6 +12,7 @@
 #include "game/catalogue/PlayArea.h"
 #include "game/catalogue/PrefabManagerSO.h"
 #include "game/catalogue/RewardRules.h"
+#include "game/catalogue/TimedRewardRules.h"
 
 namespace engine {
 class DataProblems;
@@ -20,7 +21,8 @@ class DataProblems;
 namespace game {
 
 // Everything the game reads from its data folder: the catalogue of modes and
-// levels, the guns, the bottle models, the texts, the coins the game pays and the look of its effects.
+// levels, the guns, the bottle models, the texts, the coins the game pays, the look of its effects and what the
+// timed rewards give.
 struct GameData {
     PrefabManagerSO catalogue;
     // In GunNames order; a gun whose entry was bad is left out, so look guns up by name.
@@ -29,12 +31,14 @@ struct GameData {
     GameTexts texts;
     RewardRules rewards;
     EffectTuning effects;
+    TimedRewardRules timed;
     // Where each map's levels may place what they stand up; a map with no good entry has none.
     std::map<GameMap, PlayArea> playAreas;
 
-    // Reads modes.json, levels.json, guns.json, bottles.json, texts.json, rewards.json, effects.json and maps.json
-    // from `dataDir`, then the level files, and checks the rules every level must keep. Never throws: each problem
-    // is added to `problems` with its file, entry and field, bad entries are left out and good ones kept.
+    // Reads modes.json, levels.json, guns.json, bottles.json, texts.json, rewards.json, effects.json, timed.json
+    // and maps.json from `dataDir`, then the level files, and checks the rules every level must keep. Never throws:
+    // each problem is added to `problems` with its file, entry and field, bad entries are left out and good ones
+    // kept.
     static GameData Load(const std::filesystem::path& dataDir, engine::DataProblems& problems);
 
     // The data of this run; empty until start-up loads it.
