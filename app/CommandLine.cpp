@@ -125,6 +125,9 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
                 return fail("--difficulty needs easy, medium, hard or expert");
             }
             options.autoplayDifficulty = *text;
+        } else if (argument == "--level-report") {
+            options.levelReport = true;
+            options.headless = true;
         } else if (argument == "--script") {
             const std::string* text = value();
             if (text == nullptr || text->empty()) {
@@ -142,6 +145,9 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
         } else {
             return fail("unexpected argument " + argument);
         }
+    }
+    if (options.levelReport && (options.autoplay || options.script || options.screenshot)) {
+        return fail("--level-report plays every level by itself; leave out --autoplay, --script and --screenshot");
     }
     if (options.screenshot && options.headless) {
         return fail("--screenshot needs a window; leave out --headless (SDL_VIDEODRIVER=offscreen needs no display)");
@@ -174,6 +180,8 @@ std::string UsageText() {
            "  --script FILE           run a UI script (press LABEL, wait S, key NAME, drag X1 Y1 X2 Y2, expect "
            "LABEL,\n"
            "                          buttons, shot FILE), printing SCRIPT <line>: ok or FAILED; exit 1 at a failure\n"
+           "  --level-report          the bot plays every listed level headless, locks ignored, and prints one\n"
+           "                          tab-separated row per level; exit 1 if any level was not won\n"
            "  --version, --help\n"
            "sharpshot prefs list | get KEY | set KEY int|float|string VALUE | delete KEY   [--prefs FILE]\n";
 }

@@ -178,6 +178,7 @@ void AutoplayBot::Update() {
                 }
                 EnterPhase(Phase::Playing);
                 playing_ = false;
+                setUpNoted_ = false;
                 lastState_.clear();
             } else if (inPhase > (route == Route::Menu ? kChosenPatience : kStartPatience)) {
                 GiveUp(LevelName() + " did not load");
@@ -316,12 +317,17 @@ void AutoplayBot::Play() {
             root != nullptr && root->LoadingPanel != nullptr && root->LoadingPanel->ActiveInHierarchy();
         if (!loading && manager->ModeInstructions != nullptr && manager->ModeInstructions->ActiveInHierarchy()) {
             manager->CloseInstructions();
+            // Now, before the countdown that closing the panel starts has ticked.
+            NoteSetUp(*control);
         }
         return;
     }
     if (!playing_) {
         playing_ = true;
         playStart_ = engine::Time::GameTime();
+        if (!setUpNoted_) {
+            NoteSetUp(*control);
+        }
     }
     // While the follow camera has the view the player's hands are off the controls, and so are the bot's.
     if (manager->FollowCameraHasView()) {
@@ -491,10 +497,29 @@ void AutoplayBot::AwaitResult() {
     }
 }
 
+void AutoplayBot::NoteSetUp(const LevelControl& control) {
+    setUp_.targets = LevelControl::listAllTargetsCount;
+    setUp_.bullets = LevelManager::BulletsCount;
+    setUp_.seconds = control.HasCountdown() ? static_cast<int>(control.timeRemaining) : 0;
+    setUp_.par = control.par_score;
+    setUp_.total = control.total_score;
+    setUpNoted_ = true;
+}
+
 void AutoplayBot::Report(bool won, int coins) {
     const LevelManager* manager = InstanceOf<LevelManager>();
     const int stars = won && manager != nullptr ? manager->StarsEarned() : 0;
     const double seconds = playing_ ? playEnd_ - playStart_ : 0.0;
+    LevelRun run = setUpNoted_ ? setUp_ : LevelRun{};
+    run.mode = mode;
+    run.level = level;
+    run.map = TopCanvas::gameMap;
+    run.shots = manager != nullptr ? manager->ShotsFired() : 0;
+    run.playSeconds = seconds;
+    run.won = won;
+    run.stars = stars;
+    runs.push_back(run);
+    setUpNoted_ = false;
     char line[256];
     std::snprintf(line, sizeof line, "RESULT mode=%s level=%d outcome=%s stars=%d score=%d coins=+%d time=%.1fs gun=%s",
                   std::string(ToString(mode)).c_str(), level, won ? "won" : "lost", stars,
@@ -502,10 +527,14 @@ void AutoplayBot::Report(bool won, int coins) {
                   std::string(ToString(GunInHand())).c_str());
     results.emplace_back(line);
     AnyLost = AnyLost || !won;
-    std::printf("%s\n", line);
-    std::fflush(stdout);
+    if (printsResults) {
+        std::printf("%s\n", line);
+        std::fflush(stdout);
+    } else {
+        engine::Log::Info(line);
+    }
     ++played_;
-    if (played_ >= count) {
+    if (played_ >= count && !TakeNextMode()) {
         EnterPhase(Phase::Done);
         Finished = true;
         return;
@@ -515,8 +544,30 @@ void AutoplayBot::Report(bool won, int coins) {
     EnterPhase(Phase::Linger);
 }
 
+bool AutoplayBot::TakeNextMode() {
+    while (!thenModes.empty()) {
+        const GameMode next = thenModes.front();
+        thenModes.erase(thenModes.begin());
+        const int levels = static_cast<int>(GameData::Current().catalogue.LevelsOf(next).size());
+        if (levels > 0) {
+            mode = next;
+            level = 1;
+            count = levels;
+            played_ = 0;
+            newMode_ = true;
+            return true;
+        }
+    }
+    return false;
+}
+
 void AutoplayBot::GoOn(bool won) {
     LevelManager* manager = InstanceOf<LevelManager>();
+    if (newMode_) {
+        newMode_ = false;
+        LeaveLevel(manager);
+        return;
+    }
     const GameMode current = TopCanvas::gameMode;
     const bool hasNext =
         current == GameMode::C || current == GameMode::R || current == GameMode::F || current == GameMode::I;
@@ -529,7 +580,12 @@ void AutoplayBot::GoOn(bool won) {
         EnterPhase(Phase::Loading);
         return;
     }
-    // No next button here (a loss, or a mode without one): the player picks the following level from the menu.
+    LeaveLevel(manager);
+}
+
+void AutoplayBot::LeaveLevel(LevelManager* manager) {
+    // No next button here (a loss, a mode without one, the first level of a new mode): the player picks the
+    // following level from the menu.
     LevelControl::isLevelComplete = false;
     LevelControl::isLevelFailed = false;
     if (route == Route::Direct || manager == nullptr) {
