@@ -12,6 +12,7 @@
 #include "game/menu/MainMenuControl.h"
 #include "game/menu/MainMenuControlCaller.h"
 #include "game/menu/MenuPanelKit.h"
+#include "game/menu/StoreGunList.h"
 #include "game/menu/StoreOffersList.h"
 
 namespace game {
@@ -27,13 +28,13 @@ struct TabLook {
     StoreTabs tab;
     TextId name;
     const char* icon;
-    // What the tab says while there is nothing in it to buy.
+    // What the tab says while there is nothing in it to buy; the gun tab always lists its guns.
     TextId empty;
 };
 
 constexpr TabLook kTabs[] = {
     {StoreTabs::tabBtnCoins, TextId::MenuTabCoins, "coin", TextId::MenuStoreCoinsEmpty},
-    {StoreTabs::tabBtnGuns, TextId::MenuTabGuns, "ammo", TextId::MenuStoreGunsEmpty},
+    {StoreTabs::tabBtnGuns, TextId::MenuTabGuns, "ammo", TextId::MenuTabGuns},
     {StoreTabs::tabBtnOffers, TextId::MenuTabOffers, "gift", TextId::MenuStoreOffersNote},
     {StoreTabs::tabMoreGames, TextId::MenuTabMoreGames, "star", TextId::MenuStoreMoreGamesEmpty},
 };
@@ -75,6 +76,10 @@ engine::GameObject* BuildStorePanel(engine::GameObject& canvas, MainMenuControl&
             auto* offers = list->AddComponent<StoreOffersList>();
             offers->Build(*list);
             control.storeOffers = offers;
+        } else if (look.tab == StoreTabs::tabBtnGuns) {
+            auto* guns = group.tabPanel->AddComponent<StoreGunList>();
+            guns->Build(*group.tabPanel, caller);
+            control.storeGuns = guns;
         } else {
             panel::AddIcon(*group.tabPanel, "Icon", look.icon, {0.0f, 70.0f}, 140.0f, panel::kMuted);
             panel::AddLabel(*group.tabPanel, "Empty", Caption(look.empty), {0.0f, -70.0f}, {1300.0f, 60.0f}, 40.0f,

@@ -196,7 +196,7 @@ void AdsController::PayOptionReward() {
         return;
     }
     if (Option == 2) {
-        Log::Info("no gun video reward in this scene");
+        GunVideoRewardEvent->Raise();
         return;
     }
     const auto purpose = static_cast<RewardedVideo>(Option - kLevelVideoBase);

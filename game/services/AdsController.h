@@ -30,6 +30,7 @@ public:
     // fail panel offered. The ad controller outlives every scene, so it announces these and the level scene
     // takes them; with no level listening nothing is paid.
     static inline engine::ProcessStatic<engine::Event<>> DoubleRewardEvent{};
+    static inline engine::ProcessStatic<engine::Event<>> GunVideoRewardEvent{};
     static inline engine::ProcessStatic<engine::Event<>> LevelSkipEvent{};
     static inline engine::ProcessStatic<engine::Event<RewardedVideo>> ExtraRewardEvent{};
 

@@ -29,7 +29,11 @@ TEST_F(CommandLine, HeadlessStartUpReachesTheMenuAndStoresTheDefaults) {
 
     const Outcome list = Sharpshot("prefs list --prefs " + prefs);
     EXPECT_EQ(list.exitCode, 0);
-    EXPECT_EQ(list.output, "BGMVolume\tfloat\t1\nSoundVolume\tfloat\t1\nTutorialComplete\tint\t1\n");
+    // The gun videos a fresh save still needs: two for the ScarL, one for the Shotgun, three and four for the
+    // Sniper and the PDR.
+    EXPECT_EQ(list.output,
+              "BGMVolume\tfloat\t1\nGun5\tint\t2\nGun6\tint\t1\nGun7\tint\t3\nGun9\tint\t4\nSoundVolume\tfloat\t1\n"
+              "TutorialComplete\tint\t1\n");
     EXPECT_TRUE(std::filesystem::exists(folder / "sharpshot.log"));
 }
 

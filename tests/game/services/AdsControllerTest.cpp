@@ -129,7 +129,6 @@ TEST_F(AdsControllerTest, WithoutALevelTheLevelsRewardsPayNothingAndSayWhy) {
         {1, "No level to pay rewarded video option 1 to: nothing is paid."},
         {base + static_cast<int>(RewardedVideo::ExtraAmmo), "No level to pay rewarded video option 103 to"},
         {base + static_cast<int>(RewardedVideo::SkipLevel), "No level to pay rewarded video option 102 to"},
-        {2, "no gun video reward in this scene"},
         {0, "Rewarded video option 0 pays nothing."},
         {base, "Rewarded video option 100 pays nothing."},
         {base + 99, "Rewarded video option 199 pays nothing."},
@@ -141,6 +140,21 @@ TEST_F(AdsControllerTest, WithoutALevelTheLevelsRewardsPayNothingAndSayWhy) {
         ASSERT_EQ(log.Lines().size(), 1u) << c.option;
         EXPECT_NE(log.Lines()[0].find(c.line), std::string::npos) << log.Lines()[0];
     }
+    EXPECT_EQ(Coins(), 0);
+}
+
+// The gun panel listens for its video's payout; the controller knows no panel.
+TEST_F(AdsControllerTest, TheGunVideoIsPaidThroughItsEventOnce) {
+    AdsController& controller = Start();
+    struct Counter {
+        int paid = 0;
+        void Pay() { ++paid; }
+    } counter;
+    AdsController::GunVideoRewardEvent->Add(&counter, &Counter::Pay);
+    controller.Option = 2;
+    controller.OnRewardedVideoComplete();
+    AdsController::GunVideoRewardEvent->Remove(&counter, &Counter::Pay);
+    EXPECT_EQ(counter.paid, 1);
     EXPECT_EQ(Coins(), 0);
 }
 
