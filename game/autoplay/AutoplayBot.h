@@ -11,6 +11,7 @@
 #include "engine/math/Vector3.h"
 #include "game/autoplay/MenuWalk.h"
 #include "game/core/GameMode.h"
+#include "game/core/GunNames.h"
 
 namespace engine {
 class Camera;
@@ -49,6 +50,8 @@ public:
     int count = 1;
     Route route = Route::Menu;
     MatchDifficulty difficulty = MatchDifficulty::Medium;
+    // The gun to play with, selected (and bought, when it is for sale) before the level; none keeps the save's.
+    std::optional<GunNames> gun;
     // The lines printed so far, one per level played.
     std::vector<std::string> results;
 
@@ -94,6 +97,8 @@ private:
     bool InLevelList() const;
     void NoSuchLevel();
     void Refuse(const char* reason);
+    // The direct way's gun panel: the gun is bought and selected as the panel would; false when it was refused.
+    bool TakeGun();
     void Play();
     // Waits, as a player watching the result, until the panel shows what the level paid.
     void AwaitResult();
