@@ -127,7 +127,9 @@ void GunSelectionView::ShowOwnership(GunNames gun, bool selected) {
     const auto& prefs = engine::Preferences::Get();
     const bool owned = IsGunOwned(prefs, gun);
     const GunSpecs* specs = GameData::Current().FindGun(gun);
-    const bool forSale = !owned && specs != nullptr && specs->BuyRequirement >= 0;
+    const int unlockLevel = gunshop::UnlockLevel(gun);
+    // A progress gun keeps its (disabled) buy button: it carries the note of when the gun opens.
+    const bool forSale = !owned && specs != nullptr && (specs->BuyRequirement >= 0 || unlockLevel > 0);
     if (SelectGunBtn != nullptr) {
         SetActive(&SelectGunBtn->Owner(), owned);
         SelectGunBtn->SetInteractable(!selected);
@@ -144,7 +146,6 @@ void GunSelectionView::ShowOwnership(GunNames gun, bool selected) {
         return;
     }
     SetActive(&BuyGunBtn->Owner(), forSale);
-    const int unlockLevel = gunshop::UnlockLevel(gun);
     BuyGunBtn->SetInteractable(unlockLevel == 0);
     SetActive(coin_icon_obj, unlockLevel == 0);
     SetText(buyPrice, unlockLevel == 0 && specs != nullptr ? std::to_string(specs->BuyRequirement) : std::string());
@@ -156,8 +157,8 @@ void GunSelectionView::ShowOwnership(GunNames gun, bool selected) {
 
 void GunSelectionView::ShowVideoCounter(GunNames gun) {
     const auto& prefs = engine::Preferences::Get();
-    const GunSpecs* specs = GameData::Current().FindGun(gun);
-    const bool forVideos = !IsGunOwned(prefs, gun) && specs != nullptr && specs->BuyRequirement >= 0;
+    // Every gun not owned can be earned by videos, those not sold for coins too.
+    const bool forVideos = !IsGunOwned(prefs, gun);
     SetActive(rewardedBtn, forVideos);
     const int videosLeft = prefs.GetInt(pk::GunVideoCounterKey(gun));
     SetText(reward_counter_text, std::to_string(videosLeft));
