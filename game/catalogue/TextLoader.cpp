@@ -21,6 +21,7 @@ constexpr FilledCaption kFilledCaptions[] = {
     {TextId::MenuGunRounds, 1},
     {TextId::MenuGunUpgrade, 1},
     {TextId::MenuGunUnlockAfter, 1},
+    {TextId::MenuGunStoreUnlock, 1},
     {TextId::HudLevel, 1},
     {TextId::HudRound, 2},
     {TextId::HudWave, 1},

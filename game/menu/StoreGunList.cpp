@@ -19,9 +19,11 @@ namespace game {
 namespace {
 
 constexpr int kColumns = 5;
-constexpr engine::Vector2 kCardSize{280.0f, 215.0f};
+constexpr engine::Vector2 kCardSize{280.0f, 185.0f};
 constexpr float kColumnPitch = 300.0f;
-constexpr float kRowPitch = 230.0f;
+constexpr float kRowPitch = 195.0f;
+// The first row's centre in the tab page; the second keeps clear of the store's BACK below it.
+constexpr float kFirstRowY = 125.0f;
 // The gun panel's stage colour, so a gun looks the same in both places.
 constexpr engine::Color kStageFill{0.12f, 0.16f, 0.26f, 1.0f};
 
@@ -37,16 +39,16 @@ void StoreGunList::Build(engine::GameObject& parent, MainMenuControlCaller* call
         const int column = index % kColumns;
         const int row = index / kColumns;
         const engine::Vector2 position{(static_cast<float>(column) - (kColumns - 1) / 2.0f) * kColumnPitch,
-                                       kRowPitch / 2.0f - static_cast<float>(row) * kRowPitch};
+                                       kFirstRowY - static_cast<float>(row) * kRowPitch};
         engine::GameObject* card = panel::AddCard(parent, "StoreGun" + name, position, kCardSize, kStageFill);
-        panel::AddIcon(*card, "Picture", "gun_" + name, {0.0f, 48.0f}, 110.0f);
-        panel::AddLabel(*card, "Name", name, {0.0f, -22.0f}, {260.0f, 40.0f}, 30.0f, panel::kTitle);
+        panel::AddIcon(*card, "Picture", "gun_" + name, {0.0f, 45.0f}, 100.0f);
+        panel::AddLabel(*card, "Name", name, {0.0f, -18.0f}, {260.0f, 36.0f}, 30.0f, panel::kTitle);
         Entry& entry = gunStoreBtns[static_cast<std::size_t>(index)];
         entry.buy =
             menupanel::AddValueButton(*card, caller, &MainMenuControlCaller::OnBuyGun, index, "BtnStoreBuy" + name,
                                       {0.0f, -72.0f}, {250.0f, 62.0f}, panel::Tone::Go, "", "coin");
         entry.price = entry.buy->Owner().GetComponentInChildren<engine::Text>(true);
-        entry.coin = entry.buy->Owner().Find("Icon");
+        entry.coin = entry.buy->Owner().Find("Face/Icon");
     }
 }
 
@@ -67,7 +69,7 @@ void StoreGunList::Refresh(GunNames gun) {
     }
     std::string label = Caption(TextId::MenuGunPurchased);
     if (!owned && unlockLevel > 0) {
-        label = Caption(TextId::MenuGunUnlockAfter, {std::to_string(unlockLevel)});
+        label = Caption(TextId::MenuGunStoreUnlock, {std::to_string(unlockLevel)});
     } else if (!owned) {
         label = price >= 0 ? std::to_string(price) : Caption(TextId::MenuGunNotForCoins);
     }

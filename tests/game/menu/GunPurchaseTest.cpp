@@ -126,29 +126,25 @@ TEST_F(GunPurchase, OnlyTheProgressGunsRefuseCoinsAndEachSaysTheLevelThatOpensIt
     StartWith(1'000'000);
     struct Case {
         GunNames gun;
-        const char* note;
+        // The classic level that opens it, 0 for a gun sold for coins.
+        int level;
     };
     const Case cases[] = {
-        {GunNames::Revolver, ""},
-        {GunNames::Blaster, "Unlock After 10 level"},
-        {GunNames::Carbine, "Unlock After 20 level"},
-        {GunNames::CQ16, "Unlock After 30 level"},
-        {GunNames::ScarL, ""},
-        {GunNames::Shotgun, ""},
-        {GunNames::Sniper, ""},
-        {GunNames::HMG, "Unlock After 40 level"},
+        {GunNames::Revolver, 0}, {GunNames::Blaster, 10}, {GunNames::Carbine, 20}, {GunNames::CQ16, 30},
+        {GunNames::ScarL, 0},    {GunNames::Shotgun, 0},  {GunNames::Sniper, 0},   {GunNames::HMG, 40},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(ToString(c.gun));
         Show(c.gun);
-        const bool progressGun = std::string(c.note) != "";
+        const bool progressGun = c.level > 0;
         EXPECT_TRUE(Shown(View().BuyGunBtn));
         EXPECT_EQ(View().BuyGunBtn->IsInteractable(), !progressGun);
         EXPECT_EQ(View().coin_icon_obj->ActiveInHierarchy(), !progressGun);
         EXPECT_EQ(View().UnlockGun_on_level_txt->Owner().ActiveInHierarchy(), progressGun);
         if (progressGun) {
-            EXPECT_EQ(View().UnlockGun_on_level_txt->GetText(), c.note);
-            EXPECT_EQ(StoreEntry(c.gun).price->GetText(), c.note);
+            const std::string level = std::to_string(c.level);
+            EXPECT_EQ(View().UnlockGun_on_level_txt->GetText(), "Unlock After " + level + " level");
+            EXPECT_EQ(StoreEntry(c.gun).price->GetText(), "AT LEVEL " + level) << "the store's button is narrower";
         } else {
             EXPECT_EQ(View().buyPrice->GetText(), std::to_string(Price(c.gun)));
         }
