@@ -85,6 +85,16 @@ TEST(GunProgress, ClassicProgressOpensTheBlasterCarbineCQ16AndHMGAtTenTwentyThir
     }
 }
 
+TEST(GunProgress, TheAllGunsSwitchOwnsEveryGunAtMenuStart) {
+    MenuHarness menu;
+    Prefs().SetInt(pk::pk_AllGuns, 1);
+    ASSERT_TRUE(menu.Start());
+    for (int gun = 0; gun < Count<GunNames>; ++gun) {
+        EXPECT_TRUE(Owned(static_cast<GunNames>(gun))) << gun;
+    }
+    EXPECT_FALSE(menu.Control().storeGuns->gunStoreBtns[9].buy->IsInteractable());
+}
+
 TEST_F(GunPurchase, BuyingAtTheExactPriceLeavesNoCoinsTellsTheTaskAndSurvivesARestart) {
     StartWith(Price(GunNames::Revolver));
     Show(GunNames::Revolver);
