@@ -128,7 +128,7 @@ public:
     void OnGunSelectorSub(int index);
     void Gun_selection_arrows_right();
     void Gun_selection_arrows_left();
-    // Shows the pick buttons of a category without changing the gun shown.
+    // Opens a category tab on its first gun; the tab of the gun on show stays as it is.
     void pickGunCategoryTab(int category);
     // Ownership of gun `index` onto the panel and the store's entry of it.
     void refCheckIfUnlocked(int index);

@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/prefs/Preferences.h"
 #include "game/art/SoundLibrary.h"
+#include "game/catalogue/GameData.h"
 #include "game/core/EnumNames.h"
 #include "game/core/InstanceOf.h"
 #include "game/core/PlayerProgress.h"
@@ -87,11 +88,22 @@ void MainMenuControl::Gun_selection_arrows_left() {
 }
 
 void MainMenuControl::pickGunCategoryTab(int category) {
-    if (category < 0 || category >= Count<GunCategory> || gunView == nullptr) {
+    if (category < 0 || category >= Count<GunCategory> || InstanceOf<MainMenuAutonomous>() == nullptr) {
         return;
     }
     Click(true);
-    gunView->ShowCategory(static_cast<GunCategory>(category));
+    // A tab shows its first gun, so the gun on show always belongs to the tab that is open.
+    const MainMenuAutonomous* keeper = InstanceOf<MainMenuAutonomous>();
+    const GunSpecs* shown = GameData::Current().FindGun(static_cast<GunNames>(keeper->currentSelected));
+    if (shown != nullptr && static_cast<int>(shown->gunCategory) == category) {
+        return;
+    }
+    for (const GunSpecs& specs : GameData::Current().gunSpecs) {
+        if (static_cast<int>(specs.gunCategory) == category) {
+            OnGunSelector(static_cast<int>(specs.Name));
+            return;
+        }
+    }
 }
 
 void MainMenuControl::refCheckIfUnlocked(int index) {

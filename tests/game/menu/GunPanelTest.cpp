@@ -67,11 +67,13 @@ TEST_F(GunPanel, ArrowsWrapRoundAndStepFromTheGunOnShow) {
     EXPECT_EQ(ShownModel(), "PDR");
     ASSERT_TRUE(Press("BtnGunRight"));
     EXPECT_EQ(ShownGun(), 0);
-    // A pick button moves the gun; the arrows go on from there.
+    // A tab opens on its first gun, a pick button shows its own; the arrows go on from there.
+    ASSERT_TRUE(Press("GunTabAssaultRifle"));
+    EXPECT_TRUE(View().gunbtnTabs[static_cast<std::size_t>(GunCategory::AssaultRifle)]->ActiveSelf());
+    EXPECT_EQ(ShownModel(), "Carbine");
+    ASSERT_TRUE(Press("GunPickScarL"));
+    EXPECT_EQ(ShownModel(), "ScarL");
     ASSERT_TRUE(Press("GunTabSniper"));
-    EXPECT_TRUE(View().gunbtnTabs[static_cast<std::size_t>(GunCategory::Sniper)]->ActiveSelf());
-    EXPECT_EQ(ShownGun(), 0) << "a tab only shows its pick buttons";
-    ASSERT_TRUE(Press("GunPickSniper"));
     EXPECT_EQ(ShownModel(), "Sniper");
     EXPECT_EQ(View().gunName->GetText(), "Sniper");
     EXPECT_FALSE(View().gunPickBtns[static_cast<std::size_t>(GunNames::Sniper)]->IsInteractable());
