@@ -131,10 +131,11 @@ TEST_F(AutoplayMenu, TheBotBuysTheGunItIsAskedForAndPlaysWithIt) {
     EXPECT_EQ(Sharpshot("prefs get GunNo --prefs " + prefs).output, "1\n");
 }
 
-// A gun for sale that the coins cannot pay, and a gun only classic progress opens, are refused before any level.
+// A gun for sale that the coins cannot pay, a gun only classic progress opens and one never sold for coins are
+// refused before any level.
 TEST_F(AutoplayMenu, AGunTheSaveCannotHaveYetIsRefused) {
     for (const char* route : {"", "--direct "}) {
-        for (const auto& [gun, reason] : {std::pair{"Revolver", "coins"}, {"HMG", "locked"}}) {
+        for (const auto& [gun, reason] : {std::pair{"Revolver", "coins"}, {"HMG", "locked"}, {"PDR", "locked"}}) {
             const Outcome run = Bot(std::string(route) + "--mode C --level 1 --gun " + gun);
             EXPECT_EQ(run.exitCode, 3) << run.output;
             EXPECT_NE(run.output.find(std::string("REFUSED mode=C level=1 reason=") + reason + "\n"), std::string::npos)
