@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cstdlib>
 
+#include "engine/core/StoredTime.h"
+
 namespace app {
 namespace {
 
@@ -66,6 +68,12 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
                 return fail("--data needs a folder");
             }
             options.data = *text;
+        } else if (argument == "--now") {
+            const std::string* text = value();
+            options.now = text != nullptr ? engine::ParseRoundTrip(*text) : std::nullopt;
+            if (!options.now) {
+                return fail("--now needs a moment in ISO 8601, e.g. 2026-12-26T08:00:00Z");
+            }
         } else if (argument == "--check-data") {
             options.checkData = true;
         } else if (argument == "--screenshot") {
@@ -152,7 +160,8 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
 
 std::string UsageText() {
     return "usage: sharpshot [options]\n"
-           "  --headless              no window, no GL, no sound device; a 1/60 s frame clock, as fast as it can\n"
+           "  --headless              no window, no GL, no sound device; a 1/60 s frame clock, as fast as it can,\n"
+           "                          which also drives the wall clock, so a run can live through days in seconds\n"
            "  --seconds S             stop after S seconds of game-loop time\n"
            "  --prefs FILE            the save store (default: " +
            DefaultPrefsPath().string() +
@@ -162,6 +171,7 @@ std::string UsageText() {
            "  --screenshot FILE --at S   save a PNG of the window at S seconds of game time and exit\n"
            "  --window WxH            the window's size in pixels (default 1280x720)\n"
            "  --seed N                seed the game's random numbers\n"
+           "  --now TIME              start the game's wall clock at TIME (ISO 8601, e.g. 2026-12-26T08:00:00Z)\n"
            "  --autoplay --mode X --level N [--count K]   the bot goes through the menu to level N of mode X and\n"
            "                          plays K levels from it, printing RESULT lines; what the save has not unlocked\n"
            "                          or cannot pay for prints REFUSED and exits 3 (modes B and M need no --level)\n"

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Clock.h"
+
 namespace app {
 
 // What the command line asked for.
@@ -34,6 +36,8 @@ struct Options {
     std::string autoplayGun;
     // --script FILE: a UI script to play through the player's inputs.
     std::optional<std::filesystem::path> script;
+    // --now: the moment the game's wall clock starts from, instead of the machine's.
+    std::optional<engine::Clock::TimePoint> now;
     bool showVersion = false;
     bool showHelp = false;
     // "prefs" and its arguments, when the save store is to be edited instead of playing.

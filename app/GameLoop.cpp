@@ -6,11 +6,13 @@
 #include <cstdint>
 #include <fstream>
 #include <iostream>
+#include <memory>
 #include <sstream>
 #include <thread>
 
 #include "engine/audio/Audio.h"
 #include "engine/core/Application.h"
+#include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
@@ -91,6 +93,12 @@ std::string LoadScript(const std::filesystem::path& path, game::ParsedScript& pa
 // Headless: a fixed 1/60 s frame clock, as fast as the machine allows, so
 // runs are repeatable and a minute of play takes a fraction of a second.
 int RunHeadless(engine::Runtime& runtime, const Options& options, game::ScriptRunner* script) {
+    // The wall clock and the real-time clock follow the frame clock too, so a run can live through days of the
+    // daily features in seconds, at the pace of the game it plays.
+    const engine::Clock::TimePoint start = options.now.value_or(engine::Clock::Current().UtcNow());
+    auto clock = std::make_shared<engine::FakeClock>(start, engine::Clock::Current().UtcOffset(start));
+    engine::Clock::Use(clock);
+    runtime.Boot(game::GetBuildIndex(game::GameMap::Splash));
     engine::Audio::Install(engine::CreateAudioDevice(true));
     while (!quitRequested && !ShouldStop(options)) {
         // No platform feeds input here, but a script does, and its keys and clicks age frame by frame as a
@@ -103,6 +111,7 @@ int RunHeadless(engine::Runtime& runtime, const Options& options, game::ScriptRu
             }
         }
         game::AutoplayBot::BeforeFrame();
+        clock->Advance(std::chrono::duration<double>(kFixedFrame));
         runtime.Tick(kFixedFrame);
         engine::Audio::Update();
     }
@@ -237,7 +246,6 @@ int RunGame(const Options& options) {
                               : nullptr;
     };
     if (options.headless) {
-        runtime.Boot(game::GetBuildIndex(game::GameMap::Splash));
         return RunHeadless(runtime, options, scriptRunner(false).get());
     }
     std::unique_ptr<engine::Window> window =
@@ -247,8 +255,10 @@ int RunGame(const Options& options) {
             return 1;
         }
         engine::Log::Warning("No window could be opened; the game runs headless");
-        runtime.Boot(game::GetBuildIndex(game::GameMap::Splash));
         return RunHeadless(runtime, options, scriptRunner(false).get());
+    }
+    if (options.now) {
+        engine::Clock::Use(std::make_shared<engine::ShiftedClock>(*options.now));
     }
     runtime.Boot(game::GetBuildIndex(game::GameMap::Splash));
     const std::unique_ptr<game::ScriptRunner> runner = scriptRunner(true);

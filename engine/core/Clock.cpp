@@ -55,6 +55,8 @@ double SystemClock::MonotonicSeconds() const {
     return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
+ShiftedClock::ShiftedClock(TimePoint start) : shift_(start - system_.UtcNow()) {}
+
 FakeClock::FakeClock(TimePoint start, std::chrono::seconds utcOffset) : now_(start), offset_(utcOffset) {}
 
 void FakeClock::Advance(std::chrono::duration<double> by) {

@@ -47,6 +47,21 @@ public:
     double MonotonicSeconds() const override;
 };
 
+// The system clock moved to start from another moment and run on from there in real time: for trying the
+// daily features on another day without touching the machine's date.
+class ShiftedClock final : public Clock {
+public:
+    explicit ShiftedClock(TimePoint start);
+
+    TimePoint UtcNow() const override { return system_.UtcNow() + shift_; }
+    std::chrono::seconds UtcOffset(TimePoint when) const override { return system_.UtcOffset(when); }
+    double MonotonicSeconds() const override { return system_.MonotonicSeconds(); }
+
+private:
+    SystemClock system_;
+    TimePoint::duration shift_;
+};
+
 class FakeClock final : public Clock {
 public:
     explicit FakeClock(TimePoint start = TimePoint{}, std::chrono::seconds utcOffset = std::chrono::seconds{0});

@@ -24,6 +24,7 @@ void LoadBottles(const engine::JsonValue& root, engine::DataProblems& problems, 
 void LoadTexts(const engine::JsonValue& root, engine::DataProblems& problems, GameData& data);
 void LoadRewards(const engine::JsonValue& root, engine::DataProblems& problems, GameData& data);
 void LoadEffects(const engine::JsonValue& root, engine::DataProblems& problems, GameData& data);
+void LoadTimedRewards(const engine::JsonValue& root, engine::DataProblems& problems, GameData& data);
 
 // The value named by the field, limited to first..last; nothing (and a problem listing the names) otherwise.
 template <NamedEnum E>

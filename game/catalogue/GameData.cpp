@@ -17,9 +17,9 @@ struct DataFile {
 };
 
 constexpr DataFile kFiles[] = {
-    {"modes.json", &LoadModes},     {"levels.json", &LoadLevels}, {"guns.json", &LoadGuns},
-    {"bottles.json", &LoadBottles}, {"texts.json", &LoadTexts},   {"rewards.json", &LoadRewards},
-    {"effects.json", &LoadEffects},
+    {"modes.json", &LoadModes},     {"levels.json", &LoadLevels},      {"guns.json", &LoadGuns},
+    {"bottles.json", &LoadBottles}, {"texts.json", &LoadTexts},        {"rewards.json", &LoadRewards},
+    {"effects.json", &LoadEffects}, {"timed.json", &LoadTimedRewards},
 };
 
 engine::ProcessStatic<GameData> current{};

@@ -10,6 +10,7 @@
 #include "game/catalogue/GunSpecs.h"
 #include "game/catalogue/PrefabManagerSO.h"
 #include "game/catalogue/RewardRules.h"
+#include "game/catalogue/TimedRewardRules.h"
 
 namespace engine {
 class DataProblems;
@@ -18,7 +19,8 @@ class DataProblems;
 namespace game {
 
 // Everything the game reads from its data folder: the catalogue of modes and
-// levels, the guns, the bottle models, the texts, the coins the game pays and the look of its effects.
+// levels, the guns, the bottle models, the texts, the coins the game pays, the look of its effects and what the
+// timed rewards give.
 struct GameData {
     PrefabManagerSO catalogue;
     // In GunNames order; a gun whose entry was bad is left out, so look guns up by name.
@@ -27,9 +29,10 @@ struct GameData {
     GameTexts texts;
     RewardRules rewards;
     EffectTuning effects;
+    TimedRewardRules timed;
 
-    // Reads modes.json, levels.json, guns.json, bottles.json, texts.json, rewards.json and effects.json from
-    // `dataDir`. Never throws: each problem is added to `problems` with its file, entry and field, bad entries are
+    // Reads modes.json, levels.json, guns.json, bottles.json, texts.json, rewards.json, effects.json and timed.json
+    // from `dataDir`. Never throws: each problem is added to `problems` with its file, entry and field, bad entries are
     // left out and good ones kept.
     static GameData Load(const std::filesystem::path& dataDir, engine::DataProblems& problems);
 

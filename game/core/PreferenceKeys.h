@@ -39,6 +39,9 @@ inline constexpr std::string_view pk_HMG_moved = "HMG_moved";
 inline constexpr std::string_view pk_DoubleAmmoToday = "DoubleAmmoToday";
 inline constexpr std::string_view pk_DoubleCoinsToday = "DoubleCoinsToday";
 inline constexpr std::string_view pk_3xAmmoToday = "3xAmmoToday";
+// When the day-long bonuses claimed with the flags above end: round-trip ISO 8601 text in UTC.
+inline constexpr std::string_view pk_DoubleAmmoUntil = "DoubleAmmoTodayUntil";
+inline constexpr std::string_view pk_DoubleCoinsUntil = "DoubleCoinsTodayUntil";
 inline constexpr std::string_view pk_InfiniteTimeDay = "pk_InfiniteTimeDay";
 inline constexpr std::string_view pk_AutoShootCounter = "AutoShootCounter";
 inline constexpr std::string_view pk_AutoShootTutorialShown = "AutoShootTutorialShown";
@@ -116,6 +119,8 @@ inline constexpr auto AllFixedKeys = std::to_array<std::string_view>({
     pk_HMG_moved,
     pk_DoubleAmmoToday,
     pk_DoubleCoinsToday,
+    pk_DoubleAmmoUntil,
+    pk_DoubleCoinsUntil,
     pk_3xAmmoToday,
     pk_InfiniteTimeDay,
     pk_AutoShootCounter,

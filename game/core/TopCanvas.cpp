@@ -18,6 +18,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "game/core/DayLongBonus.h"
 #include "game/core/PreferenceKeys.h"
 
 namespace game {
@@ -150,10 +151,11 @@ void TopCanvas::ShowNextBG() {
 
 void TopCanvas::SetAmmoMultiplier() {
     auto& prefs = engine::Preferences::Get();
-    ammoMultiplier = prefs.GetInt(keys::pk_DoubleAmmoToday) == 1 ? 2 : 1;
+    ammoMultiplier = IsActive(prefs, DayLongBonus::DoubleAmmo) ? 2 : 1;
     if (prefs.GetInt(keys::pk_3xAmmoToday) == 1) {
         ammoMultiplier = 3;
     }
+    coinMultiplier = IsActive(prefs, DayLongBonus::DoubleCoins) ? 2 : 1;
 }
 
 engine::Routine TopCanvas::MusicLevelcontrol(engine::Ref<engine::AudioSource> source, float targetVolume,

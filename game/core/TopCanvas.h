@@ -76,6 +76,7 @@ public:
     void ShowLoadingPanel(bool show);
     void UpdateSlider();
     void ShowNextBG();
+    // The day-long bonuses still running: ammunition (double, or triple from a daily task) and double coins.
     void SetAmmoMultiplier();
     // Fades `source` towards targetVolume × multiplierOverall × the stored
     // music volume; start it with StartCoroutine.

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 
 #include "engine/audio/AudioSource.h"
@@ -160,6 +161,8 @@ int LevelManager::ComputeEarning() {
         TotalEarning = SaturatingMultiply(SaturatingAdd(bonusReward, score),
                                           permanentDouble ? rules.permanentDoubleMultiplier : 1);
     }
+    // The calendar's double coins for the day.
+    TotalEarning = SaturatingMultiply(TotalEarning, std::max(1, TopCanvas::coinMultiplier.Get()));
     return TotalEarning;
 }
 

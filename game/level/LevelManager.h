@@ -228,9 +228,9 @@ public:
     void CheckInGameScore();
     // One bullet spent, after the shot's hits have been reported.
     void BulletsLeftDone();
-    // The summed score of the last shot.
-    void ShowGameNumericsInHUD(int score);
-    void FirstResultShow(int score);
+    // The summed score of the last shot, and whether it struck a target that took the hit without going down.
+    void ShowGameNumericsInHUD(int score, bool struck = false);
+    void FirstResultShow(int score, bool struck = false);
     // The countdown of a timed level reached zero.
     void CheckOnTimeOver();
     void MuLtiPlayerScoreCheck();

@@ -221,7 +221,7 @@ void LevelManager::BulletsLeftDone() {
     }
 }
 
-void LevelManager::ShowGameNumericsInHUD(int score) {
+void LevelManager::ShowGameNumericsInHUD(int score, bool struck) {
     const LevelControl* level = InstanceOf<LevelControl>();
     if (TargetsLeftAnim != nullptr && (level == nullptr || !level->InfinityTargets)) {
         TargetsLeftAnim->SetTrigger("UpdateScore");
@@ -232,16 +232,17 @@ void LevelManager::ShowGameNumericsInHUD(int score) {
     if (LevelControl* control = InstanceOf<LevelControl>()) {
         control->SetAllTargetsCount(false);
     }
-    FirstResultShow(score);
+    FirstResultShow(score, struck);
 }
 
-void LevelManager::FirstResultShow(int score) {
+void LevelManager::FirstResultShow(int score, bool struck) {
     SetText(RewardBubbleText, "");
     SetText(RewardBubbleHighText, "");
     if (score > 0) {
         SetText(highBubble ? RewardBubbleHighText : RewardBubbleText, "+" + std::to_string(score));
     } else if (score == 0) {
-        SetText(RewardBubbleText, Caption(TextId::HudMiss));
+        // A thick bottle or a tough prop takes a shot or two before it breaks: that is no miss.
+        SetText(RewardBubbleText, Caption(struck ? TextId::HudHit : TextId::HudMiss));
     }
     if (RewardBasicBubble != nullptr && RewardBubbleText != nullptr && !RewardBubbleText->GetText().empty()) {
         RewardBasicBubble->SetTrigger("show");

@@ -319,6 +319,7 @@ void GunMechanics::FireEffects() {
 void GunMechanics::Fire_subRoutine() {
     engine::Camera* camera = MainCamera();
     hits.clear();
+    struckStanding_ = false;
     if (camera != nullptr) {
         const engine::Vector3 origin = camera->GetTransform().Position();
         const LevelControl* control = InstanceOf<LevelControl>();
@@ -344,7 +345,7 @@ void GunMechanics::Fire_subRoutine() {
     LevelManager* level = InstanceOf<LevelManager>();
     lastShotScore_ = LevelManager::MultipleTargetHit.Get();
     if (level != nullptr) {
-        level->ShowGameNumericsInHUD(lastShotScore_);
+        level->ShowGameNumericsInHUD(lastShotScore_, struckStanding_);
     }
     LevelManager::MultipleTargetHit = 0;
     // In a match every shot ends a turn.
@@ -371,6 +372,7 @@ void GunMechanics::HitOne(const engine::RaycastHit& hit) {
         }
         if (&target->Owner() == &object || tag != "Untagged") {
             target->TakeDamage(Damage, tag);
+            struckStanding_ = struckStanding_ || !target->isDead;
         }
         for (const PhysicMatSound& sound : kit.physicMatSounds) {
             if (Contains(material, sound.physicMat)) {

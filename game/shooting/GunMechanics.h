@@ -146,6 +146,8 @@ private:
     float easeTime_ = 0.0f;
     // What the last shot scored, summed over everything it struck.
     int lastShotScore_ = 0;
+    // Whether the shot struck a target that is still standing after it.
+    bool struckStanding_ = false;
 };
 
 }  // namespace game

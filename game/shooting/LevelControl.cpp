@@ -280,14 +280,25 @@ bool LevelControl::AnyBottleStanding() const {
 }
 
 void LevelControl::AwakeNextTarget(float delay) {
+    if (!InfinityTargets) {
+        // The next board of a sequence is the first one neither shot nor up yet. Counting the targets down cannot
+        // find it: broken bottles leave the list, so in a level that mixes them with boards the count would land
+        // past boards that never stood up.
+        for (const auto& object : listAllGameTargets) {
+            auto* target = TargetOf<TargetBehaviorDerivedTarget>(object);
+            if (target != nullptr && target->isTargetHealth && !target->isDead && !target->IsStanding()) {
+                target->ShowTarget(delay);
+                return;
+            }
+        }
+        return;
+    }
+    // An endless level goes round its boards by the count, bringing each back in turn.
     const int index = currentTargetsCount;
     if (index < 0 || index >= static_cast<int>(listAllGameTargets.size())) {
         return;
     }
-    auto* target = TargetOf<TargetBehaviorDerivedTarget>(listAllGameTargets[index]);
-    // Bottles leave the list as they break, so in a level that mixes them with paper targets the index can land
-    // on a paper target already shot; only an endless level brings one back.
-    if (target != nullptr && (InfinityTargets || !target->isDead)) {
+    if (auto* target = TargetOf<TargetBehaviorDerivedTarget>(listAllGameTargets[index])) {
         target->ShowTarget(delay);
     }
 }

@@ -17,6 +17,7 @@ void TargetBehaviorDerivedTarget::Awake() {
     CollectStandParts();
     Health = kFullHealth;
     if (hideOnStart && isTargetHealth) {
+        standing_ = false;
         SetCollidersEnabled(false);
         if (bodyAnimator != nullptr) {
             bodyAnimator->SetBool("show", false);
@@ -61,6 +62,7 @@ void TargetBehaviorDerivedTarget::ShowNow() {
     // A hide queued by the last fall would otherwise make the board vanish while it can still be shot.
     CancelInvoke("HideNow");
     isDead = false;
+    standing_ = true;
     Health = kFullHealth;
     SetCollidersEnabled(true);
     SetStandVisible(true);
@@ -70,6 +72,7 @@ void TargetBehaviorDerivedTarget::ShowNow() {
 }
 
 void TargetBehaviorDerivedTarget::HideTarget(float delay) {
+    standing_ = false;
     SetCollidersEnabled(false);
     if (bodyAnimator != nullptr) {
         bodyAnimator->SetBool("show", false);

@@ -37,9 +37,14 @@ public:
     // Colliders off and the stand folds now; the board disappears after `delay` whole seconds.
     void HideTarget(float delay);
     void HideNow();
+    // Up and open to shots: from the start unless it waits to be shown, from a show until its fall.
+    bool IsStanding() const { return standing_; }
 
 protected:
     void Awake() override;
+
+private:
+    bool standing_ = true;
 };
 
 }  // namespace game

@@ -137,6 +137,18 @@ TEST_F(CommandLine, AScreenshotIsTakenAtTheWindowSizeAsked) {
     EXPECT_EQ(bitmap->height, 1080);
 }
 
+// A headless run's wall clock starts where --now puts it and moves with the frames, not with the machine: the
+// level played just before midnight is stamped after it, though the whole run takes a fraction of a second.
+TEST_F(CommandLine, TheWallClockStartsAtNowAndMovesWithTheFramesHeadless) {
+    const Outcome game =
+        Sharpshot("--headless --autoplay --direct --mode C --level 1 --now 2030-01-02T23:59:55+00:00 --prefs " + prefs);
+    ASSERT_EQ(game.exitCode, 0) << game.output;
+    std::ifstream file(folder / "analytics.jsonl");
+    const std::string events((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    EXPECT_NE(events.find(R"({"time":"2030-01-02T23:59:55Z","event":"T1_Splash")"), std::string::npos) << events;
+    EXPECT_NE(events.find(R"({"time":"2030-01-03T00:00:02Z","event":"Level_Start1")"), std::string::npos) << events;
+}
+
 TEST_F(CommandLine, VersionHelpAndBadArguments) {
     const Outcome version = Sharpshot("--version");
     EXPECT_EQ(version.exitCode, 0);
@@ -145,7 +157,7 @@ TEST_F(CommandLine, VersionHelpAndBadArguments) {
     for (const char* bad :
          {"--bogus", "--seconds", "--seconds soon", "--seed -3", "stray", "--headless --screenshot x.png",
           "--window 1920", "--window 0x720", "--window big", "--script", "--script flow.txt --autoplay",
-          "--autoplay --mode M --difficulty impossible"}) {
+          "--autoplay --mode M --difficulty impossible", "--now", "--now tomorrow", "--now 2030-02-30T00:00:00Z"}) {
         const Outcome run = Sharpshot(bad);
         EXPECT_EQ(run.exitCode, 2) << bad;
         EXPECT_NE(run.output.find("usage:"), std::string::npos) << bad;

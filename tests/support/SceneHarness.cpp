@@ -18,6 +18,8 @@ SceneHarness::SceneHarness() {
     // The desktop's ads load on a wall clock, which a manual clock cannot follow; here no ad loads unless a test
     // says so.
     engine::Services::UseAds(std::make_shared<engine::ScriptedAdsService>());
+    clock_ = std::make_shared<engine::FakeClock>(engine::Clock::FromDateTime({2026, 12, 26, 12, 0, 0}));
+    engine::Clock::Use(clock_);
     engine::Log::SetEcho(false);
 }
 

@@ -104,6 +104,11 @@ protected:
         ASSERT_NE(at, std::string::npos) << from;
         Write(name, text.replace(at, from.size(), to));
     }
+    // The classic list grows as levels are added; a fault in one entry must keep every one of them in place.
+    static std::size_t ShippedClassicLevels() {
+        engine::DataProblems problems;
+        return GameData::Load(kShipped, problems).catalogue.modeDictionaries.size();
+    }
 
     testsupport::TempDir temp;
     const fs::path folder = temp / "data";
@@ -176,6 +181,7 @@ TEST_F(BrokenDataTest, EachFaultIsOneClearLineAndTheGoodEntriesStay) {
         {"rewards.json", "[300, 600, 1200, 2400]", "[0, 600, 1200, 2400]",
          "rewards.json: field \"match.fees\": item 1: expected a whole number from 1 to 10000000"},
     };
+    const std::size_t classicLevels = ShippedClassicLevels();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.problem);
         fs::copy_file(kShipped / c.file, folder / c.file, fs::copy_options::overwrite_existing);
@@ -184,7 +190,7 @@ TEST_F(BrokenDataTest, EachFaultIsOneClearLineAndTheGoodEntriesStay) {
         const GameData data = GameData::Load(folder, problems);
         ASSERT_FALSE(problems.Empty());
         EXPECT_EQ(problems.Lines().front(), c.problem);
-        EXPECT_EQ(data.catalogue.modeDictionaries.size(), 10u);
+        EXPECT_EQ(data.catalogue.modeDictionaries.size(), classicLevels);
         EXPECT_NE(data.FindGun(GunNames::Sniper), nullptr);
         fs::copy_file(kShipped / c.file, folder / c.file, fs::copy_options::overwrite_existing);
     }
@@ -263,7 +269,7 @@ TEST_F(BrokenDataTest, ABadLevelKeepsItsPlaceWithNoTemplateSoLaterLevelsKeepThei
     engine::DataProblems problems;
     const GameData data = GameData::Load(folder, problems);
     const std::vector<ModeDictionary>& levels = data.catalogue.modeDictionaries;
-    ASSERT_EQ(levels.size(), 10u);
+    ASSERT_EQ(levels.size(), ShippedClassicLevels());
     EXPECT_TRUE(levels[4].modeLevelName.empty());
     EXPECT_EQ(levels[5].modeLevelName, "classic_06");
 }

@@ -13,6 +13,7 @@
 #include "engine/prefs/Preferences.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
+#include "game/core/DayLongBonus.h"
 #include "game/core/InstanceOf.h"
 #include "game/core/PreferenceKeys.h"
 #include "game/core/TopCanvas.h"
@@ -115,11 +116,48 @@ TEST_F(TopCanvasTest, AmmoMultiplierFromTheDaysPowerUps) {
         int expected;
     };
     for (const Case& c : {Case{0, 0, 1}, Case{1, 0, 2}, Case{0, 1, 3}, Case{1, 1, 3}, Case{2, 0, 1}}) {
-        prefs().SetInt(keys::pk_DoubleAmmoToday, c.doubleAmmo);
+        prefs().DeleteAll();
+        if (c.doubleAmmo == 1) {
+            GrantForADay(prefs(), DayLongBonus::DoubleAmmo);
+        } else {
+            prefs().SetInt(keys::pk_DoubleAmmoToday, c.doubleAmmo);
+        }
         prefs().SetInt(keys::pk_3xAmmoToday, c.tripleAmmo);
         root->SetAmmoMultiplier();
         EXPECT_EQ(TopCanvas::ammoMultiplier.Get(), c.expected) << c.doubleAmmo << "/" << c.tripleAmmo;
     }
+}
+
+// A bonus claimed for a day lasts exactly a day, however the clock or the save is changed in between.
+TEST_F(TopCanvasTest, DayLongBonusesEndADayAfterTheirClaim) {
+    using std::chrono::hours;
+    using std::chrono::seconds;
+    struct Case {
+        const char* what;
+        seconds after;
+        bool on;
+    };
+    const Case cases[] = {
+        {"just claimed", seconds{0}, true},
+        {"a second short of a day", hours{24} - seconds{1}, true},
+        {"a day later", hours{24}, false},
+        {"the clock set back past the claim", -hours{2}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        prefs().DeleteAll();
+        GrantForADay(prefs(), DayLongBonus::DoubleAmmo);
+        GrantForADay(prefs(), DayLongBonus::DoubleCoins);
+        harness.Clock().Jump(c.after);
+        root->SetAmmoMultiplier();
+        EXPECT_EQ(TopCanvas::ammoMultiplier.Get(), c.on ? 2 : 1);
+        EXPECT_EQ(TopCanvas::coinMultiplier.Get(), c.on ? 2 : 1);
+        harness.Clock().Jump(-c.after);
+    }
+    prefs().SetInt(keys::pk_DoubleCoinsToday, 1);
+    prefs().SetString(keys::pk_DoubleCoinsUntil, "tomorrow");
+    root->SetAmmoMultiplier();
+    EXPECT_EQ(TopCanvas::coinMultiplier.Get(), 1) << "a damaged end is over";
 }
 
 TEST_F(TopCanvasTest, LoadingPanelStaysUpUntilABackgroundTickFindsTheBarFull) {

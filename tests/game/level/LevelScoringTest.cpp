@@ -336,7 +336,7 @@ TEST(LevelScoring, AMatchIsDecidedOnItsTotalsAndAWinReleasesItsResult) {
     }
 }
 
-TEST(LevelScoring, ScoreBubbleShowsPointsOrMiss) {
+TEST(LevelScoring, ScoreBubbleShowsPointsAHitThatScoredNothingYetOrMiss) {
     LevelScene scene(GameMode::C, Level(30, 60));
     engine::Text* basic = engine::GameObject::Create("Basic")->AddComponent<engine::Text>();
     engine::Text* high = engine::GameObject::Create("High")->AddComponent<engine::Text>();
@@ -345,6 +345,8 @@ TEST(LevelScoring, ScoreBubbleShowsPointsOrMiss) {
     scene.manager->FirstResultShow(0);
     EXPECT_EQ(basic->GetText(), "miss");
     EXPECT_EQ(high->GetText(), "");
+    scene.manager->FirstResultShow(0, true);
+    EXPECT_EQ(basic->GetText(), "hit") << "a thick bottle cracked by the shot";
     scene.manager->FirstResultShow(25);
     EXPECT_EQ(basic->GetText(), "");
     EXPECT_EQ(high->GetText(), "+25");

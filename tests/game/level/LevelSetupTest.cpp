@@ -180,6 +180,38 @@ TEST(LevelSequencing, AShotPaperTargetBesideBottlesStaysDown) {
     EXPECT_EQ(LevelControl::currentTargetsCount, 2);
 }
 
+// Bottles broken first leave the target list; the boards behind them must still stand up one by one.
+TEST(LevelSequencing, BoardsInSequenceAmongBottlesEachStandUpAfterTheOneBefore) {
+    LevelScene scene(GameMode::C, [](LevelControl& control, engine::GameObject& root) {
+        control.par_score = 50;
+        control.total_score = 100;
+        BuildTarget(FixedBottle(-1.0f), &root);
+        BuildTarget(FixedBottle(1.0f), &root);
+        for (float x : {-2.0f, 0.0f, 2.0f}) {
+            BuildTarget(Paper(x), &root);
+        }
+    });
+    const auto targets = PaperTargets(*scene.control);
+    ASSERT_EQ(targets.size(), 3u);
+    scene.Play();
+    scene.harness.RunFor(1.2);
+    ASSERT_TRUE(Standing(*targets[0]));
+    for (auto* bottle : {scene.control->listAllBottles[0].Get(), scene.control->listAllBottles[1].Get()}) {
+        bottle->GetComponent<TargetBehaviorDerivedBottle>()->TakeDamage(100.0f, "BottleBody");
+    }
+    scene.harness.RunFor(0.2);
+    for (std::size_t i = 0; i < targets.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_TRUE(Standing(*targets[i]));
+        if (i + 1 < targets.size()) {
+            EXPECT_FALSE(Standing(*targets[i + 1]));
+        }
+        targets[i]->TakeDamage(100.0f, "TargetBody");
+        scene.harness.RunFor(0.2);
+    }
+    EXPECT_EQ(LevelControl::currentTargetsCount, 5);
+}
+
 // Eight bottle models whose copies carry their model number in their name; the last four are the store's.
 void UseNumberedBottleModels() {
     auto& models = GameData::Current().catalogue.PrefabsBottles;

@@ -90,16 +90,25 @@ TEST(MainMenuControlTest, EachModeLeadsWhereItsModeIsPlayed) {
 }
 
 TEST(MainMenuControlTest, BonusPlaysTheLevelOfTheStoredBonusDay) {
-    MenuHarness menu;
-    ASSERT_TRUE(menu.Start());
-    const int count = static_cast<int>(GameData::Current().catalogue.bonusDictionaries.size());
-    engine::Preferences::Get().SetInt(pk::pk_bonusDay, count + 0);
-    menu.Control().Main_To_Modes();
-    ASSERT_TRUE(menu.Press("ModeSelection", "ModeB"));
-    const int scene = GetBuildIndex(GameData::Current().catalogue.bonusDictionaries[0].mapIndex);
-    EXPECT_TRUE(menu.harness.RunUntil([&] { return ActiveScene(menu) == scene; }, 6.0));
-    EXPECT_EQ(TopCanvas::gameMode.Get(), GameMode::B);
-    EXPECT_EQ(TopCanvas::LevelIndex.Get(), 1) << "the bonus day wraps round the list";
+    struct Case {
+        int day;
+        int level;
+    };
+    // Day 3 of the week is the fourth bonus level; a stored day past the list wraps round it.
+    const int count = 7;
+    for (const Case c : {Case{0, 1}, Case{3, 4}, Case{6, 7}, Case{count, 1}, Case{count + 2, 3}}) {
+        SCOPED_TRACE(c.day);
+        MenuHarness menu;
+        ASSERT_TRUE(menu.Start());
+        ASSERT_EQ(static_cast<int>(GameData::Current().catalogue.bonusDictionaries.size()), count);
+        engine::Preferences::Get().SetInt(pk::pk_bonusDay, c.day);
+        menu.Control().Main_To_Modes();
+        ASSERT_TRUE(menu.Press("ModeSelection", "ModeB"));
+        const auto& level = GameData::Current().catalogue.bonusDictionaries[static_cast<std::size_t>(c.level - 1)];
+        EXPECT_TRUE(menu.harness.RunUntil([&] { return ActiveScene(menu) == GetBuildIndex(level.mapIndex); }, 6.0));
+        EXPECT_EQ(TopCanvas::gameMode.Get(), GameMode::B);
+        EXPECT_EQ(TopCanvas::LevelIndex.Get(), c.level);
+    }
 }
 
 // What the back key does on each screen, and where it leaves the player.
