@@ -71,7 +71,8 @@ public:
     // Ownership at menu start: every gun the save, "AllGuns" or classic progress owns, and the video counters a
     // save does not have yet.
     void CheckWeaponsSystem();
-    // A gift of `name`: saved as owned here, then shown by the controller.
+    // A gift of `name` (a daily task, the daily reward calendar): saved as owned here, then shown by the
+    // controller.
     void BuyOneGun(GunNames name);
     void BuyAllGuns();
     // One level up on a track of the gun lastSelected, saved under that gun's own key; upgrades cost nothing.
@@ -104,6 +105,8 @@ private:
     void Defer(engine::ProcessStatic<engine::Event<>>& event);
     void StartMusic();
     engine::Routine RaiseGiftWhenHeard(GunNames gun);
+    // Every coin purchase of the menu counts towards the daily task of spending coins.
+    void CreditCoinsSpent(int coins);
     void Upgrade(PreferenceKeys::UpgradeTrack track);
 
     bool startUpRunning_ = false;

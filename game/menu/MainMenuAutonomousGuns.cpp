@@ -10,6 +10,8 @@
 #include "game/menu/GunShop.h"
 #include "game/menu/MainMenuAutonomous.h"
 #include "game/menu/MainMenuControl.h"
+#include "game/timed/DailyRewards.h"
+#include "game/timed/PlatformDailyTasks.h"
 
 namespace game {
 
@@ -61,12 +63,23 @@ constexpr pk::UpgradeTrack kTracks[] = {pk::UpgradeTrack::Damage, pk::UpgradeTra
 }  // namespace
 
 void MainMenuAutonomous::OnEnable() {
-    if (Instance.Get().Get() == this) {
-        ShopEvents::GunGiftEvent->Add(this, &MainMenuAutonomous::BuyOneGun);
+    if (Instance.Get().Get() != this) {
+        return;
     }
+    PlatformDailyTasks::buyScarL->Add(this, &MainMenuAutonomous::BuyOneGun);
+    DailyRewards::buyGunSingle->Add(this, &MainMenuAutonomous::BuyOneGun);
+    ShopEvents::CoinsSpentEvent->Add(this, &MainMenuAutonomous::CreditCoinsSpent);
 }
 
-void MainMenuAutonomous::OnDisable() { ShopEvents::GunGiftEvent->Remove(this, &MainMenuAutonomous::BuyOneGun); }
+void MainMenuAutonomous::OnDisable() {
+    PlatformDailyTasks::buyScarL->Remove(this, &MainMenuAutonomous::BuyOneGun);
+    DailyRewards::buyGunSingle->Remove(this, &MainMenuAutonomous::BuyOneGun);
+    ShopEvents::CoinsSpentEvent->Remove(this, &MainMenuAutonomous::CreditCoinsSpent);
+}
+
+void MainMenuAutonomous::CreditCoinsSpent(int coins) {
+    PlatformDailyTasks::Get().UpdateTaskKeys(DailyTaskType::CoinsSpend5000, coins);
+}
 
 void MainMenuAutonomous::CheckWeaponsSystem() {
     auto& prefs = engine::Preferences::Get();

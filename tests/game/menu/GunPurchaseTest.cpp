@@ -22,6 +22,8 @@
 #include "game/menu/MainMenuAutonomous.h"
 #include "game/menu/MainMenuControl.h"
 #include "game/menu/StoreGunList.h"
+#include "game/timed/DailyRewards.h"
+#include "game/timed/PlatformDailyTasks.h"
 
 namespace game {
 namespace {
@@ -103,6 +105,7 @@ TEST_F(GunPurchase, BuyingAtTheExactPriceLeavesNoCoinsTellsTheTaskAndSurvivesARe
     EXPECT_EQ(Prefs().GetInt("1"), 1);
     EXPECT_EQ(Prefs().GetInt(pk::pk_GunBought), 1);
     EXPECT_EQ(task.spent, std::vector<int>{Price(GunNames::Revolver)});
+    EXPECT_EQ(PlatformDailyTasks::Get().Progress(DailyTaskType::CoinsSpend5000), Price(GunNames::Revolver));
     EXPECT_FALSE(Shown(View().BuyGunBtn));
     EXPECT_TRUE(Shown(View().SelectGunBtn)) << "a bought gun can be selected at once";
     EXPECT_EQ(StoreEntry(GunNames::Revolver).price->GetText(), "Purchased");
@@ -179,15 +182,31 @@ TEST_F(GunPurchase, TheStoreSellsAGunOnceAndSaysItIsPurchased) {
     EXPECT_EQ(task.spent.size(), 1u);
 }
 
+// The daily tasks give the ScarL and the reward calendar a gun of its day; with the menu open the gift is saved
+// and shown, and counted twice, as a gift always was.
 TEST_F(GunPurchase, AGiftWhileTheMenuIsOpenOwnsExactlyThatGunAndCountsTwice) {
     StartWith(0);
-    ShopEvents::GunGiftEvent->Raise(GunNames::ScarL);
-    menu.harness.Frames(3);
-    EXPECT_EQ(Prefs().GetInt("5"), 5);
-    EXPECT_EQ(Prefs().GetInt(pk::pk_GunBought), 2);
-    EXPECT_FALSE(Prefs().HasKey("6")) << "no Shotgun with it";
-    Show(GunNames::ScarL);
-    EXPECT_TRUE(Shown(View().SelectGunBtn));
+    using Source = engine::ProcessStatic<engine::Event<GunNames>>*;
+    struct Case {
+        const char* from;
+        Source source;
+        GunNames gun;
+        int gunBought;
+    };
+    const Case cases[] = {
+        {"a daily task", &PlatformDailyTasks::buyScarL, GunNames::ScarL, 2},
+        {"the reward calendar", &DailyRewards::buyGunSingle, GunNames::Sniper, 4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.from);
+        c.source->Get().Raise(c.gun);
+        menu.harness.Frames(3);
+        EXPECT_EQ(Prefs().GetInt(std::to_string(static_cast<int>(c.gun))), static_cast<int>(c.gun));
+        EXPECT_EQ(Prefs().GetInt(pk::pk_GunBought), c.gunBought);
+        Show(c.gun);
+        EXPECT_TRUE(Shown(View().SelectGunBtn));
+    }
+    EXPECT_FALSE(Prefs().HasKey("6")) << "no Shotgun with the ScarL";
     EXPECT_TRUE(task.spent.empty()) << "a gift spends nothing";
 }
 
