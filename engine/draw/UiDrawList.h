@@ -8,6 +8,8 @@
 
 namespace engine {
 
+class Camera;
+
 // One vertex of the user interface, in window pixels with the origin at the
 // lower-left corner; uv in 0..1 over the texture, v = 0 at the texture's top row.
 struct UiVertex {
@@ -28,15 +30,25 @@ struct UiDrawCommand {
     Rect clip;
 };
 
+// A camera whose picture sits between two layers of the interface: what the
+// list draws before `vertex` lies under it, the rest over it.
+struct UiSceneWindow {
+    const Camera* camera = nullptr;
+    int vertex = 0;
+};
+
 // Everything the canvas wants drawn this frame, back to front. The UI fills
 // it; the renderer only draws it.
 struct UiDrawList {
     std::vector<UiVertex> vertices;
     std::vector<UiDrawCommand> commands;
+    // In the order they were placed, so by ascending vertex.
+    std::vector<UiSceneWindow> windows;
 
     void Clear() {
         vertices.clear();
         commands.clear();
+        windows.clear();
     }
 };
 

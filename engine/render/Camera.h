@@ -41,6 +41,7 @@ public:
         near_ = nearPlane;
         far_ = farPlane;
     }
+    const Rect& ViewportRect() const { return viewport_; }
     void SetViewportRect(const Rect& viewport) { viewport_ = viewport; }
     float Depth() const { return depth_; }
     void SetDepth(float depth) { depth_ = depth; }

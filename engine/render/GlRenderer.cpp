@@ -104,7 +104,19 @@ GlRenderer::Scene GlRenderer::Gather(const Runtime& runtime) {
 void GlRenderer::Render(Runtime& runtime, const UiDrawList* ui) {
     const int width = Screen::Width();
     const int height = Screen::Height();
-    const std::vector<Camera*> cameras = Camera::AllInDrawOrder(runtime);
+    const std::vector<Camera*> live = Camera::AllInDrawOrder(runtime);
+    // A camera seen through a window of the interface draws there, not with the others under it. A window is
+    // only followed to a camera that is live and drawing: the interface may still name one that is gone.
+    std::vector<const Camera*> windowed;
+    for (const UiSceneWindow& window : ui != nullptr ? ui->windows : std::vector<UiSceneWindow>{}) {
+        if (std::find(live.begin(), live.end(), window.camera) != live.end()) {
+            windowed.push_back(window.camera);
+        }
+    }
+    std::vector<Camera*> cameras = live;
+    std::erase_if(cameras, [&](const Camera* camera) {
+        return std::find(windowed.begin(), windowed.end(), camera) != windowed.end();
+    });
     // One whole-screen clear starts the frame: a clipped clear later would
     // cost a full pass. When the first camera's sky covers the screen every
     // pixel gets painted anyway, so only depth is cleared: a software
@@ -123,27 +135,47 @@ void GlRenderer::Render(Runtime& runtime, const UiDrawList* ui) {
         glClearColor(background.r, background.g, background.b, background.a);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     }
+    BeginMeshes();
+
+    depthClean_ = true;
+    // Under a UI that covers the screen nothing else would show.
+    const std::optional<int> cover = ui != nullptr ? FindUiCover(*ui, width, height) : std::nullopt;
+    std::optional<Scene> scene;
+    if (!cover) {
+        scene = Gather(runtime);
+        for (std::size_t i = 0; i < cameras.size(); ++i) {
+            DrawCamera(*cameras[i], *scene, i == 0);
+        }
+    }
+    if (ui != nullptr) {
+        int drawn = cover.value_or(0);
+        for (const UiSceneWindow& window : ui->windows) {
+            if (window.vertex < drawn || std::find(windowed.begin(), windowed.end(), window.camera) == windowed.end()) {
+                continue;
+            }
+            ui_.Draw(*ui, drawn, window.vertex, width, height, textures_);
+            drawn = window.vertex;
+            if (!scene) {
+                scene = Gather(runtime);
+            }
+            BeginMeshes();
+            // The interface wrote no depth, so what the cameras under it left there must go.
+            depthClean_ = false;
+            DrawCamera(*window.camera, *scene, false);
+        }
+        ui_.Draw(*ui, drawn, static_cast<int>(ui->vertices.size()), width, height, textures_);
+    }
+    meshes_.EndFrame();
+    textures_.EndFrame();
+    ui_.EndFrame();
+}
+
+void GlRenderer::BeginMeshes() {
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glEnable(GL_CULL_FACE);
     glCullFace(GL_BACK);
     glFrontFace(GL_CW);
-
-    depthClean_ = true;
-    // Under a UI that covers the screen nothing else would show.
-    const std::optional<int> cover = ui != nullptr ? FindUiCover(*ui, width, height) : std::nullopt;
-    if (!cover) {
-        const Scene scene = Gather(runtime);
-        for (std::size_t i = 0; i < cameras.size(); ++i) {
-            DrawCamera(*cameras[i], scene, i == 0);
-        }
-    }
-    if (ui != nullptr) {
-        ui_.Draw(*ui, cover.value_or(0), width, height, textures_);
-    }
-    meshes_.EndFrame();
-    textures_.EndFrame();
-    ui_.EndFrame();
 }
 
 void GlRenderer::DrawCamera(const Camera& camera, const Scene& scene, bool first) {

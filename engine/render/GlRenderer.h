@@ -20,7 +20,8 @@ class ParticleSystem;
 
 // The OpenGL 3.3 / GLES 3.0 renderer. Per camera: clear as the camera says,
 // opaque meshes batched and near to far, the sky into what they left empty,
-// transparent meshes far to near, particles. Then the UI over everything.
+// transparent meshes far to near, particles. Then the UI over everything, but
+// for the cameras the UI shows through its scene windows, drawn in its midst.
 class GlRenderer final : public Renderer {
 public:
     static std::unique_ptr<GlRenderer> Create();
@@ -37,6 +38,8 @@ private:
 
     GlRenderer(GlMeshPass meshPass, GlSkyPass sky, GlParticlePass particles, GlUiPass ui);
     static Scene Gather(const Runtime& runtime);
+    // The depth and face settings the mesh passes draw with.
+    static void BeginMeshes();
     void DrawCamera(const Camera& camera, const Scene& scene, bool first);
 
     GlMeshPass meshPass_;

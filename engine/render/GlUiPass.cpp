@@ -78,10 +78,10 @@ GlUiPass::~GlUiPass() {
     }
 }
 
-void GlUiPass::Gather(const UiDrawList& list, int firstVertex, GlTextureCache& textures) {
+void GlUiPass::Gather(const UiDrawList& list, int firstVertex, int endVertex, GlTextureCache& textures) {
     vertices_.clear();
     batches_.clear();
-    const auto vertexTotal = static_cast<int>(list.vertices.size());
+    const int vertexTotal = std::clamp(endVertex, 0, static_cast<int>(list.vertices.size()));
     for (const UiDrawCommand& command : list.commands) {
         const int first = std::clamp(std::max(command.firstVertex, firstVertex), 0, vertexTotal);
         const int count = std::clamp(command.firstVertex + command.vertexCount - first, 0, vertexTotal - first);
@@ -115,9 +115,9 @@ void GlUiPass::Gather(const UiDrawList& list, int firstVertex, GlTextureCache& t
     }
 }
 
-void GlUiPass::Draw(const UiDrawList& list, int firstVertex, int screenWidth, int screenHeight,
+void GlUiPass::Draw(const UiDrawList& list, int firstVertex, int endVertex, int screenWidth, int screenHeight,
                     GlTextureCache& textures) {
-    Gather(list, firstVertex, textures);
+    Gather(list, firstVertex, endVertex, textures);
     if (batches_.empty()) {
         return;
     }

@@ -21,8 +21,10 @@ public:
     GlUiPass& operator=(GlUiPass&&) = delete;
     ~GlUiPass();
 
-    // Draws the list from vertex `firstVertex` on: what comes before is hidden.
-    void Draw(const UiDrawList& list, int firstVertex, int screenWidth, int screenHeight, GlTextureCache& textures);
+    // Draws the list's vertices from `firstVertex` up to `endVertex`: what comes before is hidden, what comes
+    // after is drawn by a later call, once the scene windows in between are filled.
+    void Draw(const UiDrawList& list, int firstVertex, int endVertex, int screenWidth, int screenHeight,
+              GlTextureCache& textures);
     // Call once a frame.
     void EndFrame() { atlas_.EndFrame(); }
 
@@ -43,7 +45,7 @@ private:
     };
 
     explicit GlUiPass(GlProgram program);
-    void Gather(const UiDrawList& list, int firstVertex, GlTextureCache& textures);
+    void Gather(const UiDrawList& list, int firstVertex, int endVertex, GlTextureCache& textures);
 
     GlProgram program_;
     unsigned int vertexArray_ = 0;

@@ -23,6 +23,8 @@ public:
 
     void AddQuad(const Rect& pixels, const Sprite::Uv& uv, const Bitmap* texture, Color color);
     void AddTriangle(const UiVertex& a, const UiVertex& b, const UiVertex& c, const Bitmap* texture);
+    // Marks where `camera`'s picture goes between what was written so far and what comes next.
+    void AddSceneWindow(const Camera* camera) { list_.windows.push_back({camera, VertexCount()}); }
 
     int VertexCount() const { return static_cast<int>(list_.vertices.size()); }
 

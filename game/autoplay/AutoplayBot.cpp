@@ -91,6 +91,16 @@ TargetBehaviorBase* TargetOf(const engine::Collider* collider) {
     return collider != nullptr ? collider->Owner().GetComponentInParent<TargetBehaviorBase>() : nullptr;
 }
 
+// The player's gun as the level ends; in a match the rival may be holding his own at that moment. Before the
+// player is built, the gun the save would hand over.
+GunNames GunInHand() {
+    int gun = engine::Preferences::Get().GetInt(PreferenceKeys::pk_GunNo);
+    if (const PlayerController* player = InstanceOf<PlayerController>()) {
+        gun = TopCanvas::gameMode == GameMode::M ? player->playerGunForMultiPlayer : player->currentGunIndex;
+    }
+    return gun >= 0 && gun < PlayerController::kGunCount ? static_cast<GunNames>(gun) : GunNames::Pistol;
+}
+
 }  // namespace
 
 AutoplayBot* AutoplayBot::Launch(GameMode mode, int level, int count, Route route) {
@@ -511,9 +521,10 @@ void AutoplayBot::Report(bool won, int coins) {
     const int stars = won && manager != nullptr ? manager->StarsEarned() : 0;
     const double seconds = playing_ ? playEnd_ - playStart_ : 0.0;
     char line[256];
-    std::snprintf(line, sizeof line, "RESULT mode=%s level=%d outcome=%s stars=%d score=%d coins=+%d time=%.1fs",
+    std::snprintf(line, sizeof line, "RESULT mode=%s level=%d outcome=%s stars=%d score=%d coins=+%d time=%.1fs gun=%s",
                   std::string(ToString(mode)).c_str(), level, won ? "won" : "lost", stars,
-                  static_cast<int>(LevelManager::currentScoreCount), coins, seconds);
+                  static_cast<int>(LevelManager::currentScoreCount), coins, seconds,
+                  std::string(ToString(GunInHand())).c_str());
     results.emplace_back(line);
     AnyLost = AnyLost || !won;
     std::printf("%s\n", line);

@@ -223,6 +223,21 @@ enum class TextId : int32_t {
     RivalFound,
     MatchVersus,
     MatchPot,
+
+    // The menu's rewarded videos.
+    MenuVideoCoins,
+    MenuVideoCoinsNote,
+    MenuRemoveAds,
+    MenuRemoveAdsNote,
+    MenuStoreVideoCoinsTitle,
+    MenuStoreVideoCoinsNote,
+    MenuCoinTrioTitle,
+    MenuCoinTrioNote,
+    MenuGunTrioTitle,
+    MenuGunTrioNote,
+    MenuVideoProgress,
+    MenuWatchVideo,
+    MenuUnlockAllLevels,
 };
 
 template <>
@@ -434,6 +449,19 @@ struct EnumTable<TextId> {
         {E::RivalFound, "RivalFound"},
         {E::MatchVersus, "MatchVersus"},
         {E::MatchPot, "MatchPot"},
+        {E::MenuVideoCoins, "MenuVideoCoins"},
+        {E::MenuVideoCoinsNote, "MenuVideoCoinsNote"},
+        {E::MenuRemoveAds, "MenuRemoveAds"},
+        {E::MenuRemoveAdsNote, "MenuRemoveAdsNote"},
+        {E::MenuStoreVideoCoinsTitle, "MenuStoreVideoCoinsTitle"},
+        {E::MenuStoreVideoCoinsNote, "MenuStoreVideoCoinsNote"},
+        {E::MenuCoinTrioTitle, "MenuCoinTrioTitle"},
+        {E::MenuCoinTrioNote, "MenuCoinTrioNote"},
+        {E::MenuGunTrioTitle, "MenuGunTrioTitle"},
+        {E::MenuGunTrioNote, "MenuGunTrioNote"},
+        {E::MenuVideoProgress, "MenuVideoProgress"},
+        {E::MenuWatchVideo, "MenuWatchVideo"},
+        {E::MenuUnlockAllLevels, "MenuUnlockAllLevels"},
     });
 };
 

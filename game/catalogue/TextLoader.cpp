@@ -38,6 +38,11 @@ constexpr FilledCaption kFilledCaptions[] = {
     {TextId::MatchPot, 1},
     {TextId::InfiniteRunSummary, 2},
     {TextId::InfiniteRunShortOfStar, 3},
+    {TextId::MenuVideoCoins, 1},
+    {TextId::MenuStoreVideoCoinsNote, 1},
+    {TextId::MenuCoinTrioNote, 2},
+    {TextId::MenuGunTrioNote, 1},
+    {TextId::MenuVideoProgress, 2},
 };
 
 int PlacesFor(TextId id) {

@@ -26,6 +26,7 @@
 #include "game/services/AnalyticsManager.h"
 #include "game/shooting/GunMechanics.h"
 #include "game/shooting/LevelControl.h"
+#include "game/timed/PlatformDailyTasks.h"
 
 namespace game {
 
@@ -209,6 +210,19 @@ void LevelManager::SetUpLevel() {
         TimerText->SetText("<sprite name=_UI_Infinity> <sprite name=_UI_modeTopIconsTime>");
     }
     CheckAmmoMultiplier();
+    CreditLevelStartTasks(mode, levels[static_cast<std::size_t>(index)].mapIndex);
+}
+
+void LevelManager::CreditLevelStartTasks(GameMode mode, GameMap map) const {
+    if (mode == GameMode::C && map == GameMap::SR) {
+        PlatformDailyTasks::Credit(DailyTaskType::PlayLevelsShootingRange3);
+    }
+    if (mode == GameMode::M) {
+        PlatformDailyTasks::Credit(DailyTaskType::PlayLevelsMultiPlayer3);
+    }
+    if (CurrentGunIndex() == static_cast<int>(GunNames::Sniper)) {
+        PlatformDailyTasks::Credit(DailyTaskType::PlayLevelSniper5);
+    }
 }
 
 void LevelManager::Start() {

@@ -14,6 +14,7 @@
 #include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
 #include "engine/ui/Sprite.h"
+#include "game/core/GameMode.h"
 #include "game/core/RewardTypes.h"
 #include "game/level/FailureMsgsIcons.h"
 
@@ -306,6 +307,8 @@ public:
     float SecondsSinceLastShot() const;
 
     void CheckAmmoMultiplier();
+    // The daily tasks that count a level started: a classic one on the shooting range, a match, one with the Sniper.
+    void CreditLevelStartTasks(GameMode mode, GameMap map) const;
     void ShowAmmoHUD();
     // The instruction panel was closed: play begins.
     void CloseInstructions();

@@ -16,6 +16,7 @@
 #include "game/level/LevelManager.h"
 #include "game/shooting/GunMechanics.h"
 #include "game/shooting/LevelControl.h"
+#include "game/timed/PlatformDailyTasks.h"
 
 namespace game {
 
@@ -35,6 +36,9 @@ constexpr TagPoints kTagPoints[] = {
     {"BottleNeck", 10, true}, {"BottleBody", 10, false}, {"Star", 15, false},      {"Coin", 10, false},
     {"PiggyBank", 30, false}, {"GiftBox", 15, false},    {"CoinPouch", 20, false}, {"fruits", 10, false},
 };
+
+// What a paper target's centre ring scores.
+constexpr int kBullseyeScore = 10;
 
 std::string WholeNumber(float value) { return std::to_string(static_cast<long long>(std::lround(value))); }
 
@@ -62,7 +66,13 @@ void LevelManager::TargetIsHit(const std::string& tag, bool overrideSpiderCam) {
             break;
         }
     }
+    if (!GunMechanics::isAiTurn && tag == "BottleNeck") {
+        PlatformDailyTasks::Credit(DailyTaskType::BottleNecks5);
+    }
     if (!matched) {
+        if ((tag == "TargetNeck" || tag == "TargetBody") && tempScore >= kBullseyeScore && !GunMechanics::isAiTurn) {
+            PlatformDailyTasks::Credit(DailyTaskType::BullseyeCenter3);
+        }
         if (tag == "TargetNeck") {
             NeckShotsCount.Get() += tempScore;
             neckHit = true;

@@ -5,12 +5,14 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/catalogue/GameData.h"
 #include "game/catalogue/GameTexts.h"
 #include "game/core/EnumNames.h"
 #include "game/core/UiKit.h"
 #include "game/menu/GunSelectionView.h"
+#include "game/menu/GunViewer.h"
 #include "game/menu/MainMenuControl.h"
 #include "game/menu/MainMenuControlCaller.h"
 #include "game/menu/MenuPanelKit.h"
@@ -69,14 +71,8 @@ void AddCategories(engine::GameObject& card, Caller* caller, GunSelectionView& v
 
 void AddStage(engine::GameObject& card, Caller* caller, GunSelectionView& view) {
     engine::GameObject* stage = panel::AddCard(card, "GunStage", kStageCentre, kStageSize, kStageFill);
-    // The gun viewer's ground: one child per gun, in GunNames order, the shown one alone active.
-    view.AllWeapons = ui::AddStretched(*stage, "AllWeapons");
-    for (int index = 0; index < Count<GunNames>; ++index) {
-        const std::string name = ToString(static_cast<GunNames>(index));
-        engine::GameObject* model = ui::AddStretched(*view.AllWeapons, name);
-        panel::AddIcon(*model, "Picture", "gun_" + name, {0.0f, 0.0f}, 250.0f);
-        model->SetActive(index == 0);
-    }
+    view.viewer = BuildGunViewer(*stage);
+    view.viewer->weaponsUIView = panel::AddGroup(card);
     const float edge = kStageSize.x / 2.0f - 55.0f;
     menupanel::AddBusButton(*stage, caller, &Caller::Gun_selection_arrows_left, "BtnGunLeft", {-edge, 0.0f},
                             {80.0f, 120.0f}, panel::Tone::Quiet, "<");
@@ -165,6 +161,11 @@ engine::GameObject* BuildGunSelectionPanel(engine::GameObject& canvas, MainMenuC
     AddStage(*card, caller, *view);
     AddCardText(*card, caller, *view);
     AddActions(*card, caller, *view);
+    // Over the card, so it stays in reach while the card is faded away.
+    engine::Button* toggle =
+        panel::AddButton(*root, "BtnWeaponsView", {}, {96.0f, 96.0f}, panel::Tone::Quiet, "", "crosshair");
+    toggle->onClick.Add(view->viewer, &GunViewer::weaponsUIViewToggle);
+    view->viewer->weaponsUIToggleBtn = &engine::RectTransform::Of(toggle->Owner());
     control.gunView = view;
     return root;
 }

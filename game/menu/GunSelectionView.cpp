@@ -15,6 +15,7 @@
 #include "game/core/PlayerProgress.h"
 #include "game/core/PreferenceKeys.h"
 #include "game/menu/GunShop.h"
+#include "game/menu/GunViewer.h"
 
 namespace game {
 
@@ -83,11 +84,9 @@ void GunSelectionView::Show(GunNames gun, GunNames selected) {
 }
 
 void GunSelectionView::ShowModel(GunNames gun) {
-    if (AllWeapons == nullptr) {
-        return;
-    }
-    for (int index = 0; index < AllWeapons->ChildCount(); ++index) {
-        SetActive(AllWeapons->GetChild(index), index == static_cast<int>(gun));
+    // The same gun again keeps its turn.
+    if (viewer != nullptr && (viewer->ShownModel() == nullptr || viewer->ShownGun() != gun)) {
+        viewer->ShowGun(static_cast<int>(gun));
     }
 }
 

@@ -14,6 +14,7 @@ class Text;
 
 namespace game {
 
+class GunViewer;
 struct GunSpecs;
 
 // The gun panel's face: the shown gun's model, name and ratings, its category tab and pick buttons, and the
@@ -27,8 +28,8 @@ public:
         engine::Text* value = nullptr;
     };
 
-    // One child per gun in GunNames order, only the shown one active; the gun viewer turns what is inside.
-    engine::GameObject* AllWeapons = nullptr;
+    // The shown gun's turning model.
+    GunViewer* viewer = nullptr;
     engine::Text* gunName = nullptr;
     engine::Text* modelName = nullptr;
     Rating aim;

@@ -17,8 +17,10 @@
 #include "game/menu/MainPanel.h"
 #include "game/menu/MatchesPanel.h"
 #include "game/menu/MenuPanelKit.h"
+#include "game/menu/MenuRewardedButtons.h"
 #include "game/menu/ModeBuyPanel.h"
 #include "game/menu/ModeSelectionPanel.h"
+#include "game/menu/RewardedVideoCards.h"
 #include "game/menu/StorePanel.h"
 #include "game/menu/TopIconBar.h"
 
@@ -79,6 +81,14 @@ void BuildMainMenu(engine::GameObject& canvas) {
     control->MultiPlayerMatches = BuildMatchesPanel(canvas, *control);
     engine::GameObject* modeBuying = BuildModeBuyPanel(canvas, *control);
     control->StorePanel = BuildStorePanel(canvas, *control);
+    auto* rewarded = brain->AddComponent<MenuRewardedButtons>();
+    AddMainPanelVideos(*control->MainMenu->Find("Card"), *rewarded);
+    AddGunPanelTrio(*control->GunSelection->Find("Card"), *rewarded);
+    for (const StoreTabGroups& tab : control->storeTabGroups) {
+        if (tab.tabType == StoreTabs::tabBtnCoins) {
+            BuildStoreVideoCards(*tab.tabPanel, *rewarded);
+        }
+    }
     control->FreeSpinPanel =
         Notice("FreeSpinPanel", TextId::MenuWheel, TextId::MenuWheelMessage, "retry", &Caller::BackSpinButton);
     BuildTopIconBar(canvas, *control);

@@ -234,10 +234,8 @@ void MainMenuControl::WatchVideo_To_unlock_guns() {
     Click(true);
     gunNum = keeper->lastSelected;
     gun_rv_bool = true;
-    // The purpose goes first: a video that closes while it is being shown must already pay this gun.
-    AdsController& ads = AdsController::Get();
-    ads.Option = 2;
-    ads.ShowRewardedVideoAd();
+    // The purpose goes with the request: a video that closes while it is being shown must already pay this gun.
+    AdsController::Get().ShowRewardedVideoAd(AdsController::kGunVideoOption);
 }
 
 void MainMenuControl::UpdateGunUnlock_After_RewardedVideo() {

@@ -28,7 +28,7 @@ struct TabLook {
     StoreTabs tab;
     TextId name;
     const char* icon;
-    // What the tab says while there is nothing in it to buy.
+    // What the tab says while there is nothing in it to buy; the coin tab always has its videos.
     TextId empty;
 };
 
@@ -81,7 +81,7 @@ engine::GameObject* BuildStorePanel(engine::GameObject& canvas, MainMenuControl&
             auto* offers = list->AddComponent<StoreOffersList>();
             offers->Build(*list);
             control.storeOffers = offers;
-        } else {
+        } else if (look.tab != StoreTabs::tabBtnCoins) {
             panel::AddIcon(*group.tabPanel, "Icon", look.icon, {0.0f, 70.0f}, 140.0f, panel::kMuted);
             panel::AddLabel(*group.tabPanel, "Empty", Caption(look.empty), {0.0f, -70.0f}, {1300.0f, 60.0f}, 40.0f,
                             panel::kText, false);

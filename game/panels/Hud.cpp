@@ -9,6 +9,7 @@
 #include "game/core/UiKit.h"
 #include "game/level/LevelManager.h"
 #include "game/panels/HudAnimations.h"
+#include "game/panels/HudGunName.h"
 #include "game/panels/LevelPanelSlots.h"
 #include "game/panels/MatchHud.h"
 #include "game/panels/TopBarFit.h"
@@ -26,6 +27,7 @@ constexpr Color kPanel{0.05f, 0.06f, 0.08f, 0.72f};
 constexpr Color kWhite = Color::White();
 constexpr Color kStarGrey{0.35f, 0.35f, 0.38f, 1.0f};
 constexpr int kHudSortOrder = 20;
+constexpr Color kGunNameColor{0.9f, 0.92f, 0.96f, 0.8f};
 // Every HUD text has a dark edge, so it reads where it leaves its box: over white cloud, bright sand or lamps.
 constexpr Color kTextOutline{0.0f, 0.0f, 0.0f, 0.85f};
 constexpr float kTextOutlineWidth = 2.5f;
@@ -91,6 +93,10 @@ void BuildCounters(engine::GameObject& gamePlay, LevelManager& manager) {
     AddLabel(*timer, "Caption", {0.5f, 1.0f}, {0.0f, -20.0f}, {240.0f, 30.0f}, 22)->SetText(Caption(TextId::HudTime));
     manager.TimerText = AddLabel(*timer, "Time", {0.5f, 0.0f}, {0.0f, 30.0f}, {240.0f, 50.0f}, 40);
     manager.TimerText->SetRichText(true);
+    // Which gun is in hand, small under the timer where it does not compete with the counters.
+    engine::Text* gunName = AddLabel(*timer, "GunName", {0.5f, 0.0f}, {0.0f, -22.0f}, {260.0f, 34.0f}, 24);
+    gunName->SetColor(kGunNameColor);
+    timer->AddComponent<HudGunName>()->label = gunName;
 
     // The title sits in a node of its own, which slides in each time play begins or resumes.
     engine::GameObject* title = ui::AddPlaced(gamePlay, "LevelTitle", {0.5f, 1.0f}, {0.0f, -150.0f}, {500.0f, 50.0f});

@@ -18,16 +18,18 @@ namespace {
 // How far each step of the view reset moves back towards the start.
 constexpr float kViewResetStep = 0.005f;
 
-int StoredGun() {
+// The stored gun when the player owns it. An edited or stale save may name no gun, or one the player does not
+// own; then the Pistol, the one gun every player owns, is drawn and stored, so the menu shows what is in hand.
+int StoredGun(const PlayerController& player) {
     auto& prefs = engine::Preferences::Get();
     const int stored = prefs.GetInt(PreferenceKeys::pk_GunNo, 0);
-    if (stored >= 0 && stored < PlayerController::kGunCount) {
+    if (player.IsGunUnlocked(stored)) {
         return stored;
     }
-    // An edited or stale save names no gun. The Pistol is the one gun every player owns; it is stored too, so the
-    // gun reads its own upgrades and the menu shows what is in hand.
     const int pistol = static_cast<int>(GunNames::Pistol);
-    engine::Log::Warning("The stored gun " + std::to_string(stored) + " does not exist; the Pistol is drawn instead");
+    engine::Log::Warning("The stored gun " + std::to_string(stored) +
+                         (stored >= 0 && stored < PlayerController::kGunCount ? " is not owned" : " does not exist") +
+                         "; the Pistol is drawn instead");
     prefs.SetInt(PreferenceKeys::pk_GunNo, pistol);
     return pistol;
 }
@@ -37,18 +39,24 @@ int StoredGun() {
 void PlayerController::Awake() { Instance = engine::Ref<PlayerController>(this); }
 
 void PlayerController::Start() {
-    const auto& prefs = engine::Preferences::Get();
-    for (int i = 0; i < kGunCount; ++i) {
-        // The Pistol's key reads 0 when absent, so it is always owned.
-        gunUnlocked[static_cast<std::size_t>(i)] = gunUnlocked[static_cast<std::size_t>(i)] ||
-                                                   prefs.GetInt(PreferenceKeys::GunOwnershipKey(i), -1) == i || i == 0;
-    }
     DrawStoredGun();
     playerGunForMultiPlayer = currentGunIndex;
 }
 
+void PlayerController::ReadOwnedGuns() {
+    const auto& prefs = engine::Preferences::Get();
+    // The level writes each gun's key for a save that bought them all, but only once it has started.
+    const bool all = prefs.GetInt(PreferenceKeys::pk_AllGuns) == 1;
+    for (int i = 0; i < kGunCount; ++i) {
+        // The Pistol's key reads 0 when absent, so it is always owned.
+        gunUnlocked[static_cast<std::size_t>(i)] = gunUnlocked[static_cast<std::size_t>(i)] || all ||
+                                                   prefs.GetInt(PreferenceKeys::GunOwnershipKey(i), -1) == i || i == 0;
+    }
+}
+
 void PlayerController::DrawStoredGun() {
-    currentGunIndex = StoredGun();
+    ReadOwnedGuns();
+    currentGunIndex = StoredGun(*this);
     activateGun(currentGunIndex);
 }
 

@@ -42,8 +42,11 @@ public:
     // Every carried gun's object is active exactly when its index is `index`. A gun is built the first
     // time it is drawn, so a level holds only the guns the player actually uses.
     void activateGun(int index);
-    // Draws the gun stored as selected (clamped to the ten), as at the start of a level.
+    // Draws the gun stored as selected, as at the start of a level: the Pistol when the save names no gun the
+    // player owns.
     void DrawStoredGun();
+    // Marks the guns the save says the player owns; a gun unlocked during the level stays unlocked.
+    void ReadOwnedGuns();
     // Steps to the next owned gun (wrapping), stores it as the selected gun and draws it.
     void WeaponChange();
     // Hands the gun between player and rival in a match; an index out of range gives the Pistol.

@@ -10,11 +10,16 @@
 #include "game/core/PreferenceKeys.h"
 #include "game/core/TopCanvas.h"
 #include "game/core/Version.h"
+#include "game/timed/DailyRewards.h"
+#include "game/timed/PlatformDailyTasks.h"
 
 namespace game {
 
 void SplashLoad::Awake() {
     TopCanvas::hasGameStarted = true;
+    // The timed rewards live for the whole run; their first check may open a new day of tasks and bonus level.
+    PlatformDailyTasks::Get();
+    DailyRewards::Get();
     appVersion = ApplicationVersion();
     if (VersionText != nullptr) {
         VersionText->SetText(Caption(TextId::SplashVersion, {appVersion}));

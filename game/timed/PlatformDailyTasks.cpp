@@ -157,6 +157,12 @@ void PlatformDailyTasks::AnalyzeTaskValues(bool closingTheDay) {
     }
 }
 
+void PlatformDailyTasks::Credit(DailyTaskType task, int value) {
+    if (PlatformDailyTasks* live = Instance->Get()) {
+        live->UpdateTaskKeys(task, value);
+    }
+}
+
 void PlatformDailyTasks::UpdateTaskKeys(DailyTaskType task, int value) {
     const DailyTaskRule* rule = Rule(task);
     if (rule == nullptr || value <= 0) {
@@ -257,12 +263,16 @@ void PlatformDailyTasks::Pay(const DailyTaskRule& rule) {
 
 seconds PlatformDailyTasks::TimeToGo() const { return std::max(seconds{0}, TheLifeSpan - Elapsed()); }
 
+void PlatformDailyTasks::Tick() {
+    if (Elapsed() > TheLifeSpan) {
+        CheckTimeDifference();
+    }
+}
+
 engine::Routine PlatformDailyTasks::UpdateCall() {
     for (;;) {
         co_await engine::WaitForSecondsRealtime{1.0f};
-        if (Elapsed() > TheLifeSpan) {
-            CheckTimeDifference();
-        }
+        Tick();
     }
 }
 

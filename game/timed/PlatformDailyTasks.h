@@ -37,11 +37,15 @@ public:
     // The live engine; the first call of a run creates it, kept alive across scene loads.
     static PlatformDailyTasks& Get();
 
+    // Credits the live engine, if any: a scene run on its own, without the start-up, counts nothing.
+    static void Credit(DailyTaskType task, int value = 1);
     // Credits progress to a task; nothing once it is claimed this cycle. The cycle is checked first, so a credit
     // made just after midnight of the cycle counts for the new one.
     void UpdateTaskKeys(DailyTaskType task, int value);
     // Starts a new cycle once the current one has run its 24 hours.
     void CheckTimeDifference();
+    // The check of every second: only a cycle that has run out costs more than reading the clock.
+    void Tick();
 
     int Progress(DailyTaskType task) const;
     int Preserved(DailyTaskType task) const;

@@ -22,18 +22,26 @@ protected:
 };
 
 TEST_F(CommandLine, HeadlessStartUpReachesTheMenuAndStoresTheDefaults) {
-    const Outcome game = Sharpshot("--headless --seconds 9 --prefs " + prefs);
+    const Outcome game = Sharpshot("--headless --seconds 9 --now 2030-01-02T03:04:05Z --prefs " + prefs);
     ASSERT_EQ(game.exitCode, 0) << game.output;
     EXPECT_NE(game.output.find("Scene 0 (Splash) loaded at 0.00s\n"), std::string::npos) << game.output;
     EXPECT_NE(game.output.find("Scene 1 (MainMenu) loaded at 7.50s\n"), std::string::npos) << game.output;
 
     const Outcome list = Sharpshot("prefs list --prefs " + prefs);
     EXPECT_EQ(list.exitCode, 0);
+    // The daily tasks' first cycle starts with the first run, every task at nothing yet.
+    std::string expected = "BGMVolume\tfloat\t1\n";
+    for (const char* task : {"BottleNecks5", "BullseyeCenter3", "CoinsSpend5000", "PlayLevelSniper5",
+                             "PlayLevelsMultiPlayer3", "PlayLevelsShootingRange3", "SpinWheelOfFortune3"}) {
+        expected += "DTHPKey_" + std::string(task) + "\tint\t0\n";
+    }
     // The gun videos a fresh save still needs: two for the ScarL, one for the Shotgun, three and four for the
     // Sniper and the PDR.
-    EXPECT_EQ(list.output,
-              "BGMVolume\tfloat\t1\nGun5\tint\t2\nGun6\tint\t1\nGun7\tint\t3\nGun9\tint\t4\nSoundVolume\tfloat\t1\n"
-              "TutorialComplete\tint\t1\n");
+    expected += "Gun5\tint\t2\nGun6\tint\t1\nGun7\tint\t3\nGun9\tint\t4\n";
+    expected +=
+        "SoundVolume\tfloat\t1\nTutorialComplete\tint\t1\ntheDebugTimePrefsKey\tstring\t00:00:00\n"
+        "theLastTimePrefsKey\tstring\t2030:01:02:03:04:05\n";
+    EXPECT_EQ(list.output, expected);
     EXPECT_TRUE(std::filesystem::exists(folder / "sharpshot.log"));
 }
 

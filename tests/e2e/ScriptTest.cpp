@@ -130,6 +130,31 @@ TEST_F(Script, StopsAtTheFirstLineThatFailsAndExitsWithOne) {
     EXPECT_TRUE(Has(noFile, "cannot read the script")) << noFile.output;
 }
 
+// In a real window the store's coin trio plays its simulated video: closed early it counts for nothing; watched to
+// the end of its countdown, it counts one on the bar and in the save.
+TEST_F(Script, AStoreVideoCountsOnlyWhenWatchedToItsEnd) {
+    const Outcome run =
+        Run("press store\n"
+            "press coins\n"
+            "press BtnWatchCoinTrio\n"
+            "wait 1\n"
+            "press X\n"
+            "expect 0/3\n"
+            "wait 2\n"
+            "press BtnWatchCoinTrio\n"
+            "wait 7\n"
+            "press X\n"
+            "expect 1/3\n",
+            "--window 640x360");
+    if (Has(run, "No window") || Has(run, "no OpenGL")) {
+        GTEST_SKIP() << "no offscreen OpenGL here: " << run.output;
+    }
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_TRUE(Has(run, "Rewarded ad closed before its end: nothing is paid.")) << run.output;
+    const Outcome counter = Sharpshot("prefs get StoreCoinTrio --prefs " + prefs);
+    EXPECT_EQ(counter.output, "1\n");
+}
+
 TEST_F(Script, AShotSavesThePictureOfTheWindow) {
     const std::string picture = (folder / "start.png").string();
     const Outcome run = Run("wait 0.5\nshot " + picture + "\n", "--window 640x360");

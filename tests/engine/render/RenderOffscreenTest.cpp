@@ -284,6 +284,53 @@ TEST_P(RenderOffscreenTest, AScreenCoveringPanelShowsAloneWithWhatIsDrawnOverIt)
     ExpectColor(*image, 20, 20, bar);
 }
 
+// A camera named by a scene window draws over the interface before the window and under what comes after,
+// even where a panel covers the whole screen and hides every other camera.
+TEST_P(RenderOffscreenTest, ASceneWindowShowsItsCameraBetweenTheInterfaceUnderAndOverIt) {
+    GameObject* eye = GameObject::Create("Main Camera");
+    eye->SetTag(engine::Camera::kMainCameraTag);
+    eye->AddComponent<engine::Camera>();
+    GameObject::Create("Sun")->AddComponent<engine::Light>();
+    AddBox({0, 0, 5}, {20, 20, 0.5f}, Color::FromBytes(255, 0, 0));
+    GameObject* windowEye = GameObject::Create("Window Camera");
+    windowEye->GetTransform().SetPosition({100, 0, 0});
+    auto* windowCamera = windowEye->AddComponent<engine::Camera>();
+    windowCamera->SetClearFlags(engine::CameraClearFlags::DepthOnly);
+    windowCamera->SetCullingMask(1u << kGunLayer);
+    windowCamera->SetViewportRect({0.25f, 0.25f, 0.5f, 0.5f});
+    AddBox({100, 0, 5}, {20, 20, 0.5f}, Color::FromBytes(0, 255, 0), kGunLayer);
+
+    const Color panel = Color::FromBytes(30, 40, 90);
+    const Color label = Color::FromBytes(250, 200, 40);
+    engine::UiDrawList ui;
+    const engine::UiVertex a{0, 0, 0, 0, panel}, b{kWidth, 0, 0, 0, panel}, c{kWidth, kHeight, 0, 0, panel},
+        d{0, kHeight, 0, 0, panel};
+    ui.commands.push_back({nullptr, 0, 6, false, {}});
+    ui.vertices.insert(ui.vertices.end(), {a, b, c, a, c, d});
+    ui.windows.push_back({windowCamera, static_cast<int>(ui.vertices.size())});
+    AddQuad(ui, 150, 110, 20, label);
+
+    harness_.Frame();
+    renderer_->Render(harness_.Runtime(), &ui);
+    const std::optional<Bitmap> image = engine::ReadFramebuffer();
+    window_->Swap();
+    ASSERT_TRUE(image.has_value());
+    ExpectColor(*image, 20, 20, panel);
+    const Rgb seen = At(*image, 100, 100);
+    EXPECT_GT(seen.g, 100) << "the window's camera shows over the panel";
+    EXPECT_LT(seen.r, 60);
+    ExpectColor(*image, 160, 120, label);
+
+    // A window naming a camera that is off shows nothing: the panel stays.
+    windowCamera->SetEnabled(false);
+    harness_.Frame();
+    renderer_->Render(harness_.Runtime(), &ui);
+    const std::optional<Bitmap> off = engine::ReadFramebuffer();
+    window_->Swap();
+    ASSERT_TRUE(off.has_value());
+    ExpectColor(*off, 100, 100, panel);
+}
+
 // Big pictures fill the shared texture after a few; the next ones still show,
 // and keep showing once the texture has been refilled with what is drawn now.
 TEST_P(RenderOffscreenTest, UiBitmapsStillShowWhenTheSharedTextureIsFull) {

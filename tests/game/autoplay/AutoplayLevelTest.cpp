@@ -5,18 +5,34 @@
 
 #include "SceneHarness.h"
 #include "engine/data/DataProblems.h"
+#include "engine/prefs/Preferences.h"
 #include "game/autoplay/AutoplayBot.h"
 #include "game/catalogue/GameData.h"
 #include "game/core/GameMode.h"
+#include "game/core/PreferenceKeys.h"
 #include "game/scenes/GameScenes.h"
 
 namespace game {
 namespace {
 
-TEST(AutoplayLevelTest, TheBotWinsClassicLevelOneWithThreeStarsFromStartUp) {
+// What the save selects and owns, and the gun the level hands over, which the result line names last.
+struct HandOver {
+    int selected;
+    bool owned;
+    const char* gun;
+};
+
+class LevelGunHandOver : public ::testing::TestWithParam<HandOver> {};
+
+TEST_P(LevelGunHandOver, TheBotWinsClassicLevelOneWithThreeStarsWithTheGunTheSaveHandsOver) {
     testsupport::SceneHarness harness;
     engine::DataProblems problems;
     GameData::Current() = GameData::Load(SHARPSHOT_DATA_DIR, problems);
+    auto& prefs = engine::Preferences::Get();
+    prefs.SetInt(PreferenceKeys::pk_GunNo, GetParam().selected);
+    if (GetParam().owned) {
+        prefs.SetInt(PreferenceKeys::GunOwnershipKey(GetParam().selected), GetParam().selected);
+    }
     SetUpGame(harness.Runtime().Scenes());
     AutoplayBot* bot = AutoplayBot::Launch(GameMode::C, 1, 1, AutoplayBot::Route::Direct);
     harness.Boot(GetBuildIndex(GameMap::Splash));
@@ -25,7 +41,16 @@ TEST(AutoplayLevelTest, TheBotWinsClassicLevelOneWithThreeStarsFromStartUp) {
     EXPECT_THAT(bot->results[0], ::testing::StartsWith("RESULT mode=C level=1 outcome=won stars=3 score="));
     // Three stars on level 1 pay 1 x 30 + 400.
     EXPECT_THAT(bot->results[0], ::testing::HasSubstr("coins=+430 time="));
+    EXPECT_THAT(bot->results[0], ::testing::EndsWith(std::string("s gun=") + GetParam().gun));
 }
+
+INSTANTIATE_TEST_SUITE_P(Guns, LevelGunHandOver,
+                         ::testing::Values(HandOver{0, false, "Pistol"}, HandOver{1, true, "Revolver"},
+                                           HandOver{7, false, "Pistol"}),
+                         [](const auto& info) {
+                             return "Selected" + std::to_string(info.param.selected) +
+                                    (info.param.owned ? "Owned" : "NotOwned");
+                         });
 
 }  // namespace
 }  // namespace game

@@ -17,6 +17,7 @@
 #include "game/core/PreferenceKeys.h"
 #include "game/core/TopCanvas.h"
 #include "game/menu/GunSelectionView.h"
+#include "game/menu/GunViewer.h"
 #include "game/menu/MainMenuAutonomous.h"
 #include "game/menu/MainMenuControl.h"
 #include "game/player/PlayerController.h"
@@ -37,15 +38,10 @@ protected:
     }
     GunSelectionView& View() { return *menu.Control().gunView; }
     int ShownGun() { return InstanceOf<MainMenuAutonomous>()->currentSelected; }
-    // The one model of AllWeapons that is on.
+    // The gun whose model the viewer has on, or nothing while it has none on.
     std::string ShownModel() {
-        std::string shown;
-        for (int index = 0; index < View().AllWeapons->ChildCount(); ++index) {
-            if (View().AllWeapons->GetChild(index)->ActiveSelf()) {
-                shown += View().AllWeapons->GetChild(index)->Name();
-            }
-        }
-        return shown;
+        const engine::GameObject* model = View().viewer->ShownModel();
+        return model != nullptr && model->ActiveSelf() ? ToString(View().viewer->ShownGun()) : std::string();
     }
     bool Press(const std::string& button) { return menu.Press("GunSelection", button); }
     std::string UpgradeLabel(int track) {

@@ -4,6 +4,7 @@
 
 #include "SceneHarness.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/prefs/Preferences.h"
 #include "game/catalogue/DamageClass.h"
@@ -68,6 +69,7 @@ TEST_F(PlayerGunsTest, WeaponChangeVisitsOnlyOwnedGunsAndComesBackToTheOneInHand
 }
 
 TEST_F(PlayerGunsTest, WeaponChangeEndsWhenNothingIsOwned) {
+    engine::Preferences::Get().SetInt(PreferenceKeys::GunOwnershipKey(4), 4);
     PlayerController* player = Build(4);
     player->gunUnlocked.fill(false);
     player->WeaponChange();
@@ -75,16 +77,34 @@ TEST_F(PlayerGunsTest, WeaponChangeEndsWhenNothingIsOwned) {
     EXPECT_TRUE(player->CurrentGunObject()->ActiveSelf());
 }
 
-TEST_F(PlayerGunsTest, AStoredGunThatDoesNotExistDrawsThePistolAndStoresIt) {
-    for (int stored : {42, PlayerController::kGunCount, -1}) {
+TEST_F(PlayerGunsTest, AStoredGunThatDoesNotExistOrIsNotOwnedDrawsThePistolStoresItAndSaysSoOnce) {
+    // A key holding another gun's number does not own the gun.
+    engine::Preferences::Get().SetInt(PreferenceKeys::GunOwnershipKey(5), 2);
+    for (int stored : {42, PlayerController::kGunCount, -1, 5, 9}) {
         SCOPED_TRACE(stored);
+        engine::LogCapture log;
         PlayerController* player = Build(stored);
         EXPECT_EQ(player->currentGunIndex, static_cast<int>(GunNames::Pistol));
         EXPECT_TRUE(player->CurrentGunObject()->ActiveSelf());
         EXPECT_EQ(engine::Preferences::Get().GetInt(PreferenceKeys::pk_GunNo), static_cast<int>(GunNames::Pistol));
+        EXPECT_EQ(log.Count("The stored gun " + std::to_string(stored)), 1);
         engine::Destroy(&player->Owner());
         harness_.Frame();
     }
+}
+
+TEST_F(PlayerGunsTest, AnOwnedStoredGunIsDrawnAlsoWhenTheSaveBoughtEveryGunAtOnce) {
+    auto& prefs = engine::Preferences::Get();
+    prefs.SetInt(PreferenceKeys::GunOwnershipKey(3), 3);
+    prefs.SetInt(PreferenceKeys::pk_AllGuns, 0);
+    PlayerController* first = Build(3);
+    EXPECT_EQ(first->currentGunIndex, 3);
+    engine::Destroy(&first->Owner());
+    harness_.Frame();
+    prefs.SetInt(PreferenceKeys::pk_AllGuns, 1);
+    PlayerController* player = Build(8);
+    EXPECT_EQ(player->currentGunIndex, 8);
+    EXPECT_TRUE(player->CurrentGunObject()->ActiveSelf());
 }
 
 TEST_F(PlayerGunsTest, TheRivalGetsAGunOfThePlayersClass) {

@@ -66,6 +66,9 @@ protected:
         // A fresh harness puts every process-wide value back, the screen size included.
         engine::Screen::SetSize(kWidth, kHeight);
         TopCanvas::hasGameStarted = true;
+        // The player owns the gun the save selects, or the level would hand over the Pistol.
+        engine::Preferences::Get().SetInt(PreferenceKeys::GunOwnershipKey(static_cast<int>(gun)),
+                                          static_cast<int>(gun));
         engine::Preferences::Get().SetInt(PreferenceKeys::pk_GunNo, static_cast<int>(gun));
         BuildMapScene(map);
         harness.Frame();

@@ -30,6 +30,8 @@ void Open(testsupport::SceneHarness& harness, GameMap map, std::optional<int> gu
     level.modeLevel = engine::Template("empty", [](engine::GameObject& root) { root.AddComponent<LevelControl>(); });
     GameData::Current().catalogue.modeDictionaries.assign(1, level);
     if (gunNo) {
+        // A save that selected a gun owns it.
+        engine::Preferences::Get().SetInt(PreferenceKeys::GunOwnershipKey(*gunNo), *gunNo);
         engine::Preferences::Get().SetInt(PreferenceKeys::pk_GunNo, *gunNo);
     }
     harness.Boot(GetBuildIndex(map));
