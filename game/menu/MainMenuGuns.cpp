@@ -14,6 +14,7 @@
 #include "game/menu/GunShop.h"
 #include "game/menu/MainMenuAutonomous.h"
 #include "game/menu/MainMenuControl.h"
+#include "game/menu/MenuRewardedButtons.h"
 #include "game/menu/StoreGunList.h"
 #include "game/services/AdsController.h"
 
@@ -67,6 +68,9 @@ void MainMenuControl::OnGunSelectorSub(int /*index*/) {
     refCheckIfUnlocked(keeper->currentSelected);
     if (gunView != nullptr) {
         gunView->Show(static_cast<GunNames>(keeper->currentSelected), SelectedGun());
+    }
+    if (MenuRewardedButtons* rewarded = Owner().GetComponent<MenuRewardedButtons>()) {
+        rewarded->ShowGunPanelTrio();
     }
 }
 

@@ -20,6 +20,7 @@
 #include "game/menu/GunViewer.h"
 #include "game/menu/MainMenuAutonomous.h"
 #include "game/menu/MainMenuControl.h"
+#include "game/menu/MenuRewardedButtons.h"
 #include "game/player/PlayerController.h"
 #include "game/shooting/GunMechanics.h"
 
@@ -95,6 +96,27 @@ TEST_F(GunPanel, SelectingAnOwnedGunStoresItAndOpensTheWayOn) {
     EXPECT_FALSE(View().SelectGunBtn->Owner().ActiveSelf());
     menu.Control().SelectGun();
     EXPECT_EQ(Prefs().GetInt(pk::pk_GunNo), 1);
+}
+
+// The Revolver's three-video card stands where NEXT would, so it shows on the Revolver's own page only, and not
+// once the Revolver is owned.
+TEST_F(GunPanel, TheRevolversVideoTrioShowsOnItsOwnPageOnly) {
+    Start();
+    const engine::GameObject* trio =
+        menu.Control().Owner().GetComponent<MenuRewardedButtons>()->GunTrioRewarededBtns.at(0).card;
+    struct Step {
+        GunNames gun;
+        bool shown;
+    };
+    for (const Step step :
+         {Step{GunNames::Pistol, false}, Step{GunNames::Revolver, true}, Step{GunNames::Blaster, false}}) {
+        menu.Control().OnGunSelector(static_cast<int>(step.gun));
+        EXPECT_EQ(trio->ActiveInHierarchy(), step.shown) << ToString(step.gun);
+    }
+    MarkGunOwned(Prefs(), GunNames::Revolver);
+    menu.Control().OnGunSelector(static_cast<int>(GunNames::Revolver));
+    EXPECT_FALSE(trio->ActiveInHierarchy());
+    EXPECT_TRUE(View().GunNextbtn->ActiveInHierarchy() || View().SelectGunBtn->Owner().ActiveInHierarchy());
 }
 
 // A level sends the player here with the gun it suggests, or -1 for none: then the gun in hand is shown.
