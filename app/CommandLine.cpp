@@ -128,6 +128,12 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
         } else if (argument == "--level-report") {
             options.levelReport = true;
             options.headless = true;
+        } else if (argument == "--gun") {
+            const std::string* text = value();
+            if (text == nullptr || text->empty()) {
+                return fail("--gun needs a gun's name, such as Revolver");
+            }
+            options.autoplayGun = *text;
         } else if (argument == "--script") {
             const std::string* text = value();
             if (text == nullptr || text->empty()) {
@@ -177,6 +183,8 @@ std::string UsageText() {
            "                          or cannot pay for prints REFUSED and exits 3 (modes B and M need no --level)\n"
            "  --direct                with --autoplay: start the level scene at once, locks ignored\n"
            "  --difficulty D          with --autoplay --mode M: easy, medium (default), hard or expert\n"
+           "  --gun NAME              with --autoplay: select that gun on the gun panel first, buying it with coins\n"
+           "                          when it is for sale; a gun the save cannot have yet prints REFUSED\n"
            "  --script FILE           run a UI script (press LABEL, wait S, key NAME, drag X1 Y1 X2 Y2, expect "
            "LABEL,\n"
            "                          buttons, shot FILE), printing SCRIPT <line>: ok or FAILED; exit 1 at a failure\n"

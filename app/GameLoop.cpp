@@ -26,6 +26,7 @@
 #include "game/autoplay/LevelReport.h"
 #include "game/core/EnumNames.h"
 #include "game/core/GameMode.h"
+#include "game/core/GunNames.h"
 #include "game/scenes/GameScenes.h"
 #include "game/script/ScriptParser.h"
 #include "game/script/ScriptRunner.h"
@@ -237,6 +238,14 @@ int RunGame(const Options& options) {
             *mode, options.autoplayLevel, options.autoplayCount,
             options.autoplayDirect ? game::AutoplayBot::Route::Direct : game::AutoplayBot::Route::Menu);
         bot->difficulty = DifficultyOf(options.autoplayDifficulty);
+        if (!options.autoplayGun.empty()) {
+            bot->gun = game::Parse<game::GunNames>(options.autoplayGun);
+            if (!bot->gun) {
+                engine::Log::Error("--gun must name one of the guns (Pistol, Revolver, ... PDR), not " +
+                                   options.autoplayGun);
+                return 2;
+            }
+        }
     }
     game::ParsedScript script;
     if (options.script) {

@@ -23,6 +23,7 @@
 #include "game/core/TopCanvas.h"
 #include "game/input/LookControl.h"
 #include "game/level/LevelManager.h"
+#include "game/menu/GunShop.h"
 #include "game/panels/ControlsPanel.h"
 #include "game/player/PlayerController.h"
 #include "game/shooting/BombImpact.h"
@@ -248,7 +249,7 @@ void AutoplayBot::WalkMenu() {
         NoSuchLevel();
         return;
     }
-    walk_.emplace(mode, level, difficulty);
+    walk_.emplace(mode, level, difficulty, gun);
     walked_ = MenuWalk::Outcome::Walking;
     EnterPhase(Phase::Walking);
 }
@@ -262,9 +263,33 @@ void AutoplayBot::Refuse(const char* reason) {
     EnterPhase(Phase::Done);
 }
 
+bool AutoplayBot::TakeGun() {
+    if (!gun) {
+        return true;
+    }
+    auto& prefs = engine::Preferences::Get();
+    switch (gunshop::BuyWithCoins(prefs, *gun)) {
+        case gunshop::Purchase::Bought:
+        case gunshop::Purchase::Owned:
+            prefs.SetInt(PreferenceKeys::pk_GunNo, static_cast<int>(*gun));
+            return true;
+        case gunshop::Purchase::NotEnoughCoins:
+            Refuse("coins");
+            return false;
+        case gunshop::Purchase::Locked:
+            break;
+    }
+    Refuse("locked");
+    return false;
+}
+
 void AutoplayBot::StartLevel() {
     if (!InLevelList()) {
         NoSuchLevel();
+        return;
+    }
+    // Only before the first level: the runs after it keep the gun in hand.
+    if (played_ == 0 && !TakeGun()) {
         return;
     }
     const std::vector<ModeDictionary>& levels = GameData::Current().catalogue.LevelsOf(mode);

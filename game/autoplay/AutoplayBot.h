@@ -12,6 +12,7 @@
 #include "game/autoplay/LevelRun.h"
 #include "game/autoplay/MenuWalk.h"
 #include "game/core/GameMode.h"
+#include "game/core/GunNames.h"
 
 namespace engine {
 class Camera;
@@ -54,6 +55,8 @@ public:
     std::vector<GameMode> thenModes;
     // Whether the RESULT lines go to standard output; a report keeps that for its table and logs them instead.
     bool printsResults = true;
+    // The gun to play with, selected (and bought, when it is for sale) before the level; none keeps the save's.
+    std::optional<GunNames> gun;
     // The lines printed so far, one per level played, and the same levels in figures.
     std::vector<std::string> results;
     std::vector<LevelRun> runs;
@@ -100,6 +103,8 @@ private:
     bool InLevelList() const;
     void NoSuchLevel();
     void Refuse(const char* reason);
+    // The direct way's gun panel: the gun is bought and selected as the panel would; false when it was refused.
+    bool TakeGun();
     void Play();
     // Waits, as a player watching the result, until the panel shows what the level paid.
     void AwaitResult();

@@ -17,7 +17,11 @@ struct FilledCaption {
 // has none, or the braces would show.
 constexpr FilledCaption kFilledCaptions[] = {
     {TextId::SplashVersion, 1},
-    {TextId::MenuGunRatings, 3},
+    {TextId::MenuGunPercent, 1},
+    {TextId::MenuGunRounds, 1},
+    {TextId::MenuGunUpgrade, 1},
+    {TextId::MenuGunUnlockAfter, 1},
+    {TextId::MenuGunStoreUnlock, 1},
     {TextId::HudLevel, 1},
     {TextId::HudRound, 2},
     {TextId::HudWave, 1},

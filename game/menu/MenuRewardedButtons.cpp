@@ -39,6 +39,12 @@ int Watched(RewardedVideo id) {
 
 bool RevolverOffered() { return !IsGunOwned(engine::Preferences::Get(), GunNames::Revolver); }
 
+// The gun panel offers the Revolver's trio on the Revolver's own page.
+bool RevolverOnGunPanel() {
+    const MainMenuAutonomous* keeper = InstanceOf<MainMenuAutonomous>();
+    return keeper != nullptr && keeper->currentSelected == static_cast<int>(GunNames::Revolver);
+}
+
 }  // namespace
 
 void MenuRewardedButtons::OnEnable() {
@@ -64,7 +70,7 @@ void MenuRewardedButtons::RewardedBtnSetting() {
     const bool panelGunGiven = PayGunTrio(RewardedVideo::GunSelGunTrio);
     ShowCounters(storeCoinTrioRewarededBtns, RewardedVideo::StoreCoinTrio, true);
     ShowCounters(storeGunTrioRewarededBtns, RewardedVideo::StoreGunTrio, RevolverOffered());
-    ShowCounters(GunTrioRewarededBtns, RewardedVideo::GunSelGunTrio, RevolverOffered());
+    ShowGunPanelTrio();
     ShowRemoveAds();
     MainMenuAutonomous* keeper = InstanceOf<MainMenuAutonomous>();
     if (keeper == nullptr) {
@@ -106,6 +112,10 @@ bool MenuRewardedButtons::PayGunTrio(RewardedVideo id) {
     }
     engine::Log::Info(std::string(key) + " gave the Revolver");
     return true;
+}
+
+void MenuRewardedButtons::ShowGunPanelTrio() {
+    ShowCounters(GunTrioRewarededBtns, RewardedVideo::GunSelGunTrio, RevolverOffered() && RevolverOnGunPanel());
 }
 
 void MenuRewardedButtons::ShowCounters(const std::vector<CounterButton>& buttons, RewardedVideo id, bool offered) {

@@ -40,6 +40,8 @@ public:
     // Pays every counter that reached its reward, then shows the counters, the videos the removal of ads still
     // takes and which buttons are offered.
     void RewardedBtnSetting();
+    // The gun panel's Revolver trio, for the gun the panel shows now.
+    void ShowGunPanelTrio();
 
     // The buttons: each asks for a video with its own purpose.
     void CoinsReward();

@@ -117,17 +117,18 @@ void BuildStoreVideoCards(engine::GameObject& page, MenuRewardedButtons& buttons
 }
 
 void AddGunPanelTrio(engine::GameObject& card, MenuRewardedButtons& buttons) {
-    engine::GameObject* trio = panel::AddCard(card, "GunTrio", {620.0f, 60.0f}, {300.0f, 300.0f}, kCardFill);
-    panel::AddLabel(*trio, "Title", Caption(TextId::MenuGunTrioTitle), {0.0f, 110.0f}, {280.0f, 50.0f}, 36.0f,
+    // In the bottom right corner, where NEXT stands for a gun that is owned: the trio shows only while the
+    // Revolver is not.
+    engine::GameObject* trio = panel::AddCard(card, "GunTrio", {600.0f, -318.0f}, {340.0f, 176.0f}, kCardFill);
+    panel::AddLabel(*trio, "Title", Caption(TextId::MenuGunTrioTitle), {0.0f, 64.0f}, {320.0f, 40.0f}, 30.0f,
                     panel::kTitle);
     panel::AddLabel(*trio, "Note",
                     Caption(TextId::MenuGunTrioNote, {std::to_string(GameData::Current().rewards.trioVideos)}),
-                    {0.0f, 55.0f}, {280.0f, 60.0f}, 22.0f, panel::kText, false)
-        ->SetWrap(true);
-    MenuRewardedButtons::CounterButton progress = AddProgress(*trio, -10.0f, 160.0f);
+                    {0.0f, 32.0f}, {320.0f, 30.0f}, 20.0f, panel::kText, false);
+    MenuRewardedButtons::CounterButton progress = AddProgress(*trio, -4.0f, 180.0f);
     buttons.GunTrioRewarededBtns.push_back(progress);
-    AddWatchButton(*trio, buttons, &MenuRewardedButtons::GunSelGunTrioVideo, "BtnWatchGunSelTrio", {0.0f, -95.0f},
-                   {240.0f, 84.0f}, Caption(TextId::MenuWatchVideo));
+    AddWatchButton(*trio, buttons, &MenuRewardedButtons::GunSelGunTrioVideo, "BtnWatchGunSelTrio", {0.0f, -52.0f},
+                   {220.0f, 58.0f}, Caption(TextId::MenuWatchVideo));
 }
 
 }  // namespace game

@@ -12,6 +12,7 @@
 #include "game/menu/MainMenuControl.h"
 #include "game/menu/MainMenuControlCaller.h"
 #include "game/menu/MenuPanelKit.h"
+#include "game/menu/StoreGunList.h"
 #include "game/menu/StoreOffersList.h"
 
 namespace game {
@@ -33,7 +34,8 @@ struct TabLook {
 
 constexpr TabLook kTabs[] = {
     {StoreTabs::tabBtnCoins, TextId::MenuTabCoins, "coin", TextId::MenuStoreCoinsEmpty},
-    {StoreTabs::tabBtnGuns, TextId::MenuTabGuns, "ammo", TextId::MenuStoreGunsEmpty},
+    // The gun tab is never empty: it lists every gun.
+    {StoreTabs::tabBtnGuns, TextId::MenuTabGuns, "ammo", TextId::MenuTabGuns},
     {StoreTabs::tabBtnOffers, TextId::MenuTabOffers, "gift", TextId::MenuStoreOffersNote},
     {StoreTabs::tabMoreGames, TextId::MenuTabMoreGames, "star", TextId::MenuStoreMoreGamesEmpty},
 };
@@ -67,7 +69,11 @@ engine::GameObject* BuildStorePanel(engine::GameObject& canvas, MainMenuControl&
         ui::AddImage(*group.tabHighlight, panel::kTitle)->SetRaycastTarget(false);
         group.tabPanel =
             ui::AddPlaced(*card, "TabPage" + std::to_string(index), {0.5f, 0.5f}, {0.0f, -90.0f}, {1500.0f, 460.0f});
-        if (look.tab == StoreTabs::tabBtnOffers) {
+        if (look.tab == StoreTabs::tabBtnGuns) {
+            auto* guns = group.tabPanel->AddComponent<StoreGunList>();
+            guns->Build(*group.tabPanel, caller);
+            control.storeGuns = guns;
+        } else if (look.tab == StoreTabs::tabBtnOffers) {
             panel::AddLabel(*group.tabPanel, "Note", Caption(look.empty), {0.0f, 200.0f}, {1400.0f, 50.0f}, 32.0f,
                             panel::kText, false);
             engine::GameObject* list =

@@ -4,6 +4,7 @@
 
 #include <fstream>
 #include <string>
+#include <utility>
 
 #include "SharpshotRun.h"
 #include "TempDir.h"
@@ -74,6 +75,33 @@ TEST_F(Script, AFreshSaveOffersOnlyTheFirstLevelAndTheRowScrollsByDrag) {
     EXPECT_FALSE(Has(run, "SCRIPT 6: button \"1\"")) << run.output;
     EXPECT_TRUE(Has(run, "SCRIPT 6: button \"7\" name=\"Level7\" interactable=no\n")) << run.output;
     EXPECT_FALSE(Has(run, "Scene 2 (SY) loaded")) << run.output;
+}
+
+// A player with the Revolver's price steps through the gun panel by its arrows and a category tab, buys the
+// Revolver and selects it; the save keeps the gun, the charge and the choice.
+TEST_F(Script, TheGunPanelSellsTheRevolverAndSelectsIt) {
+    ASSERT_EQ(Sharpshot("prefs set GameScore int 1500 --prefs " + prefs).exitCode, 0);
+    const Outcome run =
+        Run("press play\n"
+            "press >\n"
+            "expect Bull .44\n"
+            "press >\n"
+            "expect Unlock After 10 level\n"
+            "press <\n"
+            "press <\n"
+            "press sniper\n"
+            "press handgun\n"
+            "press Revolver\n"
+            "press BtnBuyGun\n"
+            "press select\n"
+            "expect selected\n"
+            "buttons\n");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_TRUE(Has(run, "SCRIPT 14: button \"NEXT\" name=\"BtnNext\" interactable=yes\n")) << run.output;
+    EXPECT_TRUE(Has(run, "SCRIPT 14: button \"SELECTED\" name=\"BtnSelectGun\" interactable=no\n")) << run.output;
+    for (const auto& [key, value] : {std::pair{"1", "1\n"}, {"GunNo", "1\n"}, {"GameScore", "0\n"}}) {
+        EXPECT_EQ(Sharpshot(std::string("prefs get ") + key + " --prefs " + prefs).output, value) << key;
+    }
 }
 
 TEST_F(Script, StopsAtTheFirstLineThatFailsAndExitsWithOne) {
