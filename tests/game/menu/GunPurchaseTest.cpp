@@ -210,6 +210,25 @@ TEST_F(GunPurchase, AGiftWhileTheMenuIsOpenOwnsExactlyThatGunAndCountsTwice) {
     EXPECT_TRUE(task.spent.empty()) << "a gift spends nothing";
 }
 
+// The menu hears of gifts after they are owned, one notice each, in the order they were given.
+struct GiftNotices {
+    std::vector<GunNames> heard;
+    GiftNotices() { MainMenuAutonomous::BuyOneGunEvent->Add(this, &GiftNotices::Hear); }
+    ~GiftNotices() { MainMenuAutonomous::BuyOneGunEvent->Remove(this, &GiftNotices::Hear); }
+    void Hear(GunNames gun) { heard.push_back(gun); }
+};
+
+TEST_F(GunPurchase, TwoGiftsInOneFrameAreEachHeardOnceInTheOrderGiven) {
+    StartWith(0);
+    GiftNotices notices;
+    PlatformDailyTasks::buyScarL->Raise(GunNames::ScarL);
+    DailyRewards::buyGunSingle->Raise(GunNames::Sniper);
+    menu.harness.Frames(3);
+    EXPECT_EQ(notices.heard, (std::vector<GunNames>{GunNames::ScarL, GunNames::Sniper}));
+    EXPECT_TRUE(Owned(GunNames::ScarL));
+    EXPECT_TRUE(Owned(GunNames::Sniper));
+}
+
 // A video counts down the shown gun's own counter; at none left it gives that gun and no other. The video closes
 // while it is being shown, so the purpose must already be the gun's.
 TEST_F(GunPurchase, VideosGiveTheShownGunWhenItsCounterRunsOut) {
