@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "BenchTempFolder.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/core/ProcessStatics.h"
@@ -23,25 +24,9 @@
 
 namespace {
 
+using bench::TempFolder;
+
 using std::chrono::hours;
-
-class TempFolder {
-public:
-    TempFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "sharpshot-timed-bench-XXXXXX").string();
-        if (mkdtemp(pattern.data())) {
-            path_ = pattern;
-        }
-    }
-    ~TempFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path_, ignored);
-    }
-    const std::filesystem::path& Path() const { return path_; }
-
-private:
-    std::filesystem::path path_;
-};
 
 // A fresh process on a save file of its own, with the shipped data and a clock the benchmark moves.
 struct TimedGame {

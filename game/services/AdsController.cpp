@@ -16,6 +16,7 @@
 #include "game/catalogue/GameTexts.h"
 #include "game/core/PlayerProgress.h"
 #include "game/core/PreferenceKeys.h"
+#include "game/core/RunSingleton.h"
 #include "game/core/UiKit.h"
 #include "game/services/RewardedVideoPayouts.h"
 
@@ -100,14 +101,7 @@ AdsController& AdsController::Get() {
     return *controller;
 }
 
-void AdsController::Awake() {
-    if (AdsController* live = Instance->Get(); live != nullptr && live != this) {
-        engine::Destroy(&Owner());
-        return;
-    }
-    Instance = engine::Ref<AdsController>(this);
-    engine::DontDestroyOnLoad(&Owner());
-}
+void AdsController::Awake() { TakeRunSingleton(*this, Instance); }
 
 void AdsController::Start() {
     if (Instance->Get() != this) {
