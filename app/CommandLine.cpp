@@ -125,6 +125,15 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
                 return fail("--difficulty needs easy, medium, hard or expert");
             }
             options.autoplayDifficulty = *text;
+        } else if (argument == "--level-report") {
+            options.levelReport = true;
+            options.headless = true;
+        } else if (argument == "--gun") {
+            const std::string* text = value();
+            if (text == nullptr || text->empty()) {
+                return fail("--gun needs a gun's name, such as Revolver");
+            }
+            options.autoplayGun = *text;
         } else if (argument == "--script") {
             const std::string* text = value();
             if (text == nullptr || text->empty()) {
@@ -142,6 +151,9 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
         } else {
             return fail("unexpected argument " + argument);
         }
+    }
+    if (options.levelReport && (options.autoplay || options.script || options.screenshot)) {
+        return fail("--level-report plays every level by itself; leave out --autoplay, --script and --screenshot");
     }
     if (options.screenshot && options.headless) {
         return fail("--screenshot needs a window; leave out --headless (SDL_VIDEODRIVER=offscreen needs no display)");
@@ -171,9 +183,13 @@ std::string UsageText() {
            "                          or cannot pay for prints REFUSED and exits 3 (modes B and M need no --level)\n"
            "  --direct                with --autoplay: start the level scene at once, locks ignored\n"
            "  --difficulty D          with --autoplay --mode M: easy, medium (default), hard or expert\n"
+           "  --gun NAME              with --autoplay: select that gun on the gun panel first, buying it with coins\n"
+           "                          when it is for sale; a gun the save cannot have yet prints REFUSED\n"
            "  --script FILE           run a UI script (press LABEL, wait S, key NAME, drag X1 Y1 X2 Y2, expect "
            "LABEL,\n"
            "                          buttons, shot FILE), printing SCRIPT <line>: ok or FAILED; exit 1 at a failure\n"
+           "  --level-report          the bot plays every listed level headless, locks ignored, and prints one\n"
+           "                          tab-separated row per level; exit 1 if any level was not won\n"
            "  --version, --help\n"
            "sharpshot prefs list | get KEY | set KEY int|float|string VALUE | delete KEY   [--prefs FILE]\n";
 }

@@ -31,6 +31,11 @@ struct Options {
     bool autoplayDirect = false;
     // --difficulty: the rival the bot asks the match panel for (easy, medium, hard or expert).
     std::string autoplayDifficulty = "medium";
+    // --level-report: the bot plays every listed level headless and the game prints the difficulty table.
+    bool levelReport = false;
+    // --gun NAME: the gun the bot selects on the gun panel first (buying it when it is for sale); empty for the one
+    // the save has selected.
+    std::string autoplayGun;
     // --script FILE: a UI script to play through the player's inputs.
     std::optional<std::filesystem::path> script;
     // --now: the moment the game's wall clock starts from, instead of the machine's.

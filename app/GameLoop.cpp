@@ -23,8 +23,10 @@
 #include "engine/render/Screenshot.h"
 #include "engine/ui/CanvasRenderer.h"
 #include "game/autoplay/AutoplayBot.h"
+#include "game/autoplay/LevelReport.h"
 #include "game/core/EnumNames.h"
 #include "game/core/GameMode.h"
+#include "game/core/GunNames.h"
 #include "game/scenes/GameScenes.h"
 #include "game/script/ScriptParser.h"
 #include "game/script/ScriptRunner.h"
@@ -42,7 +44,7 @@ void RequestQuit(int) { quitRequested = true; }
 bool ShouldStop(const Options& options) {
     return engine::Application::QuitRequested() ||
            (options.seconds.has_value() && engine::Time::RealtimeSinceStartup() + 1e-9 >= *options.seconds) ||
-           (options.autoplay && game::AutoplayBot::Finished);
+           ((options.autoplay || options.levelReport) && game::AutoplayBot::Finished);
 }
 
 // A bot run that lost or gave up a level fails, so scripts and tests see it without reading the RESULT lines, and
@@ -67,10 +69,11 @@ int ExitStatus(const Options& options, int status, game::ScriptRunner* script) {
     if (status == 0 && engine::Application::QuitRequested()) {
         status = engine::Application::ExitStatus();
     }
-    if (status == 0 && options.autoplay && game::AutoplayBot::Refused) {
+    const bool botPlays = options.autoplay || options.levelReport;
+    if (status == 0 && botPlays && game::AutoplayBot::Refused) {
         return 3;
     }
-    return status == 0 && options.autoplay && game::AutoplayBot::AnyLost ? 1 : status;
+    return status == 0 && botPlays && game::AutoplayBot::AnyLost ? 1 : status;
 }
 
 // Reads and checks the whole script before the game starts; the reason it cannot be run, or empty.
@@ -116,6 +119,19 @@ int RunHeadless(engine::Runtime& runtime, const Options& options, game::ScriptRu
     }
     engine::Audio::Uninstall();
     return ExitStatus(options, 0, script);
+}
+
+int RunLevelReport(engine::Runtime& runtime, const Options& options) {
+    const game::AutoplayBot* bot = game::LevelReport::Launch();
+    if (bot == nullptr) {
+        engine::Log::Error("no mode lists a level, so the report has nothing to play");
+        game::LevelReport::Write({}, std::cout);
+        return 1;
+    }
+    runtime.Boot(game::GetBuildIndex(game::GameMap::Splash));
+    const int status = RunHeadless(runtime, options, nullptr);
+    game::LevelReport::Write(bot->runs, std::cout);
+    return status;
 }
 
 class WindowedLoop {
@@ -209,6 +225,9 @@ int RunGame(const Options& options) {
 
     engine::Runtime runtime;
     game::SetUpGame(runtime.Scenes());
+    if (options.levelReport) {
+        return RunLevelReport(runtime, options);
+    }
     if (options.autoplay) {
         const std::optional<game::GameMode> mode = game::Parse<game::GameMode>(options.autoplayMode);
         if (!mode) {
@@ -219,6 +238,14 @@ int RunGame(const Options& options) {
             *mode, options.autoplayLevel, options.autoplayCount,
             options.autoplayDirect ? game::AutoplayBot::Route::Direct : game::AutoplayBot::Route::Menu);
         bot->difficulty = DifficultyOf(options.autoplayDifficulty);
+        if (!options.autoplayGun.empty()) {
+            bot->gun = game::Parse<game::GunNames>(options.autoplayGun);
+            if (!bot->gun) {
+                engine::Log::Error("--gun must name one of the guns (Pistol, Revolver, ... PDR), not " +
+                                   options.autoplayGun);
+                return 2;
+            }
+        }
     }
     game::ParsedScript script;
     if (options.script) {

@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/data/DataProblems.h"
+#include "engine/prefs/MemoryPreferenceStore.h"
 #include "engine/prefs/OpenPreferenceStore.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/services/FileAnalyticsService.h"
@@ -16,6 +17,13 @@
 #include "engine/services/SimulatedAdsService.h"
 #include "game/catalogue/GameData.h"
 #include "game/core/Version.h"
+
+namespace {
+
+// The seed of a report when none is given: the one the bot's own checks of the shipped levels use.
+constexpr unsigned kReportSeed = 7;
+
+}  // namespace
 
 int main(int argc, char** argv) {
     const std::vector<std::string> arguments(argv + 1, argv + argc);
@@ -56,8 +64,9 @@ int main(int argc, char** argv) {
 
     engine::Log::SetFile(prefsPath.parent_path() / "sharpshot.log");
     engine::Log::Info("Sharpshot " + game::ApplicationVersion() + " starting");
-    if (options.seed.has_value()) {
-        engine::Random::InitState(*options.seed);
+    // A report is a table to compare between two versions of the levels, so it plays the same every time.
+    if (options.seed.has_value() || options.levelReport) {
+        engine::Random::InitState(options.seed.value_or(kReportSeed));
     }
     // Bad data is reported and left out; the game starts with what was good.
     engine::DataProblems problems;
@@ -65,10 +74,16 @@ int main(int argc, char** argv) {
     for (const std::string& line : problems.Lines()) {
         engine::Log::Warning(line);
     }
+    engine::Services::UseAds(std::make_shared<engine::SimulatedAdsService>());
+    if (options.levelReport) {
+        // Every report starts from a fresh save with the default gun, and the player's own save and analytics
+        // never see the bot's levels.
+        engine::Preferences::Use(std::make_unique<engine::MemoryPreferenceStore>());
+        return app::RunGame(options);
+    }
     engine::OpenedPreferenceStore opened = engine::OpenPreferenceStore(prefsPath);
     engine::Preferences::Use(std::move(opened.store));
     // The desktop's stand-ins for the phone's services; the analytics file sits beside the save store and the log.
-    engine::Services::UseAds(std::make_shared<engine::SimulatedAdsService>());
     engine::Services::UseAnalytics(
         std::make_shared<engine::FileAnalyticsService>(engine::FileAnalyticsService::BesideSaveFile(prefsPath)));
     return app::RunGame(options);

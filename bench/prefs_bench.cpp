@@ -7,26 +7,12 @@
 #include <memory>
 #include <string>
 
+#include "BenchTempFolder.h"
 #include "engine/prefs/OpenPreferenceStore.h"
 
 namespace {
 
-class TempFolder {
-public:
-    TempFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "sharpshot-prefs-bench-XXXXXX").string();
-        if (mkdtemp(pattern.data()))
-            path_ = pattern;
-    }
-    ~TempFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path_, ignored);
-    }
-    const std::filesystem::path& Path() const { return path_; }
-
-private:
-    std::filesystem::path path_;
-};
+using bench::TempFolder;
 
 void PrefsWriteInt(benchmark::State& state) {
     TempFolder folder;

@@ -23,7 +23,7 @@ struct DataFile {
 constexpr DataFile kFiles[] = {
     {"modes.json", &game::LoadModes},     {"levels.json", &game::LoadLevels}, {"guns.json", &game::LoadGuns},
     {"bottles.json", &game::LoadBottles}, {"texts.json", &game::LoadTexts},   {"rewards.json", &game::LoadRewards},
-    {"effects.json", &game::LoadEffects},
+    {"effects.json", &game::LoadEffects}, {"maps.json", &game::LoadMaps},
 };
 
 }  // namespace

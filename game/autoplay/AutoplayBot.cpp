@@ -23,6 +23,7 @@
 #include "game/core/TopCanvas.h"
 #include "game/input/LookControl.h"
 #include "game/level/LevelManager.h"
+#include "game/menu/GunShop.h"
 #include "game/panels/ControlsPanel.h"
 #include "game/player/PlayerController.h"
 #include "game/shooting/BombImpact.h"
@@ -178,6 +179,7 @@ void AutoplayBot::Update() {
                 }
                 EnterPhase(Phase::Playing);
                 playing_ = false;
+                setUpNoted_ = false;
                 lastState_.clear();
             } else if (inPhase > (route == Route::Menu ? kChosenPatience : kStartPatience)) {
                 GiveUp(LevelName() + " did not load");
@@ -247,7 +249,7 @@ void AutoplayBot::WalkMenu() {
         NoSuchLevel();
         return;
     }
-    walk_.emplace(mode, level, difficulty);
+    walk_.emplace(mode, level, difficulty, gun);
     walked_ = MenuWalk::Outcome::Walking;
     EnterPhase(Phase::Walking);
 }
@@ -261,9 +263,33 @@ void AutoplayBot::Refuse(const char* reason) {
     EnterPhase(Phase::Done);
 }
 
+bool AutoplayBot::TakeGun() {
+    if (!gun) {
+        return true;
+    }
+    auto& prefs = engine::Preferences::Get();
+    switch (gunshop::BuyWithCoins(prefs, *gun)) {
+        case gunshop::Purchase::Bought:
+        case gunshop::Purchase::Owned:
+            prefs.SetInt(PreferenceKeys::pk_GunNo, static_cast<int>(*gun));
+            return true;
+        case gunshop::Purchase::NotEnoughCoins:
+            Refuse("coins");
+            return false;
+        case gunshop::Purchase::Locked:
+            break;
+    }
+    Refuse("locked");
+    return false;
+}
+
 void AutoplayBot::StartLevel() {
     if (!InLevelList()) {
         NoSuchLevel();
+        return;
+    }
+    // Only before the first level: the runs after it keep the gun in hand.
+    if (played_ == 0 && !TakeGun()) {
         return;
     }
     const std::vector<ModeDictionary>& levels = GameData::Current().catalogue.LevelsOf(mode);
@@ -316,12 +342,17 @@ void AutoplayBot::Play() {
             root != nullptr && root->LoadingPanel != nullptr && root->LoadingPanel->ActiveInHierarchy();
         if (!loading && manager->ModeInstructions != nullptr && manager->ModeInstructions->ActiveInHierarchy()) {
             manager->CloseInstructions();
+            // Now, before the countdown that closing the panel starts has ticked.
+            NoteSetUp(*control);
         }
         return;
     }
     if (!playing_) {
         playing_ = true;
         playStart_ = engine::Time::GameTime();
+        if (!setUpNoted_) {
+            NoteSetUp(*control);
+        }
     }
     // While the follow camera has the view the player's hands are off the controls, and so are the bot's.
     if (manager->FollowCameraHasView()) {
@@ -491,10 +522,29 @@ void AutoplayBot::AwaitResult() {
     }
 }
 
+void AutoplayBot::NoteSetUp(const LevelControl& control) {
+    setUp_.targets = LevelControl::listAllTargetsCount;
+    setUp_.bullets = LevelManager::BulletsCount;
+    setUp_.seconds = control.HasCountdown() ? static_cast<int>(control.timeRemaining) : 0;
+    setUp_.par = control.par_score;
+    setUp_.total = control.total_score;
+    setUpNoted_ = true;
+}
+
 void AutoplayBot::Report(bool won, int coins) {
     const LevelManager* manager = InstanceOf<LevelManager>();
     const int stars = won && manager != nullptr ? manager->StarsEarned() : 0;
     const double seconds = playing_ ? playEnd_ - playStart_ : 0.0;
+    LevelRun run = setUpNoted_ ? setUp_ : LevelRun{};
+    run.mode = mode;
+    run.level = level;
+    run.map = TopCanvas::gameMap;
+    run.shots = manager != nullptr ? manager->ShotsFired() : 0;
+    run.playSeconds = seconds;
+    run.won = won;
+    run.stars = stars;
+    runs.push_back(run);
+    setUpNoted_ = false;
     char line[256];
     std::snprintf(line, sizeof line, "RESULT mode=%s level=%d outcome=%s stars=%d score=%d coins=+%d time=%.1fs gun=%s",
                   std::string(ToString(mode)).c_str(), level, won ? "won" : "lost", stars,
@@ -502,10 +552,14 @@ void AutoplayBot::Report(bool won, int coins) {
                   std::string(ToString(GunInHand())).c_str());
     results.emplace_back(line);
     AnyLost = AnyLost || !won;
-    std::printf("%s\n", line);
-    std::fflush(stdout);
+    if (printsResults) {
+        std::printf("%s\n", line);
+        std::fflush(stdout);
+    } else {
+        engine::Log::Info(line);
+    }
     ++played_;
-    if (played_ >= count) {
+    if (played_ >= count && !TakeNextMode()) {
         EnterPhase(Phase::Done);
         Finished = true;
         return;
@@ -515,8 +569,30 @@ void AutoplayBot::Report(bool won, int coins) {
     EnterPhase(Phase::Linger);
 }
 
+bool AutoplayBot::TakeNextMode() {
+    while (!thenModes.empty()) {
+        const GameMode next = thenModes.front();
+        thenModes.erase(thenModes.begin());
+        const int levels = static_cast<int>(GameData::Current().catalogue.LevelsOf(next).size());
+        if (levels > 0) {
+            mode = next;
+            level = 1;
+            count = levels;
+            played_ = 0;
+            newMode_ = true;
+            return true;
+        }
+    }
+    return false;
+}
+
 void AutoplayBot::GoOn(bool won) {
     LevelManager* manager = InstanceOf<LevelManager>();
+    if (newMode_) {
+        newMode_ = false;
+        LeaveLevel(manager);
+        return;
+    }
     const GameMode current = TopCanvas::gameMode;
     const bool hasNext =
         current == GameMode::C || current == GameMode::R || current == GameMode::F || current == GameMode::I;
@@ -529,7 +605,12 @@ void AutoplayBot::GoOn(bool won) {
         EnterPhase(Phase::Loading);
         return;
     }
-    // No next button here (a loss, or a mode without one): the player picks the following level from the menu.
+    LeaveLevel(manager);
+}
+
+void AutoplayBot::LeaveLevel(LevelManager* manager) {
+    // No next button here (a loss, a mode without one, the first level of a new mode): the player picks the
+    // following level from the menu.
     LevelControl::isLevelComplete = false;
     LevelControl::isLevelFailed = false;
     if (route == Route::Direct || manager == nullptr) {

@@ -9,8 +9,10 @@
 #include "engine/core/ProcessStatics.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector3.h"
+#include "game/autoplay/LevelRun.h"
 #include "game/autoplay/MenuWalk.h"
 #include "game/core/GameMode.h"
+#include "game/core/GunNames.h"
 
 namespace engine {
 class Camera;
@@ -49,8 +51,15 @@ public:
     int count = 1;
     Route route = Route::Menu;
     MatchDifficulty difficulty = MatchDifficulty::Medium;
-    // The lines printed so far, one per level played.
+    // Modes played once the runs of `mode` are done: every level of each, from the first, in this order.
+    std::vector<GameMode> thenModes;
+    // Whether the RESULT lines go to standard output; a report keeps that for its table and logs them instead.
+    bool printsResults = true;
+    // The gun to play with, selected (and bought, when it is for sale) before the level; none keeps the save's.
+    std::optional<GunNames> gun;
+    // The lines printed so far, one per level played, and the same levels in figures.
     std::vector<std::string> results;
+    std::vector<LevelRun> runs;
 
     // A bot on its own object that lives across scene loads.
     static AutoplayBot* Launch(GameMode mode, int level, int count, Route route);
@@ -94,10 +103,18 @@ private:
     bool InLevelList() const;
     void NoSuchLevel();
     void Refuse(const char* reason);
+    // The direct way's gun panel: the gun is bought and selected as the panel would; false when it was refused.
+    bool TakeGun();
     void Play();
     // Waits, as a player watching the result, until the panel shows what the level paid.
     void AwaitResult();
     void Report(bool won, int coins);
+    // What the level gives the player, noted as play begins.
+    void NoteSetUp(const LevelControl& control);
+    // Moves on to the first mode of thenModes that has levels; false when none is left.
+    bool TakeNextMode();
+    // Leaves the level just played for the next one to play, as a player picks a level anew.
+    void LeaveLevel(LevelManager* manager);
     // Ends the level as lost with one line saying why.
     void GiveUp(const std::string& why);
     // Whether anything the bot can see has changed lately: the score, targets down, bullets, the round.
@@ -122,6 +139,10 @@ private:
     double changedSince_ = 0.0;
     std::vector<int> lastState_;
     bool won_ = false;
+    // The next level is the first of a new mode, which no next button leads to.
+    bool newMode_ = false;
+    LevelRun setUp_;
+    bool setUpNoted_ = false;
     std::optional<MenuWalk> walk_;
     MenuWalk::Outcome walked_ = MenuWalk::Outcome::Walking;
     // The level just played; the next one is ready once this one is gone.

@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "game/catalogue/GameData.h"
 #include "game/catalogue/GameTexts.h"
 #include "game/core/EnumNames.h"
 #include "game/core/InstanceOf.h"
@@ -44,8 +45,13 @@ bool NotEnoughCoinsShown() {
 
 }  // namespace
 
-MenuWalk::MenuWalk(GameMode mode, int level, MatchDifficulty difficulty)
-    : mode_(mode), level_(level), difficulty_(difficulty), progressSince_(engine::Time::RealtimeSinceStartup()) {}
+MenuWalk::MenuWalk(GameMode mode, int level, MatchDifficulty difficulty, std::optional<GunNames> gun)
+    : mode_(mode),
+      level_(level),
+      difficulty_(difficulty),
+      gun_(gun),
+      gunTaken_(!gun),
+      progressSince_(engine::Time::RealtimeSinceStartup()) {}
 
 MenuWalk::Outcome MenuWalk::BeforeFrame() {
     if (buttonDown_) {
@@ -84,6 +90,9 @@ MenuWalk::Outcome MenuWalk::Decided() {
 }
 
 MenuWalk::Outcome MenuWalk::Decide(const std::vector<SeenButton>& buttons) {
+    if (!gunTaken_) {
+        return ChooseGun(buttons);
+    }
     const bool levelRow = mode_ == GameMode::C || mode_ == GameMode::R || mode_ == GameMode::F || mode_ == GameMode::I;
     if (levelRow) {
         // A mode still locked by progress offers itself for coins instead of opening its levels: the bot does not
@@ -120,6 +129,54 @@ MenuWalk::Outcome MenuWalk::Decide(const std::vector<SeenButton>& buttons) {
         }
     }
     return Outcome::Walking;
+}
+
+MenuWalk::Outcome MenuWalk::ChooseGun(const std::vector<SeenButton>& buttons) {
+    if (Find(buttons, "BtnGunRight") == nullptr) {
+        // The gun panel comes after the main panel; from a later panel the way back leads to it.
+        for (const char* step : {"BtnPlay", "BtnBack"}) {
+            if (const SeenButton* button = Find(buttons, step); Pressable(button)) {
+                Press(*button);
+                break;
+            }
+        }
+        return Outcome::Walking;
+    }
+    const std::string name = ToString(*gun_);
+    const GunSpecs* specs = GameData::Current().FindGun(*gun_);
+    if (specs == nullptr) {
+        return Outcome::Locked;
+    }
+    // A tab and a pick button that cannot be pressed are the ones on show.
+    for (const std::string& step : {"GunTab" + ToString(specs->gunCategory), "GunPick" + name}) {
+        if (const SeenButton* button = Find(buttons, step); Pressable(button)) {
+            Press(*button);
+            return Outcome::Walking;
+        }
+    }
+    if (const SeenButton* select = Find(buttons, "BtnSelectGun")) {
+        if (Pressable(select)) {
+            Press(*select);
+        } else if (!select->interactable) {
+            // It says the gun is the selected one.
+            gunTaken_ = true;
+        }
+        return Outcome::Walking;
+    }
+    if (NotEnoughCoinsShown()) {
+        return Outcome::Coins;
+    }
+    if (const SeenButton* buy = Find(buttons, "BtnBuyGun")) {
+        if (!buy->interactable) {
+            return Settled(Outcome::Locked);
+        }
+        if (Pressable(buy)) {
+            Press(*buy);
+        }
+        return Outcome::Walking;
+    }
+    // Neither to select nor to buy: a gun that comes only some other way.
+    return Settled(Outcome::Locked);
 }
 
 MenuWalk::Outcome MenuWalk::ChooseMatch(const std::vector<SeenButton>& buttons) {

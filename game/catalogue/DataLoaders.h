@@ -25,6 +25,7 @@ void LoadTexts(const engine::JsonValue& root, engine::DataProblems& problems, Ga
 void LoadRewards(const engine::JsonValue& root, engine::DataProblems& problems, GameData& data);
 void LoadEffects(const engine::JsonValue& root, engine::DataProblems& problems, GameData& data);
 void LoadTimedRewards(const engine::JsonValue& root, engine::DataProblems& problems, GameData& data);
+void LoadMaps(const engine::JsonValue& root, engine::DataProblems& problems, GameData& data);
 
 // The value named by the field, limited to first..last; nothing (and a problem listing the names) otherwise.
 template <NamedEnum E>

@@ -5,6 +5,7 @@
 #include "engine/data/JsonValue.h"
 #include "game/catalogue/DataLoaders.h"
 #include "game/catalogue/LevelFile.h"
+#include "game/catalogue/LevelRules.h"
 
 namespace game {
 namespace {
@@ -19,7 +20,7 @@ struct DataFile {
 constexpr DataFile kFiles[] = {
     {"modes.json", &LoadModes},     {"levels.json", &LoadLevels},      {"guns.json", &LoadGuns},
     {"bottles.json", &LoadBottles}, {"texts.json", &LoadTexts},        {"rewards.json", &LoadRewards},
-    {"effects.json", &LoadEffects}, {"timed.json", &LoadTimedRewards},
+    {"effects.json", &LoadEffects}, {"timed.json", &LoadTimedRewards}, {"maps.json", &LoadMaps},
 };
 
 engine::ProcessStatic<GameData> current{};
@@ -40,6 +41,7 @@ GameData GameData::Load(const std::filesystem::path& dataDir, engine::DataProble
         file.read(root, problems, data);
     }
     LoadLevelFiles(dataDir / "levels", data.catalogue, problems);
+    CheckLevelRules(data, problems);
     return data;
 }
 

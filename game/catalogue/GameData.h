@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,7 @@
 #include "game/catalogue/EffectTuning.h"
 #include "game/catalogue/GameTexts.h"
 #include "game/catalogue/GunSpecs.h"
+#include "game/catalogue/PlayArea.h"
 #include "game/catalogue/PrefabManagerSO.h"
 #include "game/catalogue/RewardRules.h"
 #include "game/catalogue/TimedRewardRules.h"
@@ -30,10 +32,13 @@ struct GameData {
     RewardRules rewards;
     EffectTuning effects;
     TimedRewardRules timed;
+    // Where each map's levels may place what they stand up; a map with no good entry has none.
+    std::map<GameMap, PlayArea> playAreas;
 
-    // Reads modes.json, levels.json, guns.json, bottles.json, texts.json, rewards.json, effects.json and timed.json
-    // from `dataDir`. Never throws: each problem is added to `problems` with its file, entry and field, bad entries are
-    // left out and good ones kept.
+    // Reads modes.json, levels.json, guns.json, bottles.json, texts.json, rewards.json, effects.json, timed.json
+    // and maps.json from `dataDir`, then the level files, and checks the rules every level must keep. Never throws:
+    // each problem is added to `problems` with its file, entry and field, bad entries are left out and good ones
+    // kept.
     static GameData Load(const std::filesystem::path& dataDir, engine::DataProblems& problems);
 
     // The data of this run; empty until start-up loads it.

@@ -26,6 +26,8 @@ struct HurdlePlan {
     engine::Vector3 size{1.0f, 1.0f, 0.2f};
     // Plain wood when not given; a stand takes the look of the map's own stands.
     std::optional<engine::Color> color;
+
+    bool operator==(const HurdlePlan&) const = default;
 };
 
 // One level template as its file describes it: the numbers of its set-up,
@@ -47,6 +49,9 @@ struct LevelFileData {
     std::vector<PropPlan> props;
     // The AI rival's aim points, one group per score from 6 to 10.
     std::vector<std::vector<engine::Vector3>> hitPositions;
+
+    // Two files that build the same level compare equal, however each is laid out or which defaults it spells out.
+    bool operator==(const LevelFileData&) const = default;
 };
 
 // Reads a level file's document; problems name `fileName`. Nothing when any field or target is bad, so a

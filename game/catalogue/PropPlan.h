@@ -31,6 +31,8 @@ struct WaterPlan {
     float depth = 10.0f;
     float swell = 0.0f;
     float period = 3.0f;
+
+    bool operator==(const WaterPlan&) const = default;
 };
 
 // Buoyancy of a prop on the level's water.
@@ -41,17 +43,23 @@ struct FloaterPlan {
     float bounceDamp = 0.05f;
     // Where the push acts, from the prop's origin in its own axes; above the centre it keeps the prop upright.
     engine::Vector3 buoyancyCentreOffset;
+
+    bool operator==(const FloaterPlan&) const = default;
 };
 
 // A bomb launcher on a prop: its barrel's tilt back from straight up, towards the prop's forward.
 struct GunShipPlan {
     float pitch = 45.0f;
+
+    bool operator==(const GunShipPlan&) const = default;
 };
 
 // Turns the prop about a vertical axis through `centre` (level coordinates) at `speed` × 10 degrees a second.
 struct OrbitPlan {
     engine::Vector3 centre;
     float speed = 1.0f;
+
+    bool operator==(const OrbitPlan&) const = default;
 };
 
 // A scene object of a level that is no target itself but may carry targets and move them: a boat on the water,
@@ -67,6 +75,8 @@ struct PropPlan {
     std::optional<OrbitPlan> orbit;
     // Placed in the prop's own coordinates, so they ride with it.
     std::vector<TargetPlan> targets;
+
+    bool operator==(const PropPlan&) const = default;
 };
 
 const char* PropKindName(PropKind kind);

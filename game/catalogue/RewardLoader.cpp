@@ -11,6 +11,7 @@ constexpr int kMaxCoins = 10'000'000;
 constexpr int kMaxMultiplier = 10;
 constexpr float kMaxExtraSeconds = 600.0f;
 constexpr int kMaxExtraShots = 100;
+constexpr int kMaxVideosForAReward = 10;
 constexpr std::size_t kAchievements = 10;
 constexpr std::size_t kMatchDifficulties = 4;
 
@@ -45,6 +46,10 @@ void LoadRewards(const engine::JsonValue& root, engine::DataProblems& problems, 
     rules.extraTimeSeconds = videos.Float("extraTimeSeconds", 0.0f, kMaxExtraSeconds);
     rules.extraShots = videos.Int("extraShots", 0, kMaxExtraShots);
     rules.autoShots = videos.Int("autoShots", 0, kMaxExtraShots);
+    rules.trioCoins = videos.Int("trioCoins", 0, kMaxCoins);
+    rules.trioVideos = videos.Int("trioVideos", 1, kMaxVideosForAReward);
+    rules.duoVideos = videos.Int("duoVideos", 1, kMaxVideosForAReward);
+    rules.removeAdsVideos = videos.Int("removeAdsVideos", 1, kMaxVideosForAReward);
 
     engine::DataEntry match = file.Object("match");
     // A free match would pay its pot for nothing, and a harder rival that costs no more than an easier one would

@@ -48,6 +48,12 @@ struct RewardRules {
     float extraTimeSeconds = 0.0f;
     int extraShots = 0;
     int autoShots = 0;
+    // The menu's multi-video rewards: the coins the coin trio pays, and the videos a trio, the daily duo and the
+    // removal of ads take.
+    int trioCoins = 0;
+    int trioVideos = 1;
+    int duoVideos = 1;
+    int removeAdsVideos = 1;
 
     // A match's entry fee by difficulty (easy, medium, hard, expert); the winner takes the fee times the multiplier.
     std::vector<int> matchFees;

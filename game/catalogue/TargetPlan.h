@@ -27,6 +27,8 @@ struct RingPlan {
     float radius = 0.1f;
     int score = 10;
     bool neck = false;
+
+    bool operator==(const RingPlan&) const = default;
 };
 
 // A target as a level template describes it. With waypoints it moves: two make it swing between them, pausing
@@ -58,6 +60,8 @@ struct TargetPlan {
     float movePause = 1.0f;
     // The first-level tutorial's marker; -1 when the target has none.
     int tutorialIndex = -1;
+
+    bool operator==(const TargetPlan&) const = default;
 };
 
 const char* TargetKindName(TargetKind kind);

@@ -21,6 +21,15 @@ void MarkGunOwned(engine::PreferenceStore& store, GunNames gun) {
     store.SetInt(PreferenceKeys::GunOwnershipKey(number), number);
 }
 
+bool GiveGun(engine::PreferenceStore& store, GunNames gun) {
+    if (!IsDefined(gun) || IsGunOwned(store, gun)) {
+        return false;
+    }
+    MarkGunOwned(store, gun);
+    AddToCounter(store, PreferenceKeys::pk_GunBought, 1);
+    return true;
+}
+
 UpdateLevel ClampUpdateLevel(int stored) {
     return static_cast<UpdateLevel>(std::clamp(stored, FirstValue<UpdateLevel>, LastValue<UpdateLevel>));
 }

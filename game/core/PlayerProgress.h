@@ -15,6 +15,10 @@ bool IsGunOwned(const engine::PreferenceStore& store, GunNames gun);
 // Records gun ownership the way the game always has: the key spelled as the number, holding the number.
 void MarkGunOwned(engine::PreferenceStore& store, GunNames gun);
 
+// Gives the player a gun as a reward: it is owned from now on and counts among the guns obtained ("GunBought").
+// A gun already owned is not given twice; returns whether it was given.
+bool GiveGun(engine::PreferenceStore& store, GunNames gun);
+
 // Any stored number as an upgrade level: below zero gives zero, above four gives four, so a damaged save can never
 // index past a track's table.
 UpdateLevel ClampUpdateLevel(int stored);

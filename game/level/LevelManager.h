@@ -229,6 +229,8 @@ public:
     void CheckInGameScore();
     // One bullet spent, after the shot's hits have been reported.
     void BulletsLeftDone();
+    // The shots the player has fired in this level, in every mode, whether or not the mode counts bullets.
+    int ShotsFired() const { return shotsFired_; }
     // The summed score of the last shot, and whether it struck a target that took the hit without going down.
     void ShowGameNumericsInHUD(int score, bool struck = false);
     void FirstResultShow(int score, bool struck = false);
@@ -355,6 +357,7 @@ private:
 
     bool ended_ = false;
     int coinsPaid_ = 0;
+    int shotsFired_ = 0;
     bool spiderOnStarted_ = false;
     std::string failureCode_;
     double lastShotGameTime_ = 0.0;

@@ -35,9 +35,7 @@ constexpr int kLastAnnouncedGun = static_cast<int>(GunNames::Sniper);
 
 void LevelManager::DoubleReward2xNew() {
     engine::Log::Info("I am in 2x reward...........");
-    AdsController& ads = AdsController::Get();
-    ads.Option = 1;
-    ads.ShowRewardedVideoAd();
+    AdsController::Get().ShowRewardedVideoAd(AdsController::kDoubleRewardOption);
 }
 
 void LevelManager::DoubleRewarded() { StartCoroutine(DoubleReward()); }

@@ -209,6 +209,7 @@ void LevelManager::CheckInGameScore() {
 
 void LevelManager::BulletsLeftDone() {
     lastShotGameTime_ = engine::Time::GameTime();
+    ++shotsFired_;
     if (LevelControl* control = InstanceOf<LevelControl>()) {
         control->isBottleHighLight = false;
     }

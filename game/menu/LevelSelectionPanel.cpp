@@ -1,6 +1,7 @@
 #include "game/menu/LevelSelectionPanel.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/catalogue/GameTexts.h"
@@ -29,6 +30,13 @@ engine::GameObject* BuildLevelSelectionPanel(engine::GameObject& canvas, MainMen
         panel::AddLabel(*card, "LevelsProgress", "", {0.0f, -110.0f}, {480.0f, 70.0f}, 44.0f, panel::kTitle);
     panel::AddLabel(*card, "LevelsNote", Caption(TextId::MenuLevelsNote), {0.0f, -250.0f}, {1100.0f, 50.0f}, 30.0f,
                     panel::kMuted, false);
+    // Between BACK and the corner where the other panels have their NEXT: a player tapping on through the panels
+    // never starts a video by accident.
+    engine::Button* unlockAll = panel::AddButton(*card, "BtnUnlockAllLevels", {0.0f, menupanel::kCardForwardPosition.y},
+                                                 {420.0f, menupanel::kCardButtonSize.y}, panel::Tone::Video,
+                                                 Caption(TextId::MenuUnlockAllLevels), "play");
+    unlockAll->onClick.Add(row, &LevelSelectionRow::WatchUnlockAllLevels);
+    row->UnlockAllLevelsRewardedBtn = &unlockAll->Owner();
     control.levelRow = row;
     return root;
 }

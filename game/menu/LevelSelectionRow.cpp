@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "engine/prefs/Preferences.h"
@@ -14,9 +15,11 @@
 #include "engine/ui/Text.h"
 #include "game/catalogue/GameData.h"
 #include "game/catalogue/GameTexts.h"
+#include "game/core/EnumNames.h"
 #include "game/core/UiKit.h"
 #include "game/menu/MainMenuControlCaller.h"
 #include "game/menu/MenuPanelKit.h"
+#include "game/services/AdsController.h"
 
 namespace game {
 
@@ -52,6 +55,11 @@ TextId ModeName(GameMode mode) {
         default:
             return TextId::MenuClassic;
     }
+}
+
+// The modes whose levels are played one after another; the bonus level and the match have no row to open.
+bool OffersUnlockAll(GameMode mode) {
+    return mode == GameMode::C || mode == GameMode::R || mode == GameMode::F || mode == GameMode::I;
 }
 
 engine::Image* AddFilled(engine::GameObject& parent, std::string name, engine::Vector2 position, engine::Vector2 size,
@@ -125,6 +133,7 @@ std::vector<engine::Image*> LevelSelectionRow::LinksOutOf(int level) const {
 }
 
 void LevelSelectionRow::Refresh(GameMode mode) {
+    shownMode_ = mode;
     if (title != nullptr) {
         panel::SetTitleText(*title, Caption(TextId::MenuLevelsTitle, {Caption(ModeName(mode))}));
     }
@@ -162,6 +171,9 @@ void LevelSelectionRow::Refresh(GameMode mode) {
     if (progressText != nullptr) {
         progressText->SetText(Caption(TextId::MenuLevelsProgress, {std::to_string(progress), std::to_string(count)}));
     }
+    if (UnlockAllLevelsRewardedBtn != nullptr) {
+        UnlockAllLevelsRewardedBtn->SetActive(OffersUnlockAll(mode) && progress < count);
+    }
     ring_->Owner().SetAsLastSibling();
     ScrollTo(std::min(progress, count - 1), width);
 }
@@ -188,6 +200,34 @@ void LevelSelectionRow::SetLevelLinks(int level) {
     for (engine::Image* link : fillers_) {
         link->SetFillAmount(0.0f);
     }
+}
+
+void LevelSelectionRow::OnEnable() {
+    if (!subscribed_) {
+        AdsController::UnlockAllLevelsEvent->Add(this, &LevelSelectionRow::UpdateLevelsAfter_RewardedVideo);
+        subscribed_ = true;
+    }
+}
+
+void LevelSelectionRow::OnDisable() {
+    if (subscribed_) {
+        AdsController::UnlockAllLevelsEvent->Remove(this, &LevelSelectionRow::UpdateLevelsAfter_RewardedVideo);
+        subscribed_ = false;
+    }
+}
+
+void LevelSelectionRow::WatchUnlockAllLevels() {
+    AdsController::Get().ShowRewardedVideoAd(AdsController::kUnlockAllLevelsOption);
+}
+
+void LevelSelectionRow::UpdateLevelsAfter_RewardedVideo() {
+    if (!OffersUnlockAll(shownMode_)) {
+        return;
+    }
+    const int count = static_cast<int>(GameData::Current().catalogue.LevelsOf(shownMode_).size());
+    engine::Preferences::Get().SetInt(PrefabManagerSO::getModeLevelsPrefsKey(shownMode_), count);
+    engine::Log::Info("Every level of mode " + ToString(shownMode_) + " is open");
+    Refresh(shownMode_);
 }
 
 void LevelSelectionRow::Update() {

@@ -31,6 +31,8 @@ public:
     engine::Text* progressText = nullptr;
     // The row's viewport: it clips the row and is dragged to scroll it.
     engine::GameObject* grid = nullptr;
+    // A video opens every level of the mode shown; offered while some are still closed.
+    engine::GameObject* UnlockAllLevelsRewardedBtn = nullptr;
 
     // The look of `level` (1-based) with `progress` levels finished out of `count`; progress past the end of the
     // list (a save from a longer list) counts as every level finished.
@@ -38,6 +40,10 @@ public:
     void Refresh(GameMode mode);
     // The pressed level's ring fills, then the link into it, one link image after another.
     void SetLevelLinks(int level);
+    // Asks for the video that opens every level of the mode shown.
+    void WatchUnlockAllLevels();
+    // That video was watched: every level of the mode shown can be played.
+    void UpdateLevelsAfter_RewardedVideo();
 
     engine::GameObject* Content() const { return content_; }
     engine::Image* Ring() const { return ring_; }
@@ -45,6 +51,8 @@ public:
     std::vector<engine::Image*> LinksOutOf(int level) const;
 
 protected:
+    void OnEnable() override;
+    void OnDisable() override;
     void Update() override;
 
 private:
@@ -52,6 +60,8 @@ private:
     engine::Button* AddLevelButton(int level, float x, Look look, bool last);
     void ScrollTo(int index, float width);
 
+    GameMode shownMode_ = GameMode::C;
+    bool subscribed_ = false;
     engine::GameObject* content_ = nullptr;
     engine::Image* ring_ = nullptr;
     std::vector<engine::GameObject*> buttons_;

@@ -134,7 +134,6 @@ void MainMenuAutonomous::CheckModeLocks() {
 
 void MainMenuAutonomous::CheckGunOffers() { Defer(CheckGunOffersEvent); }
 void MainMenuAutonomous::CheckInMenuOffers() { Defer(CheckInMenuOffersEvent); }
-void MainMenuAutonomous::CheckWeaponsSystem() { Defer(CheckWeaponsSystemEvent); }
 
 void MainMenuAutonomous::OnAndroidTextSharingClick() {
     if (!engine::Services::Intents().IsOnline()) {

@@ -10,6 +10,7 @@
 #include "game/core/GunNames.h"
 #include "game/core/MainMenuStatics.h"
 #include "game/core/PanelTypes.h"
+#include "game/core/PreferenceKeys.h"
 
 namespace engine {
 class AudioSource;
@@ -32,6 +33,8 @@ public:
     static inline engine::ProcessStatic<engine::Event<>> CheckGunOffersEvent{};
     static inline engine::ProcessStatic<engine::Event<>> CheckInMenuOffersEvent{};
     static inline engine::ProcessStatic<engine::Event<>> CheckWeaponsSystemEvent{};
+    static inline engine::ProcessStatic<engine::Event<GunNames>> BuyOneGunEvent{};
+    static inline engine::ProcessStatic<engine::Event<>> BuyAllGunsEvent{};
 
     std::string coinsTxt;
     std::string coinsStoreTxt;
@@ -44,6 +47,10 @@ public:
     bool FloatModeLockActive = false;
     bool InfiniteModeLockActive = true;
     bool BonusModeLockActive = false;
+    // The gun the gun panel shows, and the one it showed when its last step was done: what the select, buy and
+    // upgrade buttons act on.
+    int currentSelected = 0;
+    int lastSelected = 0;
 
     // Set by the scene: what sharing sends and where the link buttons lead. An empty address has no button.
     std::string shareSubject;
@@ -61,7 +68,19 @@ public:
     void CheckModeLocks();
     void CheckGunOffers();
     void CheckInMenuOffers();
+    // Ownership at menu start: every gun the save, "AllGuns" or classic progress owns, and the video counters a
+    // save does not have yet.
     void CheckWeaponsSystem();
+    // A gift of `name` (a daily task, the daily reward calendar): saved as owned here, then shown by the
+    // controller.
+    void BuyOneGun(GunNames name);
+    void BuyAllGuns();
+    // One level up on a track of the gun lastSelected, saved under that gun's own key; upgrades cost nothing.
+    void UpgradeDamage();
+    void UpgradeRange();
+    void UpgradeMagazine();
+    // Loads the tracks of the gun lastSelected from that gun's own keys.
+    void CheckAccessoryLevels();
     // Runs the start-up order again: every check, the music and the controller's start-up handler.
     void RestartChecks();
 
@@ -75,6 +94,8 @@ public:
 protected:
     void Awake() override;
     void Start() override;
+    void OnEnable() override;
+    void OnDisable() override;
     void OnDestroy() override;
 
 private:
@@ -83,6 +104,10 @@ private:
     engine::Routine RaiseWhenHeard(engine::ProcessStatic<engine::Event<>>* event);
     void Defer(engine::ProcessStatic<engine::Event<>>& event);
     void StartMusic();
+    engine::Routine RaiseGiftWhenHeard(GunNames gun);
+    // Every coin purchase of the menu counts towards the daily task of spending coins.
+    void CreditCoinsSpent(int coins);
+    void Upgrade(PreferenceKeys::UpgradeTrack track);
 
     bool startUpRunning_ = false;
 };

@@ -17,9 +17,11 @@
 #include "game/menu/MainPanel.h"
 #include "game/menu/MatchesPanel.h"
 #include "game/menu/MenuPanelKit.h"
+#include "game/menu/MenuRewardedButtons.h"
 #include "game/menu/ModeBuyPanel.h"
 #include "game/menu/ModeSelectionPanel.h"
 #include "game/menu/PlayTimePanel.h"
+#include "game/menu/RewardedVideoCards.h"
 #include "game/menu/StorePanel.h"
 #include "game/menu/TopIconBar.h"
 #include "game/menu/WheelPanel.h"
@@ -81,6 +83,14 @@ void BuildMainMenu(engine::GameObject& canvas) {
     control->MultiPlayerMatches = BuildMatchesPanel(canvas, *control);
     engine::GameObject* modeBuying = BuildModeBuyPanel(canvas, *control);
     control->StorePanel = BuildStorePanel(canvas, *control);
+    auto* rewarded = brain->AddComponent<MenuRewardedButtons>();
+    AddMainPanelVideos(*control->MainMenu->Find("Card"), *rewarded);
+    AddGunPanelTrio(*control->GunSelection->Find("Card"), *rewarded);
+    for (const StoreTabGroups& tab : control->storeTabGroups) {
+        if (tab.tabType == StoreTabs::tabBtnCoins) {
+            BuildStoreVideoCards(*tab.tabPanel, *rewarded);
+        }
+    }
     control->FreeSpinPanel = engine::Template("FreeSpinPanel", BuildWheelPanel);
     control->PlayTimePanel = engine::Template("PlayTimePanel", BuildPlayTimePanel);
     BuildTopIconBar(canvas, *control);

@@ -13,15 +13,16 @@
 #include "game/core/InstanceOf.h"
 #include "game/core/PlayerProgress.h"
 #include "game/core/PreferenceKeys.h"
+#include "game/core/ShopEvents.h"
 #include "game/core/TopCanvas.h"
 #include "game/level/LevelManager.h"
 #include "game/menu/CoinDisplay.h"
-#include "game/menu/GunSelectionView.h"
 #include "game/menu/LevelSelectionRow.h"
 #include "game/menu/MainMenuAutonomous.h"
 #include "game/menu/ModeBuyPanel.h"
 #include "game/menu/ModeSelectionView.h"
 #include "game/menu/StoreOffersList.h"
+#include "game/services/AdsController.h"
 
 namespace game {
 
@@ -52,6 +53,7 @@ void MainMenuControl::Awake() {
         return;
     }
     Instance = engine::Ref<MainMenuControl>(this);
+    BindMethod("CoinsText", &MainMenuControl::CoinsText);
     if (islevelselect) {
         islevelselect = false;
         ShowTopBarFirstElement(false);
@@ -93,6 +95,9 @@ void MainMenuControl::Subscribe() {
     Keeper::CheckGunOffersEvent->Add(this, &MainMenuControl::CheckGunOffers);
     Keeper::CheckInMenuOffersEvent->Add(this, &MainMenuControl::CheckInMenuOffers);
     Keeper::CheckWeaponsSystemEvent->Add(this, &MainMenuControl::CheckWeaponsSystem);
+    Keeper::BuyOneGunEvent->Add(this, &MainMenuControl::BuyOneGunDelegate);
+    Keeper::BuyAllGunsEvent->Add(this, &MainMenuControl::BuyAllGuns);
+    AdsController::GunVideoRewardEvent->Add(this, &MainMenuControl::UpdateGunUnlock_After_RewardedVideo);
     subscribed_ = true;
     isSubscribingEvents = false;
 }
@@ -108,6 +113,9 @@ void MainMenuControl::Unsubscribe() {
     Keeper::CheckGunOffersEvent->Remove(this, &MainMenuControl::CheckGunOffers);
     Keeper::CheckInMenuOffersEvent->Remove(this, &MainMenuControl::CheckInMenuOffers);
     Keeper::CheckWeaponsSystemEvent->Remove(this, &MainMenuControl::CheckWeaponsSystem);
+    Keeper::BuyOneGunEvent->Remove(this, &MainMenuControl::BuyOneGunDelegate);
+    Keeper::BuyAllGunsEvent->Remove(this, &MainMenuControl::BuyAllGuns);
+    AdsController::GunVideoRewardEvent->Remove(this, &MainMenuControl::UpdateGunUnlock_After_RewardedVideo);
     subscribed_ = false;
 }
 
@@ -180,9 +188,7 @@ void MainMenuControl::SetStates() {
     CheckModeLocks();
     CheckIfAllLevelsPurchased();
     CheckGunOffers();
-    if (gunView != nullptr) {
-        gunView->Refresh();
-    }
+    OnGunSelectorSub(0);
     if (MainMenuAutonomous* keeper = InstanceOf<MainMenuAutonomous>()) {
         SetStoreTabs(keeper->currentStoreTab);
     }
@@ -243,6 +249,7 @@ bool MainMenuControl::BuyMode() {
     keeper->tempScore = Coins(prefs) - price;
     prefs.SetInt(pk::pk_GameScore, keeper->tempScore);
     TopCanvas::OfferCoinBundlesCounter = TopCanvas::OfferCoinBundlesCounter + 1;
+    ShopEvents::CoinsSpentEvent->Raise(price);
     engine::Log::Info("Bought mode " + ToString(static_cast<GameMode>(mode)) + " for " + std::to_string(price));
     CloseModeBuying();
     keeper->RefreshGameCoins();
@@ -257,12 +264,6 @@ void MainMenuControl::CheckGunOffers() {
 }
 
 void MainMenuControl::CheckInMenuOffers() { CheckGunOffers(); }
-
-void MainMenuControl::CheckWeaponsSystem() {
-    if (gunView != nullptr) {
-        gunView->Refresh();
-    }
-}
 
 void MainMenuControl::TurnOffAllPanelsSaveHistory() {
     const std::pair<engine::GameObject*, MainMenuPanels> panels[] = {

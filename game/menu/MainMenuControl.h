@@ -10,6 +10,7 @@
 #include "engine/core/Routine.h"
 #include "engine/core/Template.h"
 #include "game/core/GameMode.h"
+#include "game/core/GunNames.h"
 #include "game/core/MainMenuStatics.h"
 #include "game/core/PanelTypes.h"
 
@@ -23,6 +24,7 @@ namespace game {
 
 class CoinDisplay;
 class GunSelectionView;
+class StoreGunList;
 class LevelSelectionRow;
 class MatchesView;
 class ModeBuyView;
@@ -65,6 +67,7 @@ public:
     CoinDisplay* coinsStore = nullptr;
     std::vector<StoreTabGroups> storeTabGroups;
     StoreOffersList* storeOffers = nullptr;
+    StoreGunList* storeGuns = nullptr;
     GunSelectionView* gunView = nullptr;
     ModeSelectionView* modeView = nullptr;
     ModeBuyView* modeBuyView = nullptr;
@@ -87,6 +90,11 @@ public:
     engine::Ref<engine::GameObject> RateUsPanelInstance;
     engine::Ref<engine::GameObject> FreeSpinPanelInstance;
     engine::Ref<engine::GameObject> PlayTimePanelInstance;
+    // Where the gun panel's arrows stand, and the gun whose video counter is shown.
+    int num = 0;
+    int gunNum = 0;
+    // A video for a gun is on screen: its payout goes to gunNum.
+    bool gun_rv_bool = false;
 
     // History and the main panels.
     void TurnOffAllPanelsSaveHistory();
@@ -115,6 +123,33 @@ public:
     bool StartMatchLevel(int difficulty, const std::string& rivalName, int rivalAvatar);
     // The entry fee of a difficulty, -1 for none.
     static int MatchFee(int difficulty);
+
+    // Guns. The gun shown is the state keeper's currentSelected; it is wrapped into range as it is shown.
+    void OnGunSelector(int index);
+    // Shows the gun currentSelected again: the argument picks nothing.
+    void OnGunSelectorSub(int index);
+    void Gun_selection_arrows_right();
+    void Gun_selection_arrows_left();
+    // Opens a category tab on its first gun; the tab of the gun on show stays as it is.
+    void pickGunCategoryTab(int category);
+    // Ownership of gun `index` onto the panel and the store's entry of it.
+    void refCheckIfUnlocked(int index);
+    void refStoreGunBtnStates();
+    // The shown gun, when owned, becomes the one the next level hands over.
+    void SelectGun();
+    // Buys the shown gun with coins; false when nothing was bought.
+    bool OnBuyGun();
+    // The store's buy button of gun `index`; short of coins, the store turns to its coins tab.
+    bool OnBuyGun(int index);
+    // Hides the not-enough-coins note again.
+    void CoinsText();
+    void BuyOneGunDelegate(GunNames name);
+    void BuyAllGuns();
+    void CheckGunUnlock_on_RewardedVideo(int gun_num);
+    void WatchVideo_To_unlock_guns();
+    void UpdateGunUnlock_After_RewardedVideo();
+    // The gun the next level hands over: the stored one when it is owned, else the Pistol everybody owns.
+    static GunNames SelectedGun();
 
     // Store.
     void OpenStore(int tabIndex);
@@ -172,6 +207,7 @@ private:
     void CheckInMenuOffers();
     void CheckWeaponsSystem();
     void SetStates();
+    void OnGunPurchase();
 
     void ShowTopBarFirstElement(bool show);
     void ShowLevelSelection();

@@ -113,6 +113,42 @@ void MainMenuControlCaller::SelectMode(int mode) {
 void MainMenuControlCaller::OnClickLevel(int level) {
     ToControl([level](MainMenuControl& c) { c.OnClickLevel(level); });
 }
+void MainMenuControlCaller::OnGunSelector(int index) {
+    ToControl([index](MainMenuControl& c) { c.OnGunSelector(index); });
+}
+void MainMenuControlCaller::Gun_selection_arrows_right() {
+    ToControl([](MainMenuControl& c) { c.Gun_selection_arrows_right(); });
+}
+void MainMenuControlCaller::Gun_selection_arrows_left() {
+    ToControl([](MainMenuControl& c) { c.Gun_selection_arrows_left(); });
+}
+void MainMenuControlCaller::pickGunCategoryTab(int category) {
+    ToControl([category](MainMenuControl& c) { c.pickGunCategoryTab(category); });
+}
+void MainMenuControlCaller::SelectGun() {
+    ToControl([](MainMenuControl& c) { c.SelectGun(); });
+}
+void MainMenuControlCaller::OnBuyGun() {
+    ToControl([](MainMenuControl& c) { c.OnBuyGun(); });
+}
+void MainMenuControlCaller::OnBuyGun(int index) {
+    ToControl([index](MainMenuControl& c) { c.OnBuyGun(index); });
+}
+void MainMenuControlCaller::OnWatchVideoGuns() {
+    ToControl([](MainMenuControl& c) { c.WatchVideo_To_unlock_guns(); });
+}
+void MainMenuControlCaller::UpgradeDamage() {
+    ToKeeper([](MainMenuAutonomous& k) { k.UpgradeDamage(); });
+    ToControl([](MainMenuControl& c) { c.OnGunSelectorSub(0); });
+}
+void MainMenuControlCaller::UpgradeRange() {
+    ToKeeper([](MainMenuAutonomous& k) { k.UpgradeRange(); });
+    ToControl([](MainMenuControl& c) { c.OnGunSelectorSub(0); });
+}
+void MainMenuControlCaller::UpgradeMagazine() {
+    ToKeeper([](MainMenuAutonomous& k) { k.UpgradeMagazine(); });
+    ToControl([](MainMenuControl& c) { c.OnGunSelectorSub(0); });
+}
 void MainMenuControlCaller::OpenStore(int tabIndex) {
     ToControl([tabIndex](MainMenuControl& c) { c.OpenStore(tabIndex); });
 }

@@ -22,6 +22,19 @@ public:
     void BuyMode();
     void MatchDifficulty(int difficulty);
 
+    void OnGunSelector(int index);
+    void Gun_selection_arrows_right();
+    void Gun_selection_arrows_left();
+    void pickGunCategoryTab(int category);
+    void SelectGun();
+    void OnBuyGun();
+    void OnBuyGun(int index);
+    void OnWatchVideoGuns();
+    // The upgrades act on the state keeper's gun; the panel shows the new level at once.
+    void UpgradeDamage();
+    void UpgradeRange();
+    void UpgradeMagazine();
+
     void OpenStore(int tabIndex);
     void SetStoreTab(int tabIndex);
     void BackStore();

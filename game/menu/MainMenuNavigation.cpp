@@ -9,7 +9,6 @@
 #include "game/catalogue/GameData.h"
 #include "game/core/InstanceOf.h"
 #include "game/core/TopCanvas.h"
-#include "game/menu/GunSelectionView.h"
 #include "game/menu/LevelSelectionRow.h"
 #include "game/menu/MainMenuAutonomous.h"
 #include "game/menu/MainMenuControl.h"
@@ -38,9 +37,7 @@ void MainMenuControl::onMainPlayBtn() {
     Click(true);
     SetActive(MainMenu, false);
     SetActive(GunSelection, true);
-    if (gunView != nullptr) {
-        gunView->Refresh();
-    }
+    OnGunSelectorSub(0);
     engine::Log::Info("Play button clicked");
 }
 

@@ -12,6 +12,7 @@
 #include "game/menu/MainMenuControl.h"
 #include "game/menu/MainMenuControlCaller.h"
 #include "game/menu/MenuPanelKit.h"
+#include "game/menu/StoreGunList.h"
 #include "game/menu/StoreOffersList.h"
 
 namespace game {
@@ -27,13 +28,14 @@ struct TabLook {
     StoreTabs tab;
     TextId name;
     const char* icon;
-    // What the tab says while there is nothing in it to buy.
+    // What the tab says while there is nothing in it to buy; the coin tab always has its videos.
     TextId empty;
 };
 
 constexpr TabLook kTabs[] = {
     {StoreTabs::tabBtnCoins, TextId::MenuTabCoins, "coin", TextId::MenuStoreCoinsEmpty},
-    {StoreTabs::tabBtnGuns, TextId::MenuTabGuns, "ammo", TextId::MenuStoreGunsEmpty},
+    // The gun tab is never empty: it lists every gun.
+    {StoreTabs::tabBtnGuns, TextId::MenuTabGuns, "ammo", TextId::MenuTabGuns},
     {StoreTabs::tabBtnOffers, TextId::MenuTabOffers, "gift", TextId::MenuStoreOffersNote},
     {StoreTabs::tabMoreGames, TextId::MenuTabMoreGames, "star", TextId::MenuStoreMoreGamesEmpty},
 };
@@ -67,7 +69,11 @@ engine::GameObject* BuildStorePanel(engine::GameObject& canvas, MainMenuControl&
         ui::AddImage(*group.tabHighlight, panel::kTitle)->SetRaycastTarget(false);
         group.tabPanel =
             ui::AddPlaced(*card, "TabPage" + std::to_string(index), {0.5f, 0.5f}, {0.0f, -90.0f}, {1500.0f, 460.0f});
-        if (look.tab == StoreTabs::tabBtnOffers) {
+        if (look.tab == StoreTabs::tabBtnGuns) {
+            auto* guns = group.tabPanel->AddComponent<StoreGunList>();
+            guns->Build(*group.tabPanel, caller);
+            control.storeGuns = guns;
+        } else if (look.tab == StoreTabs::tabBtnOffers) {
             panel::AddLabel(*group.tabPanel, "Note", Caption(look.empty), {0.0f, 200.0f}, {1400.0f, 50.0f}, 32.0f,
                             panel::kText, false);
             engine::GameObject* list =
@@ -75,7 +81,7 @@ engine::GameObject* BuildStorePanel(engine::GameObject& canvas, MainMenuControl&
             auto* offers = list->AddComponent<StoreOffersList>();
             offers->Build(*list);
             control.storeOffers = offers;
-        } else {
+        } else if (look.tab != StoreTabs::tabBtnCoins) {
             panel::AddIcon(*group.tabPanel, "Icon", look.icon, {0.0f, 70.0f}, 140.0f, panel::kMuted);
             panel::AddLabel(*group.tabPanel, "Empty", Caption(look.empty), {0.0f, -70.0f}, {1300.0f, 60.0f}, 40.0f,
                             panel::kText, false);

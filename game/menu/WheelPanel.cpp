@@ -185,9 +185,7 @@ void WheelPanel::OnClickVideoSpin() {
     if (!round_->VideoSpinOffered()) {
         return;
     }
-    AdsController& ads = AdsController::Get();
-    ads.Option = AdsController::kLevelVideoBase + static_cast<int>(RewardedVideo::ExtraSpin);
-    ads.ShowRewardedVideoAd();
+    AdsController::Get().ShowRewardedVideoAd(AdsController::OptionFor(RewardedVideo::ExtraSpin));
 }
 
 void WheelPanel::OnVideoReward(RewardedVideo purpose) {

@@ -1,6 +1,9 @@
 #include "game/services/AdsController.h"
 
 #include <exception>
+#include <functional>
+#include <memory>
+#include <thread>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -10,13 +13,12 @@
 #include "engine/services/AnalyticsService.h"
 #include "engine/services/Services.h"
 #include "engine/ui/Image.h"
-#include "game/catalogue/GameData.h"
 #include "game/catalogue/GameTexts.h"
-#include "game/core/EnumNames.h"
 #include "game/core/PlayerProgress.h"
 #include "game/core/PreferenceKeys.h"
-#include "game/core/RewardTypes.h"
+#include "game/core/RunSingleton.h"
 #include "game/core/UiKit.h"
+#include "game/services/RewardedVideoPayouts.h"
 
 namespace game {
 namespace {
@@ -44,6 +46,45 @@ bool AdsRemoved() {
     return prefs.GetInt(pk::pk_RemoveAdss) == 1 || prefs.GetInt(pk::pk_Remove_Ads) == 1;
 }
 
+// The player removed the ads with videos: no more interstitials, while the videos a player asks for still play.
+bool InterstitialsRemoved() { return AdsRemoved() || IsFlagSet(engine::Preferences::Get(), pk::pk_removeAds); }
+
+// A phone's ads library may report on a thread of its own; what it reports is handled on the main loop, as every
+// other piece of game state is.
+template <class... Args>
+std::function<void(Args...)> OnMainLoop(std::function<void(Args...)> handler) {
+    const std::thread::id mainLoop = std::this_thread::get_id();
+    engine::Runtime* runtime = engine::Runtime::Current();
+    std::weak_ptr<engine::MainThreadQueue> queue;
+    if (runtime != nullptr) {
+        queue = runtime->MainThreadHandle();
+    }
+    return [handler = std::move(handler), mainLoop, queue](Args... args) {
+        if (std::this_thread::get_id() == mainLoop) {
+            handler(args...);
+        } else if (std::shared_ptr<engine::MainThreadQueue> target = queue.lock()) {
+            target->Post([handler, args...] { handler(args...); });
+        }
+    };
+}
+
+template <class... Args>
+void HandleOnMainLoop(std::function<void(Args...)>& handler) {
+    if (handler) {
+        handler = OnMainLoop(std::move(handler));
+    }
+}
+
+engine::AdListener HandledOnMainLoop(engine::AdListener listener) {
+    HandleOnMainLoop(listener.loaded);
+    HandleOnMainLoop(listener.failedToLoad);
+    HandleOnMainLoop(listener.opened);
+    HandleOnMainLoop(listener.failedToShow);
+    HandleOnMainLoop(listener.earned);
+    HandleOnMainLoop(listener.closed);
+    return listener;
+}
+
 }  // namespace
 
 AdsController& AdsController::Get() {
@@ -60,14 +101,7 @@ AdsController& AdsController::Get() {
     return *controller;
 }
 
-void AdsController::Awake() {
-    if (AdsController* live = Instance->Get(); live != nullptr && live != this) {
-        engine::Destroy(&Owner());
-        return;
-    }
-    Instance = engine::Ref<AdsController>(this);
-    engine::DontDestroyOnLoad(&Owner());
-}
+void AdsController::Awake() { TakeRunSingleton(*this, Instance); }
 
 void AdsController::Start() {
     if (Instance->Get() != this) {
@@ -78,7 +112,7 @@ void AdsController::Start() {
 }
 
 void AdsController::RequestAndLoadInterstitialAd() {
-    if (AdsRemoved()) {
+    if (InterstitialsRemoved()) {
         return;
     }
     Log::Info("Requesting Interstitial ad.");
@@ -110,7 +144,7 @@ engine::AdListener AdsController::InterstitialListener() {
             controller->StartCoroutine(controller->RequestNextFrame(AdFormat::Interstitial));
         }
     };
-    return listener;
+    return HandledOnMainLoop(std::move(listener));
 }
 
 engine::AdListener AdsController::RewardedListener() {
@@ -133,15 +167,17 @@ engine::AdListener AdsController::RewardedListener() {
         }
     };
     listener.failedToShow = [self](const std::string& message) {
-        Log::Info("Rewarded ad failed to show with error: " + message);
         if (AdsController* controller = self.Get()) {
-            controller->StartCoroutine(controller->RequestNextFrame(AdFormat::Rewarded));
+            controller->OnRewardedFailedToShow(message);
         }
     };
-    return listener;
+    return HandledOnMainLoop(std::move(listener));
 }
 
 void AdsController::ShowInterstitialAd(bool /*unitmediation*/) {
+    if (InterstitialsRemoved()) {
+        return;
+    }
     const auto now = static_cast<float>(engine::Time::RealtimeSinceStartup());
     if (interCooldown > now - lastInterTime) {
         Log::Error("Interstitial cooldown active");
@@ -157,10 +193,17 @@ void AdsController::ShowInterstitialAd(bool /*unitmediation*/) {
     lastInterTime = now;
 }
 
-void AdsController::ShowRewardedVideoAd() {
+void AdsController::ShowRewardedVideoAd(int option) {
+    // A second ask while a video plays must not take over the purpose the first one pays.
+    if (rewardedOnScreen_) {
+        Log::Info("A rewarded ad is on screen already.");
+        return;
+    }
     engine::AdsService& ads = engine::Services::Ads();
     if (ads.IsLoaded(AdFormat::Rewarded)) {
+        Option = option;
         rewardEarned_ = false;
+        rewardedOnScreen_ = true;
         ads.Show(AdFormat::Rewarded);
         return;
     }
@@ -169,56 +212,34 @@ void AdsController::ShowRewardedVideoAd() {
     StartCoroutine(RequestNextFrame(AdFormat::Rewarded));
 }
 
-// The reward is paid here, on the main loop, and only for a video watched to
-// the end: closing it early pays nothing.
+// The reward is paid here, on the main loop, and only for a video watched to the end: closing it early pays
+// nothing. Its purpose ends with it, so a later video never pays an earlier one's reward.
 void AdsController::OnRewardedClosed() {
     if (rewardEarned_) {
-        rewardEarned_ = false;
         OnRewardedVideoComplete();
     } else {
         Log::Info("Rewarded ad closed before its end: nothing is paid.");
     }
+    rewardEarned_ = false;
+    rewardedOnScreen_ = false;
+    Option = 0;
     Log::Info("Rewarded ad closed.");
+    StartCoroutine(RequestNextFrame(AdFormat::Rewarded));
+}
+
+void AdsController::OnRewardedFailedToShow(const std::string& message) {
+    Log::Info("Rewarded ad failed to show with error: " + message);
+    rewardEarned_ = false;
+    rewardedOnScreen_ = false;
+    Option = 0;
     StartCoroutine(RequestNextFrame(AdFormat::Rewarded));
 }
 
 void AdsController::OnRewardedVideoComplete() {
     try {
-        PayOptionReward();
+        PayRewardedVideo(Option);
     } catch (const std::exception& error) {
         Log::Error(std::string("Paying the rewarded video failed: ") + error.what());
-    }
-}
-
-void AdsController::PayOptionReward() {
-    if (Option == 3) {
-        AddCoins(engine::Preferences::Get(), GameData::Current().rewards.videoCoins);
-        return;
-    }
-    if (Option == 2) {
-        Log::Info("no gun video reward in this scene");
-        return;
-    }
-    const auto purpose = static_cast<RewardedVideo>(Option - kLevelVideoBase);
-    const bool levelPurpose = Option > kLevelVideoBase && IsDefined(purpose);
-    if (Option != 1 && !levelPurpose) {
-        Log::Info("Rewarded video option " + std::to_string(Option) + " pays nothing.");
-        return;
-    }
-    // Only a live level scene takes a level's reward; a video closed anywhere else pays nothing.
-    auto payLevel = [this](auto& reward, auto... args) {
-        if (!reward.HasHandlers()) {
-            Log::Warning("No level to pay rewarded video option " + std::to_string(Option) + " to: nothing is paid.");
-            return;
-        }
-        reward.Raise(args...);
-    };
-    if (Option == 1) {
-        payLevel(DoubleRewardEvent.Get());
-    } else if (purpose == RewardedVideo::SkipLevel) {
-        payLevel(LevelSkipEvent.Get());
-    } else {
-        payLevel(ExtraRewardEvent.Get(), purpose);
     }
 }
 

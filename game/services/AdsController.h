@@ -19,25 +19,40 @@ namespace game {
 // The one ad controller of a run: keeps an interstitial and a rewarded video
 // loaded through the platform's ads service, shows them when the game asks,
 // loads the next one after each show and logs every notification. A rewarded
-// video pays what Option names, on the main loop, and only once the service
-// has said the video was watched to the end.
+// video pays what its Option names, on the main loop, and only once the
+// service has said the video was watched to the end.
 class AdsController : public engine::Component {
 public:
     static inline engine::ProcessStatic<engine::Ref<AdsController>> Instance{};
-    // A level's own video purposes travel in Option as kLevelVideoBase plus their RewardedVideo value.
-    static constexpr int kLevelVideoBase = 100;
-    // What a closed video pays the live level: its doubled coins, the skip to the next level, or the extra a
-    // fail panel offered. The ad controller outlives every scene, so it announces these and the level scene
-    // takes them; with no level listening nothing is paid.
+
+    // What a video is shown for. 1 to 3 keep the numbers the game has always given them; the video purposes
+    // the game names (RewardedVideo) travel as kPurposeOptionBase plus their value.
+    static constexpr int kDoubleRewardOption = 1;
+    static constexpr int kGunVideoOption = 2;
+    static constexpr int kCoinVideoOption = 3;
+    static constexpr int kRemoveAdsOption = 4;
+    static constexpr int kUnlockAllLevelsOption = 5;
+    static constexpr int kPurposeOptionBase = 100;
+    static constexpr int OptionFor(RewardedVideo purpose) { return kPurposeOptionBase + static_cast<int>(purpose); }
+
+    // What a closed video pays the scene that offered it: the level's doubled coins, a step of the gun panel's
+    // video unlock, the skip to the next level, the extra a fail panel offered, or the wheel's extra spin. The ad
+    // controller outlives every scene, so it announces these and the scene takes them; with no scene listening nothing
+    // is paid.
     static inline engine::ProcessStatic<engine::Event<>> DoubleRewardEvent{};
+    static inline engine::ProcessStatic<engine::Event<>> GunVideoRewardEvent{};
     static inline engine::ProcessStatic<engine::Event<>> LevelSkipEvent{};
     static inline engine::ProcessStatic<engine::Event<RewardedVideo>> ExtraRewardEvent{};
+    // The level row's video opens every level of the shown mode.
+    static inline engine::ProcessStatic<engine::Event<>> UnlockAllLevelsEvent{};
+    // A menu video was paid into the save (coins, a remove-ads step, a step of a multi-video counter): the menu
+    // shows the new state and pays a counter that reached its reward.
+    static inline engine::ProcessStatic<engine::Event<>> MenuVideoPaidEvent{};
 
     // The live controller; the first call of a run creates it, kept alive across scene loads.
     static AdsController& Get();
 
-    // What the next closed rewarded video pays: 1 the level's double coins, 2 the menu's gun video,
-    // 3 the coin video's coins, kLevelVideoBase + a RewardedVideo purpose the level's own reward.
+    // What the rewarded video on screen pays when it closes; 0 while none is shown.
     int Option = 0;
     // Shown for a moment when a rewarded video is asked for and none is ready.
     engine::GameObject* NoRewards = nullptr;
@@ -49,7 +64,9 @@ public:
     void RequestAndLoadRewardedAd();
     // The argument is kept for the callers' sake; it changes nothing.
     void ShowInterstitialAd(bool unitmediation);
-    void ShowRewardedVideoAd();
+    // Shows a rewarded video that pays `option` when it closes after being watched to the end. With none ready
+    // the player is told so and nothing is paid.
+    void ShowRewardedVideoAd(int option);
     // Pays the reward Option names; a failure while paying is logged and the rest skipped.
     void OnRewardedVideoComplete();
     // An analytics event of that name, also written to the log.
@@ -63,12 +80,13 @@ private:
     engine::AdListener InterstitialListener();
     engine::AdListener RewardedListener();
     void OnRewardedClosed();
-    void PayOptionReward();
+    void OnRewardedFailedToShow(const std::string& message);
     void ShowNoRewardsNotice();
     engine::Routine RequestNextFrame(engine::AdFormat format);
     engine::Routine HideNoRewardsLater();
 
     bool rewardEarned_ = false;
+    bool rewardedOnScreen_ = false;
     engine::RoutineId noRewardsRoutine_ = 0;
 };
 

@@ -6,6 +6,8 @@
 #include "engine/core/Runtime.h"
 #include "engine/services/Services.h"
 
+#include "game/core/RunSingleton.h"
+
 namespace game {
 
 AnalyticsManager& AnalyticsManager::Get() {
@@ -21,14 +23,7 @@ AnalyticsManager& AnalyticsManager::Get() {
 
 void AnalyticsManager::Send(const std::string& name) { Get().LogEvent(name); }
 
-void AnalyticsManager::Awake() {
-    if (AnalyticsManager* live = Instance->Get(); live != nullptr && live != this) {
-        engine::Destroy(&Owner());
-        return;
-    }
-    Instance = engine::Ref<AnalyticsManager>(this);
-    engine::DontDestroyOnLoad(&Owner());
-}
+void AnalyticsManager::Awake() { TakeRunSingleton(*this, Instance); }
 
 void AnalyticsManager::Start() {
     if (Instance->Get() == this && engine::Runtime::Current()->Scenes().ActiveSceneIndex() == 0) {

@@ -3,15 +3,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 
+#include "game/core/RunSingleton.h"
+
 namespace game {
 
-void RemoteServerAds::Awake() {
-    if (RemoteServerAds* live = instance->Get(); live != nullptr && live != this) {
-        engine::Destroy(&Owner());
-        return;
-    }
-    instance = engine::Ref<RemoteServerAds>(this);
-    engine::DontDestroyOnLoad(&Owner());
-}
+void RemoteServerAds::Awake() { TakeRunSingleton(*this, instance); }
 
 }  // namespace game

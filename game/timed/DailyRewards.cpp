@@ -10,6 +10,7 @@
 #include "game/core/DayLongBonus.h"
 #include "game/core/PlayerProgress.h"
 #include "game/core/PreferenceKeys.h"
+#include "game/core/RunSingleton.h"
 #include "game/core/TopCanvas.h"
 
 namespace game {
@@ -38,22 +39,15 @@ DailyRewards& DailyRewards::Get() {
 }
 
 void DailyRewards::Awake() {
-    if (DailyRewards* live = Instance->Get(); live != nullptr && live != this) {
-        engine::Destroy(&Owner());
+    if (!TakeRunSingleton(*this, Instance)) {
         return;
     }
-    Instance = engine::Ref<DailyRewards>(this);
-    engine::DontDestroyOnLoad(&Owner());
     CheckRewards();
 }
 
 void DailyRewards::Start() { CheckRewards(); }
 
-void DailyRewards::OnDestroy() {
-    if (Instance->Get() == this) {
-        Instance = engine::Ref<DailyRewards>();
-    }
-}
+void DailyRewards::OnDestroy() { ReleaseRunSingleton(*this, Instance); }
 
 int DailyRewards::DayCount() const { return static_cast<int>(GameData::Current().timed.calendar.size()); }
 

@@ -12,6 +12,7 @@
 #include "game/catalogue/GameData.h"
 #include "game/core/PlayerProgress.h"
 #include "game/core/PreferenceKeys.h"
+#include "game/core/RunSingleton.h"
 #include "game/core/TopCanvas.h"
 
 namespace game {
@@ -43,12 +44,9 @@ PlatformDailyTasks& PlatformDailyTasks::Get() {
 }
 
 void PlatformDailyTasks::Awake() {
-    if (PlatformDailyTasks* live = Instance->Get(); live != nullptr && live != this) {
-        engine::Destroy(&Owner());
+    if (!TakeRunSingleton(*this, Instance)) {
         return;
     }
-    Instance = engine::Ref<PlatformDailyTasks>(this);
-    engine::DontDestroyOnLoad(&Owner());
     LoadDefaultPrefsKeys();
 }
 
@@ -57,11 +55,7 @@ void PlatformDailyTasks::Start() {
     StartCoroutine(UpdateCall());
 }
 
-void PlatformDailyTasks::OnDestroy() {
-    if (Instance->Get() == this) {
-        Instance = engine::Ref<PlatformDailyTasks>();
-    }
-}
+void PlatformDailyTasks::OnDestroy() { ReleaseRunSingleton(*this, Instance); }
 
 engine::Clock::TimePoint PlatformDailyTasks::Now() const {
     return std::chrono::floor<seconds>(engine::Clock::Current().UtcNow());
@@ -263,12 +257,16 @@ void PlatformDailyTasks::Pay(const DailyTaskRule& rule) {
 
 seconds PlatformDailyTasks::TimeToGo() const { return std::max(seconds{0}, TheLifeSpan - Elapsed()); }
 
+void PlatformDailyTasks::Tick() {
+    if (Elapsed() > TheLifeSpan) {
+        CheckTimeDifference();
+    }
+}
+
 engine::Routine PlatformDailyTasks::UpdateCall() {
     for (;;) {
         co_await engine::WaitForSecondsRealtime{1.0f};
-        if (Elapsed() > TheLifeSpan) {
-            CheckTimeDifference();
-        }
+        Tick();
     }
 }
 

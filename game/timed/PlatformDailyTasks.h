@@ -44,6 +44,8 @@ public:
     void UpdateTaskKeys(DailyTaskType task, int value);
     // Starts a new cycle once the current one has run its 24 hours.
     void CheckTimeDifference();
+    // The check of every second: only a cycle that has run out costs more than reading the clock.
+    void Tick();
 
     int Progress(DailyTaskType task) const;
     int Preserved(DailyTaskType task) const;

@@ -6,6 +6,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 
+#include "game/core/RunSingleton.h"
+
 namespace game {
 
 PlatformPowerUps& PlatformPowerUps::Create(const std::vector<PowerUp>& configured) {
@@ -29,12 +31,9 @@ PlatformPowerUps& PlatformPowerUps::Create(const std::vector<PowerUp>& configure
 }
 
 void PlatformPowerUps::Awake() {
-    if (PlatformPowerUps* live = Instance->Get(); live != nullptr && live != this) {
-        engine::Destroy(&Owner());
+    if (!TakeRunSingleton(*this, Instance)) {
         return;
     }
-    Instance = engine::Ref<PlatformPowerUps>(this);
-    engine::DontDestroyOnLoad(&Owner());
     BindMethod("CheckAll", &PlatformPowerUps::CheckAll);
 }
 
@@ -45,11 +44,7 @@ void PlatformPowerUps::Start() {
     InvokeRepeating("CheckAll", kCheckPeriod, kCheckPeriod);
 }
 
-void PlatformPowerUps::OnDestroy() {
-    if (Instance->Get() == this) {
-        Instance = engine::Ref<PlatformPowerUps>();
-    }
-}
+void PlatformPowerUps::OnDestroy() { ReleaseRunSingleton(*this, Instance); }
 
 void PlatformPowerUps::CheckAll() {
     for (const auto& powerUp : powerUps) {

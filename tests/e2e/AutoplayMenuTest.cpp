@@ -8,6 +8,7 @@
 #include <regex>
 #include <sstream>
 #include <string>
+#include <utility>
 
 #include "SharpshotRun.h"
 #include "TempDir.h"
@@ -115,6 +116,35 @@ TEST_F(AutoplayMenu, AMatchIsPaidForFromTheMatchPanelWithoutALevelNumber) {
     EXPECT_NE(run.output.find(" outcome=won stars=0 "), std::string::npos) << run.output;
     EXPECT_NE(run.output.find(" coins=+1200 "), std::string::npos) << run.output;
     EXPECT_EQ(Sharpshot("prefs get GameScore --prefs " + prefs).output, "100600\n");
+}
+
+// The gun panel sells the Revolver for 1,500 coins: the bot buys it there, selects it and plays with it.
+TEST_F(AutoplayMenu, TheBotBuysTheGunItIsAskedForAndPlaysWithIt) {
+    Store("GameScore", 1500);
+    const Outcome run = Bot("--mode C --level 1 --gun Revolver");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const std::regex result("RESULT mode=C level=1 outcome=won stars=3 score=[0-9]+ coins=\\+([0-9]+) ");
+    std::smatch found;
+    ASSERT_TRUE(std::regex_search(run.output, found, result)) << run.output;
+    EXPECT_EQ(Sharpshot("prefs get GameScore --prefs " + prefs).output, found[1].str() + "\n");
+    EXPECT_EQ(Sharpshot("prefs get 1 --prefs " + prefs).output, "1\n");
+    EXPECT_EQ(Sharpshot("prefs get GunNo --prefs " + prefs).output, "1\n");
+}
+
+// A gun for sale that the coins cannot pay, a gun only classic progress opens and one never sold for coins are
+// refused before any level.
+TEST_F(AutoplayMenu, AGunTheSaveCannotHaveYetIsRefused) {
+    for (const char* route : {"", "--direct "}) {
+        for (const auto& [gun, reason] : {std::pair{"Revolver", "coins"}, {"HMG", "locked"}, {"PDR", "locked"}}) {
+            const Outcome run = Bot(std::string(route) + "--mode C --level 1 --gun " + gun);
+            EXPECT_EQ(run.exitCode, 3) << run.output;
+            EXPECT_NE(run.output.find(std::string("REFUSED mode=C level=1 reason=") + reason + "\n"), std::string::npos)
+                << route << gun << "\n"
+                << run.output;
+            EXPECT_LT(SceneLoadedAt(run.output, 2), 0.0) << "no level scene may open: " << run.output;
+        }
+    }
+    EXPECT_NE(Sharpshot("prefs get 1 --prefs " + prefs).output, "1\n") << "nothing was bought";
 }
 
 TEST_F(AutoplayMenu, DirectStartsALockedLevelAtOnce) {

@@ -35,6 +35,9 @@ TEST_F(CommandLine, HeadlessStartUpReachesTheMenuAndStoresTheDefaults) {
                              "PlayLevelsMultiPlayer3", "PlayLevelsShootingRange3", "SpinWheelOfFortune3"}) {
         expected += "DTHPKey_" + std::string(task) + "\tint\t0\n";
     }
+    // The gun videos a fresh save still needs: two for the ScarL, one for the Shotgun, three and four for the
+    // Sniper and the PDR.
+    expected += "Gun5\tint\t2\nGun6\tint\t1\nGun7\tint\t3\nGun9\tint\t4\n";
     expected +=
         "SoundVolume\tfloat\t1\nTutorialComplete\tint\t1\ntheDebugTimePrefsKey\tstring\t00:00:00\n"
         "theLastTimePrefsKey\tstring\t2030:01:02:03:04:05\n";
@@ -159,10 +162,10 @@ TEST_F(CommandLine, VersionHelpAndBadArguments) {
     EXPECT_EQ(version.exitCode, 0);
     EXPECT_EQ(version.output.rfind("Sharpshot ", 0), 0u);
     EXPECT_NE(Sharpshot("--help").output.find("--headless"), std::string::npos);
-    for (const char* bad :
-         {"--bogus", "--seconds", "--seconds soon", "--seed -3", "stray", "--headless --screenshot x.png",
-          "--window 1920", "--window 0x720", "--window big", "--script", "--script flow.txt --autoplay",
-          "--autoplay --mode M --difficulty impossible", "--now", "--now tomorrow", "--now 2030-02-30T00:00:00Z"}) {
+    for (const char* bad : {"--bogus", "--seconds", "--seconds soon", "--seed -3", "stray",
+                            "--headless --screenshot x.png", "--window 1920", "--window 0x720", "--window big",
+                            "--script", "--script flow.txt --autoplay", "--autoplay --mode M --difficulty impossible",
+                            "--now", "--now tomorrow", "--now 2030-02-30T00:00:00Z", "--level-report --autoplay"}) {
         const Outcome run = Sharpshot(bad);
         EXPECT_EQ(run.exitCode, 2) << bad;
         EXPECT_NE(run.output.find("usage:"), std::string::npos) << bad;

@@ -4,6 +4,7 @@
 
 #include <fstream>
 #include <string>
+#include <utility>
 
 #include "SharpshotRun.h"
 #include "TempDir.h"
@@ -76,6 +77,33 @@ TEST_F(Script, AFreshSaveOffersOnlyTheFirstLevelAndTheRowScrollsByDrag) {
     EXPECT_FALSE(Has(run, "Scene 2 (SY) loaded")) << run.output;
 }
 
+// A player with the Revolver's price steps through the gun panel by its arrows and a category tab, buys the
+// Revolver and selects it; the save keeps the gun, the charge and the choice.
+TEST_F(Script, TheGunPanelSellsTheRevolverAndSelectsIt) {
+    ASSERT_EQ(Sharpshot("prefs set GameScore int 1500 --prefs " + prefs).exitCode, 0);
+    const Outcome run =
+        Run("press play\n"
+            "press >\n"
+            "expect Bull .44\n"
+            "press >\n"
+            "expect Unlock After 10 level\n"
+            "press <\n"
+            "press <\n"
+            "press sniper\n"
+            "press handgun\n"
+            "press Revolver\n"
+            "press BtnBuyGun\n"
+            "press select\n"
+            "expect selected\n"
+            "buttons\n");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_TRUE(Has(run, "SCRIPT 14: button \"NEXT\" name=\"BtnNext\" interactable=yes\n")) << run.output;
+    EXPECT_TRUE(Has(run, "SCRIPT 14: button \"SELECTED\" name=\"BtnSelectGun\" interactable=no\n")) << run.output;
+    for (const auto& [key, value] : {std::pair{"1", "1\n"}, {"GunNo", "1\n"}, {"GameScore", "0\n"}}) {
+        EXPECT_EQ(Sharpshot(std::string("prefs get ") + key + " --prefs " + prefs).output, value) << key;
+    }
+}
+
 TEST_F(Script, StopsAtTheFirstLineThatFailsAndExitsWithOne) {
     const Outcome missing = Run("press play\npress no such button\nbuttons\n");
     EXPECT_EQ(missing.exitCode, 1) << missing.output;
@@ -100,6 +128,31 @@ TEST_F(Script, StopsAtTheFirstLineThatFailsAndExitsWithOne) {
     const Outcome noFile = Sharpshot("--headless --script " + (folder / "absent.txt").string() + " --prefs " + prefs);
     EXPECT_EQ(noFile.exitCode, 1) << noFile.output;
     EXPECT_TRUE(Has(noFile, "cannot read the script")) << noFile.output;
+}
+
+// In a real window the store's coin trio plays its simulated video: closed early it counts for nothing; watched to
+// the end of its countdown, it counts one on the bar and in the save.
+TEST_F(Script, AStoreVideoCountsOnlyWhenWatchedToItsEnd) {
+    const Outcome run =
+        Run("press store\n"
+            "press coins\n"
+            "press BtnWatchCoinTrio\n"
+            "wait 1\n"
+            "press X\n"
+            "expect 0/3\n"
+            "wait 2\n"
+            "press BtnWatchCoinTrio\n"
+            "wait 7\n"
+            "press X\n"
+            "expect 1/3\n",
+            "--window 640x360");
+    if (Has(run, "No window") || Has(run, "no OpenGL")) {
+        GTEST_SKIP() << "no offscreen OpenGL here: " << run.output;
+    }
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_TRUE(Has(run, "Rewarded ad closed before its end: nothing is paid.")) << run.output;
+    const Outcome counter = Sharpshot("prefs get StoreCoinTrio --prefs " + prefs);
+    EXPECT_EQ(counter.output, "1\n");
 }
 
 TEST_F(Script, AShotSavesThePictureOfTheWindow) {

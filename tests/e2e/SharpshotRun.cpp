@@ -9,9 +9,9 @@ namespace e2e {
 
 namespace {
 
-Outcome Run(const std::string& launcher, const std::string& arguments) {
+Outcome Run(const std::string& launcher, const std::string& arguments, const char* standardError = "2>&1") {
     const std::string command = "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy " + launcher +
-                                std::string(SHARPSHOT_BINARY) + " " + arguments + " 2>&1";
+                                std::string(SHARPSHOT_BINARY) + " " + arguments + " " + standardError;
     Outcome run;
     FILE* pipe = popen(command.c_str(), "r");
     if (pipe == nullptr) {
@@ -29,6 +29,8 @@ Outcome Run(const std::string& launcher, const std::string& arguments) {
 }  // namespace
 
 Outcome Sharpshot(const std::string& arguments) { return Run("", arguments); }
+
+Outcome SharpshotStandardOutput(const std::string& arguments) { return Run("", arguments, "2>/dev/null"); }
 
 Outcome SharpshotWithin(int seconds, const std::string& arguments) {
     // Killed rather than asked to quit: a run stuck in a blocking read would not hear the request.

@@ -15,6 +15,10 @@ struct Outcome {
 // display, and sound goes nowhere.
 Outcome Sharpshot(const std::string& arguments);
 
+// As Sharpshot, but only what the run wrote to standard output, as a pipe to another tool would read it; the log on
+// standard error is left out.
+Outcome SharpshotStandardOutput(const std::string& arguments);
+
 // The exit status of a run that SharpshotWithin killed.
 inline constexpr int kTimedOut = 128 + 9;
 

@@ -37,9 +37,7 @@ void RewardedVideoButton::Watch() {
     if (reward == RewardedVideo::none) {
         return;
     }
-    AdsController& ads = AdsController::Get();
-    ads.Option = AdsController::kLevelVideoBase + static_cast<int>(reward);
-    ads.ShowRewardedVideoAd();
+    AdsController::Get().ShowRewardedVideoAd(AdsController::OptionFor(reward));
 }
 
 // The reason may differ from one loss to the next, so the button is decided each time the panel shows.

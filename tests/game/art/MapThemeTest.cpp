@@ -5,10 +5,12 @@
 
 #include "SceneHarness.h"
 #include "engine/core/GameObject.h"
+#include "engine/data/DataProblems.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSettings.h"
 #include "game/art/MapTheme.h"
+#include "game/catalogue/GameData.h"
 
 namespace game {
 namespace {
@@ -57,6 +59,20 @@ TEST(MapThemeTest, TargetAnchorsAreInTheClearAreaAheadOfTheStandNearAndFar) {
         }
         EXPECT_LE(nearest, 10.0f);
         EXPECT_GE(farthest, 20.0f);
+    }
+}
+
+// Levels stand their targets on the map's own tables and shelves, so those lie where the data check lets them.
+TEST(MapThemeTest, EveryTargetAnchorLiesInItsMapsPlayArea) {
+    engine::DataProblems problems;
+    const GameData data = GameData::Load(SHARPSHOT_DATA_DIR, problems);
+    for (const GameMap map : kMaps) {
+        SCOPED_TRACE(ToString(map));
+        const auto area = data.playAreas.find(map);
+        ASSERT_NE(area, data.playAreas.end());
+        for (const Vector3& anchor : GetMapTheme(map).targetAnchors) {
+            EXPECT_TRUE(area->second.Contains(anchor)) << anchor.x << ", " << anchor.y << ", " << anchor.z;
+        }
     }
 }
 

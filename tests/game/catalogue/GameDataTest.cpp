@@ -180,6 +180,9 @@ TEST_F(BrokenDataTest, EachFaultIsOneClearLineAndTheGoodEntriesStay) {
          "rewards.json: field \"match.fees\": each difficulty costs more than the one before it, found 600 after 600"},
         {"rewards.json", "[300, 600, 1200, 2400]", "[0, 600, 1200, 2400]",
          "rewards.json: field \"match.fees\": item 1: expected a whole number from 1 to 10000000"},
+        {"maps.json", R"("max": [6.5, 3.2, 30.5])", R"("max": [6.5, 3.2, 2])",
+         "maps.json: entry 2: field \"playArea.max\": expected more than min on every axis"},
+        {"maps.json", R"("map": "TC")", R"("map": "SR")", "maps.json: entry 3: field \"map\": duplicate map SR"},
     };
     const std::size_t classicLevels = ShippedClassicLevels();
     for (const Case& c : cases) {

@@ -47,6 +47,19 @@ TEST(GunOwnershipTest, NumbersOutsideTheGunListAreNeverOwnedNorWritten) {
     EXPECT_FALSE(store.HasKey("11"));
 }
 
+// A reward gun is owned once and counted once among the guns obtained, however often it is given.
+TEST(GunOwnershipTest, AGivenGunIsOwnedAndCountedOnce) {
+    engine::MemoryPreferenceStore store;
+    EXPECT_TRUE(GiveGun(store, GunNames::Revolver));
+    EXPECT_EQ(store.GetInt("1"), 1);
+    EXPECT_EQ(store.GetInt(pk::pk_GunBought), 1);
+    EXPECT_FALSE(GiveGun(store, GunNames::Revolver));
+    EXPECT_FALSE(GiveGun(store, GunNames::Pistol)) << "everybody owns the Pistol";
+    EXPECT_FALSE(GiveGun(store, static_cast<GunNames>(12)));
+    EXPECT_EQ(store.GetInt(pk::pk_GunBought), 1);
+    EXPECT_FALSE(store.HasKey("12"));
+}
+
 TEST(UpgradeLevelTest, AbsentTracksAreAtLevelZero) {
     engine::MemoryPreferenceStore store;
     for (const Track track : AllTracks) {

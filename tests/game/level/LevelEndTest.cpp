@@ -403,17 +403,16 @@ TEST(LevelEnd, RewardedVideosWatchedToTheEndPayTheLevelThroughTheAdController) {
     scene.manager->RunFailedRoutine("NBL");
 
     const auto watch = [&](int option, bool toTheEnd) {
-        controller.Option = option;
-        controller.ShowRewardedVideoAd();
+        controller.ShowRewardedVideoAd(option);
         if (toTheEnd) {
             ads->WatchToEnd();
         }
         ads->CloseShown();
         scene.harness.Frame();
     };
-    watch(AdsController::kLevelVideoBase + static_cast<int>(RewardedVideo::ExtraAmmo), false);
+    watch(AdsController::OptionFor(RewardedVideo::ExtraAmmo), false);
     EXPECT_TRUE(LevelControl::isLevelFailed) << "a video closed early pays nothing";
-    watch(AdsController::kLevelVideoBase + static_cast<int>(RewardedVideo::ExtraAmmo), true);
+    watch(AdsController::OptionFor(RewardedVideo::ExtraAmmo), true);
     EXPECT_FALSE(LevelControl::isLevelFailed);
     EXPECT_EQ(LevelManager::BulletsCount, 3);
 

@@ -97,7 +97,9 @@ TEST_F(WheelPanelTest, AWatchedVideoGivesAnotherSpin) {
     MainMenuAutonomousStatics::FreeSpinOrder = 1;
     ASSERT_TRUE(Open());
     ASSERT_TRUE(menu.Shown("BtnSpinAgain"));
-    AdsController::ExtraRewardEvent->Raise(RewardedVideo::ExtraSpin);
+    AdsController& ads = AdsController::Get();
+    ads.Option = AdsController::OptionFor(RewardedVideo::ExtraSpin);
+    ads.OnRewardedVideoComplete();
     menu.harness.Frame();
     EXPECT_TRUE(menu.Shown("BtnSpin"));
 }

@@ -84,7 +84,7 @@ TEST(LevelPanelTemplates, TheContinueVideoOfTheFailPanelPaysWhatTheLossNeeds) {
             continue;
         }
         ASSERT_TRUE(watch->Press());
-        EXPECT_EQ(AdsController::Get().Option, AdsController::kLevelVideoBase + static_cast<int>(*c.reward));
+        EXPECT_EQ(AdsController::Get().Option, AdsController::OptionFor(*c.reward));
         EXPECT_EQ(ads->Showing(), engine::AdFormat::Rewarded);
         ads->WatchToEnd();
         ads->CloseShown();
@@ -95,8 +95,7 @@ TEST(LevelPanelTemplates, TheContinueVideoOfTheFailPanelPaysWhatTheLossNeeds) {
 
 TEST(LevelPanelTemplates, TheVideoOfferShowsWhatItGivesAndAsksForTheAutoShotVideo) {
     PanelScene scene(GameMode::C);
-    auto ads = std::make_shared<engine::ScriptedAdsService>(
-        engine::ScriptedAdsSettings{.loadsAtOnce = true, .showsAtOnce = true});
+    auto ads = std::make_shared<engine::ScriptedAdsService>(engine::ScriptedAdsSettings{.loadsAtOnce = true});
     engine::Services::UseAds(ads);
     AdsController::Get();
     scene.manager->tempFailureMsgs = {FailureType::AutoShoot, {}, "", "MORE AUTO-SHOTS?", "+3 auto-shots"};
@@ -106,8 +105,8 @@ TEST(LevelPanelTemplates, TheVideoOfferShowsWhatItGivesAndAsksForTheAutoShotVide
     EXPECT_EQ(refs->WatchVideoTitleText->GetText(), "MORE AUTO-SHOTS?");
     EXPECT_EQ(refs->WatchVideoIconText->GetText(), "+3 auto-shots");
     ASSERT_TRUE(panel->Find("Card/WatchSlot/BtnWatchVideo")->GetComponent<engine::Button>()->Press());
-    EXPECT_EQ(AdsController::Get().Option,
-              AdsController::kLevelVideoBase + static_cast<int>(RewardedVideo::AutoShootPowerUp));
+    EXPECT_EQ(ads->Showing(), engine::AdFormat::Rewarded);
+    EXPECT_EQ(AdsController::Get().Option, AdsController::OptionFor(RewardedVideo::AutoShootPowerUp));
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "../ShippedTuning.h"
@@ -66,7 +68,7 @@ TEST_F(AdsControllerTest, AnAdAskedForBeforeItLoadedIsRequestedAgainOnTheNextFra
     ASSERT_NE(controller.NoRewards, nullptr);
     EXPECT_FALSE(controller.NoRewards->ActiveSelf());
 
-    controller.ShowRewardedVideoAd();
+    controller.ShowRewardedVideoAd(AdsController::kCoinVideoOption);
     controller.ShowInterstitialAd(false);
     EXPECT_TRUE(log.Contains("Rewarded ad is not ready yet."));
     EXPECT_TRUE(log.Contains("Interstitial ad is not ready yet."));
@@ -83,10 +85,9 @@ TEST_F(AdsControllerTest, AnAdAskedForBeforeItLoadedIsRequestedAgainOnTheNextFra
 
 TEST_F(AdsControllerTest, ARewardedVideoPaysOnlyWhenWatchedToTheEndAndPaysOnClose) {
     AdsController& controller = Start({.loadsAtOnce = true});
-    controller.Option = 3;
-
-    controller.ShowRewardedVideoAd();
+    controller.ShowRewardedVideoAd(AdsController::kCoinVideoOption);
     ASSERT_EQ(ads->Showing(), AdFormat::Rewarded);
+    EXPECT_EQ(controller.Option, AdsController::kCoinVideoOption);
     ads->CloseShown();
     EXPECT_EQ(Coins(), 0) << "closed early";
     EXPECT_TRUE(log.Contains("Rewarded ad closed."));
@@ -94,45 +95,127 @@ TEST_F(AdsControllerTest, ARewardedVideoPaysOnlyWhenWatchedToTheEndAndPaysOnClos
     for (int video = 1; video <= 2; ++video) {
         harness.Frame();
         ASSERT_TRUE(ads->IsLoaded(AdFormat::Rewarded)) << "a new video is loaded after every close";
-        controller.ShowRewardedVideoAd();
+        controller.ShowRewardedVideoAd(AdsController::kCoinVideoOption);
         ads->WatchToEnd();
         EXPECT_EQ(Coins(), 500 * (video - 1)) << "earning alone pays nothing until the video closes";
         ads->CloseShown();
         EXPECT_EQ(Coins(), 500 * video);
+        EXPECT_EQ(controller.Option, 0) << "the purpose ends with its video";
     }
     EXPECT_EQ(log.Count("Rewarded ad granted a reward: 1"), 2);
 
     harness.Frame();
-    controller.ShowRewardedVideoAd();
+    controller.ShowRewardedVideoAd(AdsController::kCoinVideoOption);
     ads->CloseShown();
     EXPECT_EQ(Coins(), 1000) << "an earlier video's reward does not carry over";
-    EXPECT_EQ(controller.Option, 3) << "the purpose stays set after paying";
+}
+
+TEST_F(AdsControllerTest, AVideoPaysThePurposeItWasAskedForAndNoOther) {
+    AdsController& controller = Start({.loadsAtOnce = true});
+    controller.ShowRewardedVideoAd(0);
+    ads->WatchToEnd();
+    ads->CloseShown();
+    EXPECT_EQ(Coins(), 0) << "a video asked for no purpose pays nothing";
+    EXPECT_TRUE(log.Contains("Rewarded video option 0 pays nothing."));
+
+    harness.Frame();
+    controller.ShowRewardedVideoAd(AdsController::kCoinVideoOption);
+    controller.ShowRewardedVideoAd(AdsController::kRemoveAdsOption);
+    EXPECT_EQ(ads->ShowRequests(AdFormat::Rewarded), 2) << "the second ask while a video plays is not shown";
+    EXPECT_EQ(controller.Option, AdsController::kCoinVideoOption);
+    ads->WatchToEnd();
+    ads->CloseShown();
+    EXPECT_EQ(Coins(), 500) << "paid once, for the purpose it was asked for";
+    EXPECT_EQ(engine::Preferences::Get().GetInt(pk::pk_RemoveAdsCounter), 0);
+
+    harness.Frame();
+    ads->Show(AdFormat::Interstitial);  // another ad already on screen
+    controller.ShowRewardedVideoAd(AdsController::kCoinVideoOption);
+    EXPECT_EQ(controller.Option, 0) << "a failed show ends its purpose";
+}
+
+TEST_F(AdsControllerTest, AVideoClosedOnAnotherThreadPaysOnTheMainLoop) {
+    AdsController& controller = Start({.loadsAtOnce = true});
+    controller.ShowRewardedVideoAd(AdsController::kCoinVideoOption);
+    std::thread library([this] {
+        ads->WatchToEnd();
+        ads->CloseShown();
+    });
+    library.join();
+    EXPECT_EQ(Coins(), 0) << "nothing is touched off the main loop";
+    harness.Frame();
+    EXPECT_EQ(Coins(), 500);
+    EXPECT_EQ(log.Count("Rewarded ad closed."), 1);
+    EXPECT_EQ(controller.Option, 0);
+}
+
+TEST_F(AdsControllerTest, TheMenusVideosPayIntoTheSave) {
+    AdsController& controller = Start();
+    auto& prefs = engine::Preferences::Get();
+    const auto pay = [&](int option, int times) {
+        for (int i = 0; i < times; ++i) {
+            controller.Option = option;
+            controller.OnRewardedVideoComplete();
+        }
+    };
+    pay(AdsController::kCoinVideoOption, 1);
+    pay(AdsController::OptionFor(RewardedVideo::MainMenuSolo), 1);
+    EXPECT_EQ(Coins(), 1000);
+
+    // A counter never runs past its reward, however many videos a crash or a slow menu let pile up.
+    pay(AdsController::OptionFor(RewardedVideo::StoreCoinTrio), 4);
+    pay(AdsController::OptionFor(RewardedVideo::StoreGunTrio), 2);
+    pay(AdsController::OptionFor(RewardedVideo::GunSelGunTrio), 1);
+    EXPECT_EQ(prefs.GetInt(pk::pk_StoreCoinTrio), 3);
+    EXPECT_EQ(prefs.GetInt(pk::pk_StoreGunTrio), 2);
+    EXPECT_EQ(prefs.GetInt(pk::pk_GunSelGunTrio), 1);
+    EXPECT_EQ(Coins(), 1000) << "the menu pays a full counter, not the video";
+
+    for (int video = 1; video <= 4; ++video) {
+        pay(AdsController::kRemoveAdsOption, 1);
+        EXPECT_EQ(prefs.GetInt(pk::pk_RemoveAdsCounter), -std::min(video, 3)) << video;
+        EXPECT_EQ(prefs.GetInt(pk::pk_removeAds), video >= 3 ? 1 : 0) << video;
+    }
+}
+
+TEST_F(AdsControllerTest, RemovedAdsStopTheInterstitialsButNotTheVideosAPlayerAsksFor) {
+    engine::Preferences::Get().SetInt(pk::pk_removeAds, 1);
+    AdsController& controller = Start({.loadsAtOnce = true, .showsAtOnce = true});
+    controller.ShowInterstitialAd(false);
+    EXPECT_EQ(ads->LoadRequests(AdFormat::Interstitial), 0);
+    EXPECT_EQ(ads->ShowRequests(AdFormat::Interstitial), 0);
+    controller.ShowRewardedVideoAd(AdsController::kCoinVideoOption);
+    EXPECT_EQ(Coins(), 500);
 }
 
 TEST_F(AdsControllerTest, AFailedShowLoadsTheNextVideo) {
     AdsController& controller = Start({.loadsAtOnce = true});
     ads->Show(AdFormat::Interstitial);  // another ad already on screen
-    controller.ShowRewardedVideoAd();
+    controller.ShowRewardedVideoAd(AdsController::kCoinVideoOption);
     EXPECT_TRUE(log.Contains("Rewarded ad failed to show with error: another ad is on screen"));
     harness.Frame();
     EXPECT_EQ(ads->LoadRequests(AdFormat::Rewarded), 2);
 }
 
-TEST_F(AdsControllerTest, WithoutALevelTheLevelsRewardsPayNothingAndSayWhy) {
+TEST_F(AdsControllerTest, WithoutTheirSceneTheScenesRewardsPayNothingAndSayWhy) {
     AdsController& controller = Start();
     struct Case {
         int option;
         std::string line;
     };
-    const int base = AdsController::kLevelVideoBase;
+    const auto purpose = [](RewardedVideo video) { return AdsController::OptionFor(video); };
     const std::vector<Case> cases = {
-        {1, "No level to pay rewarded video option 1 to: nothing is paid."},
-        {base + static_cast<int>(RewardedVideo::ExtraAmmo), "No level to pay rewarded video option 103 to"},
-        {base + static_cast<int>(RewardedVideo::SkipLevel), "No level to pay rewarded video option 102 to"},
-        {2, "no gun video reward in this scene"},
+        {1, "No scene to pay rewarded video option 1 to: nothing is paid."},
+        {2, "No scene to pay rewarded video option 2 to: nothing is paid."},
+        {5, "No scene to pay rewarded video option 5 to: nothing is paid."},
+        {purpose(RewardedVideo::DoubleReward), "No scene to pay rewarded video option 101 to"},
+        {purpose(RewardedVideo::ExtraAmmo), "No scene to pay rewarded video option 103 to"},
+        {purpose(RewardedVideo::SkipLevel), "No scene to pay rewarded video option 102 to"},
+        {purpose(RewardedVideo::ExtraSpin), "No scene to pay rewarded video option 104 to"},
+        {purpose(RewardedVideo::DailyRewardDuo), "rewarded video option 109 (DailyRewardDuo) is not offered yet"},
         {0, "Rewarded video option 0 pays nothing."},
-        {base, "Rewarded video option 100 pays nothing."},
-        {base + 99, "Rewarded video option 199 pays nothing."},
+        {purpose(RewardedVideo::none), "Rewarded video option 100 pays nothing."},
+        {AdsController::kPurposeOptionBase + 99, "Rewarded video option 199 pays nothing."},
     };
     for (const Case& c : cases) {
         log.Clear();
@@ -142,6 +225,7 @@ TEST_F(AdsControllerTest, WithoutALevelTheLevelsRewardsPayNothingAndSayWhy) {
         EXPECT_NE(log.Lines()[0].find(c.line), std::string::npos) << log.Lines()[0];
     }
     EXPECT_EQ(Coins(), 0);
+    EXPECT_EQ(engine::Preferences::Get().GetInt(pk::pk_DailyRewardDuo), 0);
 }
 
 TEST_F(AdsControllerTest, RemovedAdsAreNeverLoaded) {
@@ -150,7 +234,7 @@ TEST_F(AdsControllerTest, RemovedAdsAreNeverLoaded) {
         engine::Preferences::Get().SetInt(key, 1);
         auto scripted = std::make_shared<engine::ScriptedAdsService>();
         engine::Services::UseAds(scripted);
-        AdsController::Get().ShowRewardedVideoAd();
+        AdsController::Get().ShowRewardedVideoAd(AdsController::kCoinVideoOption);
         fresh.Frames(3);
         EXPECT_EQ(scripted->LoadRequests(AdFormat::Rewarded), 0) << key;
         EXPECT_EQ(scripted->LoadRequests(AdFormat::Interstitial), 0) << key;
