@@ -38,8 +38,8 @@ void AddLink(engine::GameObject& links, MainMenuControlCaller* caller, menupanel
 
 void AddPlayTimeButton(engine::GameObject& card, MainMenuControlCaller* caller) {
     engine::Button* button =
-        menupanel::AddBusButton(card, caller, &MainMenuControlCaller::PlayTimeRoutine, "BtnPlayTime", {-590.0f, -10.0f},
-                                {400.0f, 120.0f}, panel::Tone::Neutral, "", "time");
+        menupanel::AddBusButton(card, caller, &MainMenuControlCaller::PlayTimeRoutine, "BtnPlayTime", {0.0f, -322.0f},
+                                {440.0f, 88.0f}, panel::Tone::Neutral, "", "time");
     auto* countdown = button->Owner().AddComponent<PlayTimeButton>();
     countdown->button = button;
     countdown->label = button->Owner().GetComponentInChildren<engine::Text>(true);
