@@ -104,6 +104,13 @@ TEST_F(Script, TheGunPanelSellsTheRevolverAndSelectsIt) {
     }
 }
 
+// The wheel from the menu's own buttons: a spin, its claim once the wheel has stopped, and the way back out.
+TEST_F(Script, TheWheelSpinsStopsAndPaysThroughItsOwnButtons) {
+    const Outcome run = Run("press free spin\npress BtnSpin\npress BtnClaim\npress BtnBack\nexpect sharpshot\n");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_TRUE(Has(run, "Wheel of fortune: paid ")) << run.output;
+}
+
 TEST_F(Script, StopsAtTheFirstLineThatFailsAndExitsWithOne) {
     const Outcome missing = Run("press play\npress no such button\nbuttons\n");
     EXPECT_EQ(missing.exitCode, 1) << missing.output;
