@@ -69,7 +69,10 @@ engine::GameObject* BuildMainPanel(engine::GameObject& canvas, const MainMenuAut
     engine::Button* wheel =
         menupanel::AddBusButton(*extras, caller, &MainMenuControlCaller::SpinButton, "BtnFreeSpin", {}, kExtraButton,
                                 panel::Tone::Neutral, Caption(TextId::MenuWheel), "retry");
-    RewardBadge::Add(wheel->Owner(), [] { return MainMenuAutonomousStatics::FreeSpinOrder == 0; });
+    // A wheel whose data could not be read cannot spin, so it promises nothing.
+    RewardBadge::Add(wheel->Owner(), [] {
+        return MainMenuAutonomousStatics::FreeSpinOrder == 0 && !GameData::Current().timed.wheel.sectors.empty();
+    });
     menupanel::AddValueButton(*extras, caller, &MainMenuControlCaller::OpenStore,
                               static_cast<int>(StoreTabs::tabBtnOffers), "BtnStoreMain", {}, kExtraButton,
                               panel::Tone::Video, Caption(TextId::MenuStore), "coin");
