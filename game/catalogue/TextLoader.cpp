@@ -34,6 +34,14 @@ constexpr FilledCaption kFilledCaptions[] = {
     {TextId::MatchPot, 1},
     {TextId::InfiniteRunSummary, 2},
     {TextId::InfiniteRunShortOfStar, 3},
+    {TextId::TasksNewIn, 1},
+    {TextId::TaskProgress, 2},
+    {TextId::TaskReward, 1},
+    {TextId::RewardCoins, 1},
+    {TextId::RewardGun, 1},
+    {TextId::CalendarDay, 1},
+    {TextId::CalendarNextIn, 1},
+    {TextId::MenuBonusNext, 1},
 };
 
 int PlacesFor(TextId id) {

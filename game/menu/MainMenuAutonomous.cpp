@@ -17,6 +17,8 @@
 #include "game/core/TopCanvas.h"
 #include "game/menu/MainMenuControl.h"
 #include "game/menu/MenuLinks.h"
+#include "game/timed/DailyRewards.h"
+#include "game/timed/PlatformDailyTasks.h"
 
 namespace game {
 
@@ -46,6 +48,19 @@ void MainMenuAutonomous::Start() {
     if (Instance.Get().Get() == this) {
         RestartChecks();
     }
+}
+
+void MainMenuAutonomous::OnEnable() {
+    // A new task cycle opens the bonus level again while the menu is up.
+    PlatformDailyTasks::checkAllModes->Add(this, &MainMenuAutonomous::CheckModeLocks);
+    PlatformDailyTasks::buyScarL->Add(this, &MainMenuAutonomous::GunGranted);
+    DailyRewards::buyGunSingle->Add(this, &MainMenuAutonomous::GunGranted);
+}
+
+void MainMenuAutonomous::OnDisable() {
+    PlatformDailyTasks::checkAllModes->Remove(this, &MainMenuAutonomous::CheckModeLocks);
+    PlatformDailyTasks::buyScarL->Remove(this, &MainMenuAutonomous::GunGranted);
+    DailyRewards::buyGunSingle->Remove(this, &MainMenuAutonomous::GunGranted);
 }
 
 void MainMenuAutonomous::OnDestroy() {
@@ -135,6 +150,11 @@ void MainMenuAutonomous::CheckModeLocks() {
 void MainMenuAutonomous::CheckGunOffers() { Defer(CheckGunOffersEvent); }
 void MainMenuAutonomous::CheckInMenuOffers() { Defer(CheckInMenuOffersEvent); }
 void MainMenuAutonomous::CheckWeaponsSystem() { Defer(CheckWeaponsSystemEvent); }
+
+void MainMenuAutonomous::GunGranted(GunNames /*gun*/) {
+    CheckWeaponsSystem();
+    CheckGunOffers();
+}
 
 void MainMenuAutonomous::OnAndroidTextSharingClick() {
     if (!engine::Services::Intents().IsOnline()) {

@@ -62,6 +62,8 @@ public:
     void CheckGunOffers();
     void CheckInMenuOffers();
     void CheckWeaponsSystem();
+    // A gun given by a daily task or the calendar is in the save already: the gun panels show it owned.
+    void GunGranted(GunNames gun);
     // Runs the start-up order again: every check, the music and the controller's start-up handler.
     void RestartChecks();
 
@@ -75,6 +77,8 @@ public:
 protected:
     void Awake() override;
     void Start() override;
+    void OnEnable() override;
+    void OnDisable() override;
     void OnDestroy() override;
 
 private:

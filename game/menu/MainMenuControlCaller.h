@@ -39,6 +39,8 @@ public:
     void BackSpinButton();
     void DailyRewardsButton();
     void BackDailyRewards();
+    void ShowDailyTaskEnginePanel();
+    void BackDailyTasks();
 
     void OnAndroidTextSharingClick();
     void PrivacyPolicy();
