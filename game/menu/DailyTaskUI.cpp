@@ -27,6 +27,8 @@ constexpr engine::Vector2 kBarSize{220.0f, 12.0f};
 constexpr engine::Vector2 kBarPosition{50.0f, 0.0f};
 constexpr float kTextLeft = -262.0f;
 constexpr float kTextWidth = 432.0f;
+// The name runs over the whole row: the CLAIM button sits below its line.
+constexpr float kNameWidth = 620.0f;
 
 const char* IconOf(DailyTaskType task) {
     switch (task) {
@@ -44,9 +46,9 @@ const char* IconOf(DailyTaskType task) {
 }
 
 engine::Text* AddLeftLabel(engine::GameObject& row, const char* name, std::string text, float y, float size,
-                           engine::Color color, bool bold) {
-    engine::Text* label = panel::AddLabel(row, name, std::move(text), {kTextLeft + kTextWidth / 2.0f, y},
-                                          {kTextWidth, 36.0f}, size, color, bold, engine::TextAnchor::MiddleLeft);
+                           engine::Color color, bool bold, float width = kTextWidth) {
+    engine::Text* label = panel::AddLabel(row, name, std::move(text), {kTextLeft + width / 2.0f, y}, {width, 36.0f},
+                                          size, color, bold, engine::TextAnchor::MiddleLeft);
     label->SetRichText(true);
     // A long task name shrinks to its line rather than run into the CLAIM button.
     label->SetBestFit(true, 16.0f, size);
@@ -64,7 +66,7 @@ DailyTaskUI* DailyTaskUI::Build(engine::GameObject& parent, DailyTaskEngineInter
     row->task = rule.task;
     row->customLifeCycle = preserved ? DailyTaskLifeCycle::Preserved : DailyTaskLifeCycle::Online;
     panel::AddIcon(*card, "Icon", IconOf(rule.task), {-310.0f, 0.0f}, 84.0f, panel::kTitle);
-    AddLeftLabel(*card, "Name", rule.name, 36.0f, 28.0f, panel::kText, true);
+    AddLeftLabel(*card, "Name", rule.name, 36.0f, 28.0f, panel::kText, true, kNameWidth);
     row->state_ = AddLeftLabel(*card, "Progress", "", 0.0f, 26.0f, panel::kTitle, true);
     AddLeftLabel(*card, "Reward", Caption(TextId::TaskReward, {DailyTaskEngineInterface::RewardStatement(rule)}),
                  -36.0f, 26.0f, panel::kMuted, false);
@@ -74,7 +76,7 @@ DailyTaskUI* DailyTaskUI::Build(engine::GameObject& parent, DailyTaskEngineInter
     row->bar_->SetType(engine::ImageType::Filled);
     row->bar_->SetFillMethod(engine::FillMethod::Horizontal);
     row->bar_->SetRaycastTarget(false);
-    row->claimBtn_ = panel::AddButton(*card, "BtnClaim", {272.0f, 0.0f}, {164.0f, 80.0f}, panel::Tone::Go,
+    row->claimBtn_ = panel::AddButton(*card, "BtnClaim", {272.0f, -18.0f}, {164.0f, 62.0f}, panel::Tone::Go,
                                       Caption(TextId::RewardClaim));
     row->claimBtn_->onClick.Add(row, &DailyTaskUI::Claim);
     row->RefreshUI();
