@@ -88,6 +88,22 @@ TEST_F(TimedRewardsScript, ADayLaterTheBonusModePlaysTheNextBonusLevel) {
     EXPECT_EQ(Get("bonusDay"), "1\n");
 }
 
+// Today's bonus level played, the mode's button counts down to the next one; when the cycle runs out with the
+// menu open, the button offers the new level without leaving the menu.
+TEST_F(TimedRewardsScript, TheBonusButtonCountsDownAndOffersTheNextLevelWhenTheDayTurns) {
+    ASSERT_EQ(Sharpshot("prefs set theLastTimePrefsKey string 2026:12:25:08:00:20 --prefs " + prefs).exitCode, 0);
+    ASSERT_EQ(Sharpshot("prefs set bonusLevelPlayed int 1 --prefs " + prefs).exitCode, 0);
+    const Outcome run = Run("2026-12-26T08:00:00Z",
+                            "press play\n"
+                            "press next\n"
+                            "expect next bonus in 00:00:\n"
+                            "wait 20\n"
+                            "expect today's bonus level\n");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_TRUE(Has(run, "Daily tasks: a new cycle, bonus day 1")) << run.output;
+    EXPECT_EQ(Get("bonusLevelPlayed"), "0\n");
+}
+
 // Damaged stored times are replaced, each reported once; both panels open and the calendar pays day 1.
 TEST_F(TimedRewardsScript, ASaveWithGarbageTimesStillShowsThePanelsAndPays) {
     ASSERT_EQ(Sharpshot("prefs set theLastTimePrefsKey string 2026:13:99:xx --prefs " + prefs).exitCode, 0);
