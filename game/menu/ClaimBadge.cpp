@@ -29,8 +29,6 @@ ClaimBadge* ClaimBadge::Add(engine::GameObject& button, float width, float heigh
     return badge;
 }
 
-bool ClaimBadge::IsShown() const { return mark_->ActiveSelf(); }
-
 void ClaimBadge::Update() {
     wait_ -= engine::Time::UnscaledDeltaTime();
     if (wait_ > 0.0f) {

@@ -17,8 +17,6 @@ public:
     // Puts the mark at the top-right corner of `button`, of a button `width` wide and `height` tall.
     static ClaimBadge* Add(engine::GameObject& button, float width, float height, Check canClaim);
 
-    bool IsShown() const;
-
 protected:
     void Update() override;
 

@@ -8,7 +8,6 @@
 
 namespace engine {
 class GameObject;
-class Image;
 }  // namespace engine
 
 namespace game {

@@ -104,7 +104,6 @@ std::string DailyTaskEngineInterface::RewardStatement(const DailyTaskRule& rule)
 }
 
 void DailyTaskEngineInterface::OnEnable() {
-    instanceUI = engine::Ref<DailyTaskEngineInterface>(this);
     PlatformDailyTasks::TasksChanged->Add(this, &DailyTaskEngineInterface::OnTasksChanged);
     PlatformDailyTasks::RewardClaimed->Add(this, &DailyTaskEngineInterface::OnRewardClaimed);
     popup_->Hide();
@@ -116,9 +115,6 @@ void DailyTaskEngineInterface::OnEnable() {
 void DailyTaskEngineInterface::OnDisable() {
     PlatformDailyTasks::TasksChanged->Remove(this, &DailyTaskEngineInterface::OnTasksChanged);
     PlatformDailyTasks::RewardClaimed->Remove(this, &DailyTaskEngineInterface::OnRewardClaimed);
-    if (instanceUI.Get().Get() == this) {
-        instanceUI = engine::Ref<DailyTaskEngineInterface>();
-    }
 }
 
 void DailyTaskEngineInterface::Update() { ShowTime(PlatformDailyTasks::Get().TimeToGo()); }

@@ -5,8 +5,6 @@
 #include <vector>
 
 #include "engine/core/Component.h"
-#include "engine/core/ProcessStatics.h"
-#include "engine/core/Ref.h"
 #include "game/core/TimedRewardTypes.h"
 
 namespace engine {
@@ -17,7 +15,6 @@ class Text;
 namespace game {
 
 class DailyTaskUI;
-class MainMenuControlCaller;
 class RewardPopup;
 struct DailyTaskRule;
 
@@ -25,8 +22,6 @@ struct DailyTaskRule;
 // claimable ones first, and the time until the next cycle. It follows the task engine while it is open.
 class DailyTaskEngineInterface : public engine::Component {
 public:
-    static inline engine::ProcessStatic<engine::Ref<DailyTaskEngineInterface>> instanceUI{};
-
     // Builds the panel's parts on `root`, which should be inactive until the menu opens it.
     static DailyTaskEngineInterface* Build(engine::GameObject& root);
 

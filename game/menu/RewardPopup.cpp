@@ -37,6 +37,4 @@ void RewardPopup::Show(const std::string& statement, std::string_view icon) {
 
 void RewardPopup::Hide() { Owner().SetActive(false); }
 
-bool RewardPopup::IsShown() const { return Owner().ActiveSelf(); }
-
 }  // namespace game

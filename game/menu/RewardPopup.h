@@ -22,7 +22,6 @@ public:
 
     void Show(const std::string& statement, std::string_view icon);
     void Hide();
-    bool IsShown() const;
 
 private:
     engine::Text* statement_ = nullptr;
