@@ -115,7 +115,6 @@ enum class TextId : int32_t {
     MenuRateMessage,
     MenuSignInMessage,
     MenuWheelMessage,
-    MenuDailyRewardsMessage,
     NoVideoReady,
 
     // In play: the HUD, the controls and the match's turns.
@@ -238,6 +237,27 @@ enum class TextId : int32_t {
     MenuVideoProgress,
     MenuWatchVideo,
     MenuUnlockAllLevels,
+
+    // The timed rewards' panels.
+    MenuDailyTasks,
+    TasksNewIn,
+    TaskProgress,
+    TaskClaimed,
+    TaskKept,
+    TaskReward,
+    RewardCoins,
+    RewardTripleAmmo,
+    RewardInfiniteTime,
+    RewardGun,
+    RewardDoubleAmmo,
+    RewardDoubleCoins,
+    RewardClaim,
+    RewardPopupTitle,
+    RewardPopupClose,
+    CalendarDay,
+    CalendarNextIn,
+    CalendarReady,
+    MenuBonusNext,
 };
 
 template <>
@@ -345,7 +365,6 @@ struct EnumTable<TextId> {
         {E::MenuRateMessage, "MenuRateMessage"},
         {E::MenuSignInMessage, "MenuSignInMessage"},
         {E::MenuWheelMessage, "MenuWheelMessage"},
-        {E::MenuDailyRewardsMessage, "MenuDailyRewardsMessage"},
         {E::NoVideoReady, "NoVideoReady"},
         {E::HudBullets, "HudBullets"},
         {E::HudTargets, "HudTargets"},
@@ -462,6 +481,27 @@ struct EnumTable<TextId> {
         {E::MenuVideoProgress, "MenuVideoProgress"},
         {E::MenuWatchVideo, "MenuWatchVideo"},
         {E::MenuUnlockAllLevels, "MenuUnlockAllLevels"},
+
+        // The timed rewards' panels.
+        {E::MenuDailyTasks, "MenuDailyTasks"},
+        {E::TasksNewIn, "TasksNewIn"},
+        {E::TaskProgress, "TaskProgress"},
+        {E::TaskClaimed, "TaskClaimed"},
+        {E::TaskKept, "TaskKept"},
+        {E::TaskReward, "TaskReward"},
+        {E::RewardCoins, "RewardCoins"},
+        {E::RewardTripleAmmo, "RewardTripleAmmo"},
+        {E::RewardInfiniteTime, "RewardInfiniteTime"},
+        {E::RewardGun, "RewardGun"},
+        {E::RewardDoubleAmmo, "RewardDoubleAmmo"},
+        {E::RewardDoubleCoins, "RewardDoubleCoins"},
+        {E::RewardClaim, "RewardClaim"},
+        {E::RewardPopupTitle, "RewardPopupTitle"},
+        {E::RewardPopupClose, "RewardPopupClose"},
+        {E::CalendarDay, "CalendarDay"},
+        {E::CalendarNextIn, "CalendarNextIn"},
+        {E::CalendarReady, "CalendarReady"},
+        {E::MenuBonusNext, "MenuBonusNext"},
     });
 };
 

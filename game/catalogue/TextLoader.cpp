@@ -43,6 +43,14 @@ constexpr FilledCaption kFilledCaptions[] = {
     {TextId::MenuCoinTrioNote, 2},
     {TextId::MenuGunTrioNote, 1},
     {TextId::MenuVideoProgress, 2},
+    {TextId::TasksNewIn, 1},
+    {TextId::TaskProgress, 2},
+    {TextId::TaskReward, 1},
+    {TextId::RewardCoins, 1},
+    {TextId::RewardGun, 1},
+    {TextId::CalendarDay, 1},
+    {TextId::CalendarNextIn, 1},
+    {TextId::MenuBonusNext, 1},
 };
 
 int PlacesFor(TextId id) {

@@ -151,6 +151,8 @@ void MainMenuControl::BackKey() {
         BackSpinButton();
     } else if (IsShown(DailyRewardsPanel)) {
         BackDailyRewards();
+    } else if (IsShown(DailyTasksPanel)) {
+        BackDailyTasks();
     } else if (IsShown(MainMenu)) {
         ExitButton();
     }

@@ -52,6 +52,8 @@ public:
     void BackSpinButton();
     void DailyRewardsButton();
     void BackDailyRewards();
+    void ShowDailyTaskEnginePanel();
+    void BackDailyTasks();
 
     void OnAndroidTextSharingClick();
     void PrivacyPolicy();

@@ -7,17 +7,20 @@
 #include "game/catalogue/GameTexts.h"
 #include "game/core/PanelTypes.h"
 #include "game/core/UiKit.h"
+#include "game/menu/ClaimBadge.h"
 #include "game/menu/MainMenuAutonomous.h"
 #include "game/menu/MainMenuControlCaller.h"
 #include "game/menu/MenuLinks.h"
 #include "game/menu/MenuPanelKit.h"
 #include "game/panels/level/StackLayout.h"
+#include "game/timed/DailyRewards.h"
+#include "game/timed/PlatformDailyTasks.h"
 
 namespace game {
 
 namespace {
 
-constexpr engine::Vector2 kExtraButton{360.0f, 104.0f};
+constexpr engine::Vector2 kExtraButton{330.0f, 104.0f};
 constexpr engine::Vector2 kLinkButton{280.0f, 84.0f};
 
 void AddLink(engine::GameObject& links, MainMenuControlCaller* caller, menupanel::Action action, std::string name,
@@ -29,6 +32,14 @@ void AddLink(engine::GameObject& links, MainMenuControlCaller* caller, menupanel
     menupanel::AddBusButton(links, caller, action, std::move(name), {}, kLinkButton, panel::Tone::Quiet,
                             Caption(label));
 }
+
+bool CalendarDayReady() {
+    DailyRewards& calendar = DailyRewards::Get();
+    calendar.CheckRewards();
+    return calendar.availableReward > 0;
+}
+
+bool TaskRewardReady() { return PlatformDailyTasks::Get().AnyClaimable(); }
 
 }  // namespace
 
@@ -46,8 +57,14 @@ engine::GameObject* BuildMainPanel(engine::GameObject& canvas, const MainMenuAut
     auto* row = extras->AddComponent<StackLayout>();
     row->vertical = false;
     row->spacing = 30.0f;
-    menupanel::AddBusButton(*extras, caller, &MainMenuControlCaller::DailyRewardsButton, "BtnDailyRewards", {},
-                            kExtraButton, panel::Tone::Neutral, Caption(TextId::MenuDailyRewards), "gift");
+    engine::Button* calendar =
+        menupanel::AddBusButton(*extras, caller, &MainMenuControlCaller::DailyRewardsButton, "BtnDailyRewards", {},
+                                kExtraButton, panel::Tone::Neutral, Caption(TextId::MenuDailyRewards), "gift");
+    ClaimBadge::Add(calendar->Owner(), kExtraButton.x, kExtraButton.y, &CalendarDayReady);
+    engine::Button* tasks =
+        menupanel::AddBusButton(*extras, caller, &MainMenuControlCaller::ShowDailyTaskEnginePanel, "BtnDailyTasks", {},
+                                kExtraButton, panel::Tone::Neutral, Caption(TextId::MenuDailyTasks), "tick");
+    ClaimBadge::Add(tasks->Owner(), kExtraButton.x, kExtraButton.y, &TaskRewardReady);
     menupanel::AddBusButton(*extras, caller, &MainMenuControlCaller::SpinButton, "BtnFreeSpin", {}, kExtraButton,
                             panel::Tone::Neutral, Caption(TextId::MenuWheel), "retry");
     menupanel::AddValueButton(*extras, caller, &MainMenuControlCaller::OpenStore,
