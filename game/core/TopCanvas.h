@@ -77,7 +77,7 @@ public:
     void UpdateSlider();
     void ShowNextBG();
     // The day-long bonuses still running: ammunition (double, or triple from a daily task) and double coins.
-    void SetAmmoMultiplier();
+    static void SetAmmoMultiplier();
     // Fades `source` towards targetVolume × multiplierOverall × the stored
     // music volume; start it with StartCoroutine.
     engine::Routine MusicLevelcontrol(engine::Ref<engine::AudioSource> source, float targetVolume,

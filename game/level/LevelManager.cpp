@@ -193,9 +193,7 @@ void LevelManager::SetUpLevel() {
     control->AwakeHostages(1.0f);
 
     // A day-long bonus claimed or run out since the start-up counts from this level on.
-    if (TopCanvas* root = TopCanvas::Instance->Get()) {
-        root->SetAmmoMultiplier();
-    }
+    TopCanvas::SetAmmoMultiplier();
     BulletsCount = TopCanvas::ammoMultiplier * (LevelControl::listAllTargetsCount + LevelControl::ExtraGiven);
     NeckShotsCount = 0;
     BodyHitsCount = 0;

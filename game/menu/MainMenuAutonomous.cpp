@@ -14,9 +14,12 @@
 #include "game/core/InstanceOf.h"
 #include "game/core/PlayerProgress.h"
 #include "game/core/PreferenceKeys.h"
+#include "game/core/ShopEvents.h"
 #include "game/core/TopCanvas.h"
 #include "game/menu/MainMenuControl.h"
 #include "game/menu/MenuLinks.h"
+#include "game/timed/DailyRewards.h"
+#include "game/timed/PlatformDailyTasks.h"
 
 namespace game {
 
@@ -46,6 +49,24 @@ void MainMenuAutonomous::Start() {
     if (Instance.Get().Get() == this) {
         RestartChecks();
     }
+}
+
+void MainMenuAutonomous::OnEnable() {
+    if (Instance.Get().Get() != this) {
+        return;
+    }
+    // A new task cycle opens the bonus level again while the menu is up.
+    PlatformDailyTasks::checkAllModes->Add(this, &MainMenuAutonomous::CheckModeLocks);
+    PlatformDailyTasks::buyScarL->Add(this, &MainMenuAutonomous::BuyOneGun);
+    DailyRewards::buyGunSingle->Add(this, &MainMenuAutonomous::BuyOneGun);
+    ShopEvents::CoinsSpentEvent->Add(this, &MainMenuAutonomous::CreditCoinsSpent);
+}
+
+void MainMenuAutonomous::OnDisable() {
+    PlatformDailyTasks::checkAllModes->Remove(this, &MainMenuAutonomous::CheckModeLocks);
+    PlatformDailyTasks::buyScarL->Remove(this, &MainMenuAutonomous::BuyOneGun);
+    DailyRewards::buyGunSingle->Remove(this, &MainMenuAutonomous::BuyOneGun);
+    ShopEvents::CoinsSpentEvent->Remove(this, &MainMenuAutonomous::CreditCoinsSpent);
 }
 
 void MainMenuAutonomous::OnDestroy() {

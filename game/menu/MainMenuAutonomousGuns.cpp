@@ -10,7 +10,6 @@
 #include "game/menu/GunShop.h"
 #include "game/menu/MainMenuAutonomous.h"
 #include "game/menu/MainMenuControl.h"
-#include "game/timed/DailyRewards.h"
 #include "game/timed/PlatformDailyTasks.h"
 
 namespace game {
@@ -61,21 +60,6 @@ void SelectLevel(GunSpecs& specs, pk::UpgradeTrack track, int level) {
 constexpr pk::UpgradeTrack kTracks[] = {pk::UpgradeTrack::Damage, pk::UpgradeTrack::Range, pk::UpgradeTrack::Magazine};
 
 }  // namespace
-
-void MainMenuAutonomous::OnEnable() {
-    if (Instance.Get().Get() != this) {
-        return;
-    }
-    PlatformDailyTasks::buyScarL->Add(this, &MainMenuAutonomous::BuyOneGun);
-    DailyRewards::buyGunSingle->Add(this, &MainMenuAutonomous::BuyOneGun);
-    ShopEvents::CoinsSpentEvent->Add(this, &MainMenuAutonomous::CreditCoinsSpent);
-}
-
-void MainMenuAutonomous::OnDisable() {
-    PlatformDailyTasks::buyScarL->Remove(this, &MainMenuAutonomous::BuyOneGun);
-    DailyRewards::buyGunSingle->Remove(this, &MainMenuAutonomous::BuyOneGun);
-    ShopEvents::CoinsSpentEvent->Remove(this, &MainMenuAutonomous::CreditCoinsSpent);
-}
 
 void MainMenuAutonomous::CreditCoinsSpent(int coins) {
     PlatformDailyTasks::Get().UpdateTaskKeys(DailyTaskType::CoinsSpend5000, coins);

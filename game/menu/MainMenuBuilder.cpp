@@ -8,6 +8,8 @@
 #include "game/catalogue/GameData.h"
 #include "game/catalogue/GameTexts.h"
 #include "game/core/UiKit.h"
+#include "game/menu/DailyRewardsInterface.h"
+#include "game/menu/DailyTaskEngineInterface.h"
 #include "game/menu/ExitPanel.h"
 #include "game/menu/GunSelectionPanel.h"
 #include "game/menu/LevelSelectionPanel.h"
@@ -96,13 +98,16 @@ void BuildMainMenu(engine::GameObject& canvas) {
     BuildTopIconBar(canvas, *control);
     // Over the top bar, like the overlays placed later.
     control->DailyRewardsPanel = ui::AddNode(canvas, "DailyRewardsPanel");
-    menupanel::BuildNoticePanel(*control->DailyRewardsPanel, Caption(TextId::MenuDailyRewards),
-                                Caption(TextId::MenuDailyRewardsMessage), "gift", &Caller::BackDailyRewards);
+    control->DailyRewardsPanel->SetActive(false);
+    DailyRewardsInterface::Build(*control->DailyRewardsPanel);
+    control->DailyTasksPanel = ui::AddNode(canvas, "DailyTaskEngineCanvas");
+    control->DailyTasksPanel->SetActive(false);
+    DailyTaskEngineInterface::Build(*control->DailyTasksPanel);
     control->overlayParent = &canvas;
     // Nothing shows until the start-up handler opens the panel the player should see.
-    for (engine::GameObject* panel :
-         {control->MainMenu, control->GunSelection, control->ModeSelection, control->LevelSelection,
-          control->MultiPlayerMatches, control->StorePanel, control->DailyRewardsPanel, modeBuying}) {
+    for (engine::GameObject* panel : {control->MainMenu, control->GunSelection, control->ModeSelection,
+                                      control->LevelSelection, control->MultiPlayerMatches, control->StorePanel,
+                                      control->DailyRewardsPanel, control->DailyTasksPanel, modeBuying}) {
         panel->SetActive(false);
     }
     brain->SetActive(true);

@@ -153,6 +153,8 @@ void MainMenuControl::BackKey() {
         BackPlayTime();
     } else if (IsShown(DailyRewardsPanel)) {
         BackDailyRewards();
+    } else if (IsShown(DailyTasksPanel)) {
+        BackDailyTasks();
     } else if (IsShown(MainMenu)) {
         ExitButton();
     }

@@ -57,6 +57,7 @@ public:
     engine::GameObject* StorePanel = nullptr;
     engine::GameObject* MultiPlayerMatches = nullptr;
     engine::GameObject* DailyRewardsPanel = nullptr;
+    engine::GameObject* DailyTasksPanel = nullptr;
     // Overlays are placed over the menu under this object.
     engine::GameObject* overlayParent = nullptr;
     engine::Template FreeSpinPanel;
@@ -174,6 +175,8 @@ public:
     void BackPlayTime();
     void EventDailyRewardsPanelAuto(bool automatic);
     void BackDailyRewards();
+    void ShowDailyTaskEnginePanel();
+    void BackDailyTasks();
     // What the back key does: closes the exit panel or an overlay, or on the main panel opens the exit panel.
     void BackKey();
 

@@ -98,6 +98,12 @@ void MainMenuControlCaller::DailyRewardsButton() {
 void MainMenuControlCaller::BackDailyRewards() {
     ToControl([](MainMenuControl& c) { c.BackDailyRewards(); });
 }
+void MainMenuControlCaller::ShowDailyTaskEnginePanel() {
+    ToControl([](MainMenuControl& c) { c.ShowDailyTaskEnginePanel(); });
+}
+void MainMenuControlCaller::BackDailyTasks() {
+    ToControl([](MainMenuControl& c) { c.BackDailyTasks(); });
+}
 void MainMenuControlCaller::CloseModeBuying() {
     ToControl([](MainMenuControl& c) { c.CloseModeBuying(); });
 }

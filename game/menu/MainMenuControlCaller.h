@@ -54,6 +54,8 @@ public:
     void BackPlayTime();
     void DailyRewardsButton();
     void BackDailyRewards();
+    void ShowDailyTaskEnginePanel();
+    void BackDailyTasks();
 
     void OnAndroidTextSharingClick();
     void PrivacyPolicy();

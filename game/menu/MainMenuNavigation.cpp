@@ -224,4 +224,16 @@ void MainMenuControl::BackDailyRewards() {
     OpenLastPanelFromHistory();
 }
 
+void MainMenuControl::ShowDailyTaskEnginePanel() {
+    Click(true);
+    TurnOffAllPanelsSaveHistory();
+    SetActive(DailyTasksPanel, true);
+}
+
+void MainMenuControl::BackDailyTasks() {
+    Click(false);
+    SetActive(DailyTasksPanel, false);
+    OpenLastPanelFromHistory();
+}
+
 }  // namespace game

@@ -10,20 +10,22 @@
 #include "game/core/MainMenuStatics.h"
 #include "game/core/PanelTypes.h"
 #include "game/core/UiKit.h"
+#include "game/menu/ClaimBadge.h"
 #include "game/menu/MainMenuAutonomous.h"
 #include "game/menu/MainMenuControlCaller.h"
 #include "game/menu/MenuLinks.h"
 #include "game/menu/MenuPanelKit.h"
 #include "game/menu/PlayTimeButton.h"
-#include "game/menu/RewardBadge.h"
 #include "game/panels/level/StackLayout.h"
+#include "game/timed/DailyRewards.h"
+#include "game/timed/PlatformDailyTasks.h"
 #include "game/timed/PlayTimeReward.h"
 
 namespace game {
 
 namespace {
 
-constexpr engine::Vector2 kExtraButton{360.0f, 104.0f};
+constexpr engine::Vector2 kExtraButton{330.0f, 104.0f};
 constexpr engine::Vector2 kLinkButton{280.0f, 84.0f};
 
 void AddLink(engine::GameObject& links, MainMenuControlCaller* caller, menupanel::Action action, std::string name,
@@ -36,14 +38,30 @@ void AddLink(engine::GameObject& links, MainMenuControlCaller* caller, menupanel
                             Caption(label));
 }
 
+bool CalendarDayReady() {
+    DailyRewards& calendar = DailyRewards::Get();
+    calendar.CheckRewards();
+    return calendar.availableReward > 0;
+}
+
+bool TaskRewardReady() { return PlatformDailyTasks::Get().AnyClaimable(); }
+
+bool PlayTimeReady() { return PlayTimeReward(GameData::Current().timed.playTime).Claimable(); }
+
+// A wheel whose data could not be read cannot spin, so it promises nothing.
+bool FreeSpinReady() {
+    return MainMenuAutonomousStatics::FreeSpinOrder == 0 && !GameData::Current().timed.wheel.sectors.empty();
+}
+
 void AddPlayTimeButton(engine::GameObject& card, MainMenuControlCaller* caller) {
+    constexpr engine::Vector2 size{440.0f, 88.0f};
     engine::Button* button =
         menupanel::AddBusButton(card, caller, &MainMenuControlCaller::PlayTimeRoutine, "BtnPlayTime", {0.0f, -322.0f},
-                                {440.0f, 88.0f}, panel::Tone::Neutral, "", "time");
+                                size, panel::Tone::Neutral, "", "time");
     auto* countdown = button->Owner().AddComponent<PlayTimeButton>();
     countdown->button = button;
     countdown->label = button->Owner().GetComponentInChildren<engine::Text>(true);
-    RewardBadge::Add(button->Owner(), [] { return PlayTimeReward(GameData::Current().timed.playTime).Claimable(); });
+    ClaimBadge::Add(button->Owner(), size.x, size.y, &PlayTimeReady);
 }
 
 }  // namespace
@@ -64,15 +82,18 @@ engine::GameObject* BuildMainPanel(engine::GameObject& canvas, const MainMenuAut
     auto* row = extras->AddComponent<StackLayout>();
     row->vertical = false;
     row->spacing = 30.0f;
-    menupanel::AddBusButton(*extras, caller, &MainMenuControlCaller::DailyRewardsButton, "BtnDailyRewards", {},
-                            kExtraButton, panel::Tone::Neutral, Caption(TextId::MenuDailyRewards), "gift");
+    engine::Button* calendar =
+        menupanel::AddBusButton(*extras, caller, &MainMenuControlCaller::DailyRewardsButton, "BtnDailyRewards", {},
+                                kExtraButton, panel::Tone::Neutral, Caption(TextId::MenuDailyRewards), "gift");
+    ClaimBadge::Add(calendar->Owner(), kExtraButton.x, kExtraButton.y, &CalendarDayReady);
+    engine::Button* tasks =
+        menupanel::AddBusButton(*extras, caller, &MainMenuControlCaller::ShowDailyTaskEnginePanel, "BtnDailyTasks", {},
+                                kExtraButton, panel::Tone::Neutral, Caption(TextId::MenuDailyTasks), "tick");
+    ClaimBadge::Add(tasks->Owner(), kExtraButton.x, kExtraButton.y, &TaskRewardReady);
     engine::Button* wheel =
         menupanel::AddBusButton(*extras, caller, &MainMenuControlCaller::SpinButton, "BtnFreeSpin", {}, kExtraButton,
                                 panel::Tone::Neutral, Caption(TextId::MenuWheel), "retry");
-    // A wheel whose data could not be read cannot spin, so it promises nothing.
-    RewardBadge::Add(wheel->Owner(), [] {
-        return MainMenuAutonomousStatics::FreeSpinOrder == 0 && !GameData::Current().timed.wheel.sectors.empty();
-    });
+    ClaimBadge::Add(wheel->Owner(), kExtraButton.x, kExtraButton.y, &FreeSpinReady);
     menupanel::AddValueButton(*extras, caller, &MainMenuControlCaller::OpenStore,
                               static_cast<int>(StoreTabs::tabBtnOffers), "BtnStoreMain", {}, kExtraButton,
                               panel::Tone::Video, Caption(TextId::MenuStore), "coin");

@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/catalogue/GameTexts.h"
@@ -47,6 +48,18 @@ engine::GameObject* AddPanelCard(engine::GameObject& root, MainMenuControlCaller
     AddBusButton(*card, caller, back, "BtnBack", {-kCardForwardPosition.x, kCardForwardPosition.y}, kCardButtonSize,
                  panel::Tone::Back, Caption(TextId::MenuBack));
     return card;
+}
+
+void TintCardFace(engine::GameObject& card, engine::Color fill) {
+    for (int index = 0; index < card.ChildCount(); ++index) {
+        engine::GameObject* face = card.GetChild(index);
+        if (face->Name() != "Face") {
+            continue;
+        }
+        for (auto* image : face->GetComponentsInChildren<engine::Image>()) {
+            image->SetColor(fill);
+        }
+    }
 }
 
 void BuildNoticePanel(engine::GameObject& root, std::string title, std::string message, std::string_view icon,

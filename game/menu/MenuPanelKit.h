@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
 #include "game/menu/BusButton.h"
 #include "game/panels/level/PanelKit.h"
@@ -40,6 +41,9 @@ engine::GameObject* AddPanelCard(engine::GameObject& root, MainMenuControlCaller
 // Where a panel card's bottom-right button (NEXT, PLAY) sits.
 inline constexpr engine::Vector2 kCardForwardPosition{590.0f, -330.0f};
 inline constexpr engine::Vector2 kCardButtonSize{340.0f, 110.0f};
+
+// Recolours the face of a card made by panel::AddCard, for a card whose colour tells its state.
+void TintCardFace(engine::GameObject& card, engine::Color fill);
 
 // A small overlay that says what will be there and closes again: the honest stand-in for a panel to come.
 void BuildNoticePanel(engine::GameObject& root, std::string title, std::string message, std::string_view icon,

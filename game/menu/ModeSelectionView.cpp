@@ -1,11 +1,15 @@
 #include "game/menu/ModeSelectionView.h"
 
+#include <chrono>
+
 #include "engine/core/GameObject.h"
+#include "engine/core/StoredTime.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/catalogue/GameTexts.h"
 #include "game/core/InstanceOf.h"
 #include "game/menu/MainMenuAutonomous.h"
+#include "game/timed/PlatformDailyTasks.h"
 
 namespace game {
 
@@ -74,6 +78,24 @@ void ModeSelectionView::Refresh() {
             entry.note->SetText(Caption(open ? AboutText(mode) : LockedText(mode)));
         }
     }
+    bonusSecondsShown_ = -1;
+    ShowBonusNote();
+}
+
+void ModeSelectionView::Update() { ShowBonusNote(); }
+
+void ModeSelectionView::ShowBonusNote() {
+    const MainMenuAutonomous* keeper = InstanceOf<MainMenuAutonomous>();
+    engine::Text* note = entries[static_cast<std::size_t>(GameMode::B)].note;
+    if (keeper == nullptr || !keeper->BonusModeLockActive || note == nullptr) {
+        return;
+    }
+    const long long left = PlatformDailyTasks::Get().TimeToGo().count();
+    if (left == bonusSecondsShown_) {
+        return;
+    }
+    bonusSecondsShown_ = left;
+    note->SetText(Caption(TextId::MenuBonusNext, {engine::FormatSpan(std::chrono::seconds{left})}));
 }
 
 }  // namespace game

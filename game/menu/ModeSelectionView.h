@@ -27,6 +27,15 @@ public:
 
     bool IsOpen(GameMode mode) const;
     void Refresh();
+
+protected:
+    // Once today's bonus level is played, its button counts down to the next one.
+    void Update() override;
+
+private:
+    void ShowBonusNote();
+
+    long long bonusSecondsShown_ = -1;
 };
 
 }  // namespace game

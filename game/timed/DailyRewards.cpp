@@ -111,9 +111,7 @@ bool DailyRewards::ClaimPrize() {
         prefs.SetInt(pk::pk_DebugTimeMZK, static_cast<int>(debugTime.count()));
     }
     engine::Log::Info("Reward calendar: day " + std::to_string(day) + " claimed");
-    if (TopCanvas* root = TopCanvas::Instance->Get()) {
-        root->SetAmmoMultiplier();
-    }
+    TopCanvas::SetAmmoMultiplier();
     if (reward->gun) {
         buyGunSingle->Raise(*reward->gun);
     }

@@ -129,9 +129,7 @@ void PlatformDailyTasks::ResetDailyTaskNow() {
         currentState = DailyTaskState::InTimeline;
     }
     engine::Log::Info("Daily tasks: a new cycle, bonus day " + std::to_string(prefs.GetInt(pk::pk_bonusDay)));
-    if (TopCanvas* root = TopCanvas::Instance->Get()) {
-        root->SetAmmoMultiplier();
-    }
+    TopCanvas::SetAmmoMultiplier();
     checkAllModes->Raise();
     TasksChanged->Raise();
 }
@@ -235,9 +233,7 @@ void PlatformDailyTasks::Pay(const DailyTaskRule& rule) {
             break;
         case TaskReward::TripleAmmo:
             prefs.SetInt(pk::pk_3xAmmoToday, 1);
-            if (TopCanvas* root = TopCanvas::Instance->Get()) {
-                root->SetAmmoMultiplier();
-            }
+            TopCanvas::SetAmmoMultiplier();
             break;
         case TaskReward::InfiniteTime:
             prefs.SetInt(pk::pk_InfiniteTimeDay, 1);

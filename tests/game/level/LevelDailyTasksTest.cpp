@@ -2,8 +2,12 @@
 // paper target's centre ring.
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 #include "../ShippedLevel.h"
 #include "SceneHarness.h"
+#include "engine/prefs/Preferences.h"
+#include "game/core/DayLongBonus.h"
 #include "game/core/InstanceOf.h"
 #include "game/level/LevelManager.h"
 #include "game/shooting/GunMechanics.h"
@@ -50,6 +54,26 @@ TEST(LevelDailyTasks, ALevelCountsItsStartAndThePlayersOwnBestShots) {
     GunMechanics::isAiTurn = false;
     EXPECT_EQ(tasks.Progress(T::BottleNecks5), 1) << "the rival's neck hits are not the player's";
     EXPECT_EQ(tasks.Progress(T::BullseyeCenter3), 1);
+}
+
+// Double ammunition from the calendar or the wheel lasts a day from the claim: levels started within it have twice
+// the bullets, later ones not.
+TEST(LevelDailyTasks, ADayOfDoubleAmmunitionDoublesTheBulletsOfLevelsStartedWithinIt) {
+    struct Case {
+        std::chrono::seconds after;
+        int bullets;
+    };
+    // Classic level 1: five bottles and five extra bullets.
+    for (const Case c :
+         {Case{std::chrono::seconds{0}, 20}, Case{std::chrono::hours{23}, 20}, Case{std::chrono::hours{24}, 10}}) {
+        SCOPED_TRACE(c.after.count());
+        testsupport::SceneHarness harness;
+        GrantForADay(engine::Preferences::Get(), DayLongBonus::DoubleAmmo);
+        harness.Clock().Jump(c.after);
+        testing::BootShippedLevel(harness, GameMode::C, 1);
+        harness.Frame();
+        EXPECT_EQ(LevelManager::BulletsCount, c.bullets);
+    }
 }
 
 }  // namespace

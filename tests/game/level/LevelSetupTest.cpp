@@ -327,7 +327,8 @@ TEST(LevelBullets, TheHeavyGunCarriesSixTimesTheBullets) {
             }
         },
         [] {
-            TopCanvas::ammoMultiplier = 3;
+            // The daily task's triple ammunition.
+            engine::Preferences::Get().SetInt(pk::pk_3xAmmoToday, 1);
             engine::Preferences::Get().SetInt(pk::pk_GunNo, static_cast<int>(GunNames::HMG));
         });
     EXPECT_EQ(LevelControl::listAllTargetsCount, 10);

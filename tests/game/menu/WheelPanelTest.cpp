@@ -11,7 +11,6 @@
 #include "game/core/MainMenuStatics.h"
 #include "game/core/PlayerProgress.h"
 #include "game/menu/MainMenuControl.h"
-#include "game/menu/RewardBadge.h"
 #include "game/services/AdsController.h"
 #include "game/timed/WheelOfFortune.h"
 
@@ -35,10 +34,10 @@ protected:
         return menu.Press("FreeSpinPanel", "BtnSpin") &&
                menu.harness.RunUntil([&] { return Panel()->Round().PrizeWaiting(); }, 10.0);
     }
+    // The mark asks again twice a second, so it is read after a second has passed.
     bool BadgeOnWheelButton() {
-        menu.harness.Frame();
-        const auto* badge = menu.harness.Find("BtnFreeSpin")->GetComponent<RewardBadge>();
-        return badge->mark->ActiveInHierarchy();
+        menu.harness.RunFor(1.0);
+        return menu.harness.Find("BtnFreeSpin")->Find("ClaimBadge")->ActiveInHierarchy();
     }
     int Coins() const { return game::Coins(engine::Preferences::Get()); }
 
