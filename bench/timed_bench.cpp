@@ -1,7 +1,8 @@
-// The timed rewards as a running game has them, on a real save file. TimedEnginesTick: one second's work of all
-// of them together — the daily tasks' check, the calendar's check and countdown, every power-up's check — with
-// the clock moving a second each time. TimedEnginesStart: creating them on a fresh save and their first checks,
-// the engines' share of the start of the menu. Goals: a tick ≤ 20 µs, a start ≤ 5 ms of CPU.
+// The timed rewards as a running game has them, on a real save file. TimedEnginesTick: one tick of all of them
+// together — the daily tasks' check, the calendar's check and countdown, every power-up's check, the play-time
+// countdown and a frame of a turning wheel — with the clock moving a second each time. TimedEnginesStart: creating them
+// on a fresh save and their first checks, the engines' share of the start of the menu. Goals: a tick ≤ 20 µs, a start ≤
+// 5 ms of CPU.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -21,6 +22,8 @@
 #include "game/timed/DailyRewards.h"
 #include "game/timed/PlatformDailyTasks.h"
 #include "game/timed/PlatformPowerUps.h"
+#include "game/timed/PlayTimeReward.h"
+#include "game/timed/WheelOfFortune.h"
 
 namespace {
 
@@ -61,6 +64,9 @@ void TimedEnginesTick(benchmark::State& state) {
     game::PlatformDailyTasks& tasks = *game::PlatformDailyTasks::Instance->Get();
     game::DailyRewards& calendar = *game::DailyRewards::Instance->Get();
     game::PlatformPowerUps& powerUps = *game::PlatformPowerUps::Instance->Get();
+    const game::PlayTimeReward playTime(game::GameData::Current().timed.playTime);
+    game::WheelOfFortune wheel(game::GameData::Current().timed.wheel);
+    wheel.Spin(0);
     for (auto _ : state) {
         game.clock->Advance(std::chrono::seconds{1});
         tasks.Tick();
@@ -68,6 +74,15 @@ void TimedEnginesTick(benchmark::State& state) {
         benchmark::DoNotOptimize(calendar.GetTimeDifference());
         for (const auto& powerUp : powerUps.powerUps) {
             powerUp->TimeCheck();
+        }
+        benchmark::DoNotOptimize(playTime.CountdownText());
+        // A turning wheel is the dearest frame the wheel has; one that has stopped is set up and spun again (a few
+        // hundred frames apart, the spin's save and task credit included).
+        if (wheel.CurrentStage() == game::WheelOfFortune::Stage::Turning) {
+            wheel.Step(1.0f / 60.0f);
+        } else {
+            wheel = game::WheelOfFortune(game::GameData::Current().timed.wheel);
+            wheel.Spin(0);
         }
     }
 }
