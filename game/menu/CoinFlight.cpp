@@ -9,7 +9,9 @@
 #include "engine/core/Time.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "game/core/InstanceOf.h"
 #include "game/core/UiKit.h"
+#include "game/menu/MainMenuAutonomous.h"
 #include "game/panels/level/PanelKit.h"
 
 namespace game {
@@ -25,6 +27,19 @@ constexpr engine::Vector2 kCounterCoin{960.0f - 510.0f - 105.0f, 540.0f - 65.0f}
 constexpr float kArcHeight = 160.0f;
 
 }  // namespace
+
+void CoinFlight::PayToCounter(engine::GameObject* canvas, engine::Vector2 from, bool flies) {
+    const auto refresh = [] {
+        if (MainMenuAutonomous* keeper = InstanceOf<MainMenuAutonomous>()) {
+            keeper->RefreshGameCoins();
+        }
+    };
+    if (flies && canvas != nullptr) {
+        Launch(*canvas, from, refresh);
+    } else {
+        refresh();
+    }
+}
 
 void CoinFlight::Launch(engine::GameObject& canvas, engine::Vector2 from, std::function<void()> landed) {
     engine::GameObject* node = ui::AddStretched(canvas, "CoinFlight");

@@ -19,6 +19,9 @@ class CoinFlight : public engine::Component {
 public:
     // Starts a flight over everything else on `canvas`, from `from` (canvas units from its centre).
     static void Launch(engine::GameObject& canvas, engine::Vector2 from, std::function<void()> landed);
+    // Coins a reward just paid into the save: flown to the menu's counter from `from` when the panel has a canvas
+    // and `flies`, and the counter then counts up to the new figure; otherwise it counts up at once.
+    static void PayToCounter(engine::GameObject* canvas, engine::Vector2 from, bool flies = true);
 
 protected:
     void Update() override;

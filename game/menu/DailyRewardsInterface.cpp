@@ -1,4 +1,5 @@
 #include "game/menu/DailyRewardsInterface.h"
+#include "game/menu/CoinFlight.h"
 
 #include <string>
 
@@ -102,9 +103,7 @@ void DailyRewardsInterface::ReceiveRewardNow() {
     }
     UpdateUI();
     popup_->Show(DailyRewardUI::Statement(*reward), DailyRewardUI::IconOf(*reward));
-    if (MainMenuAutonomous* keeper = MainMenuAutonomous::Instance->Get()) {
-        keeper->RefreshGameCoins();
-    }
+    CoinFlight::PayToCounter(Owner().Parent(), {}, reward->coins > 0);
 }
 
 }  // namespace game

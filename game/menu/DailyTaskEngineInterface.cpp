@@ -1,4 +1,5 @@
 #include "game/menu/DailyTaskEngineInterface.h"
+#include "game/menu/CoinFlight.h"
 
 #include <algorithm>
 
@@ -150,14 +151,12 @@ void DailyTaskEngineInterface::ClaimRow(DailyTaskType task, bool preserved) {
         ReInitUI();
         return;
     }
+    const bool paidCoins = !paid_.empty();
     if (const DailyTaskRule* rule = engine.Rule(task)) {
-        const bool paidCoins = !paid_.empty();
         popup_->Show(paidCoins ? Caption(TextId::RewardCoins, {paid_}) : RewardStatement(*rule),
                      PopupIcon(*rule, paidCoins));
     }
-    if (MainMenuAutonomous* keeper = MainMenuAutonomous::Instance->Get()) {
-        keeper->RefreshGameCoins();
-    }
+    CoinFlight::PayToCounter(Owner().Parent(), {}, paidCoins);
 }
 
 void DailyTaskEngineInterface::OnTasksChanged() { ReInitUI(); }

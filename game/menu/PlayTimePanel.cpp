@@ -23,12 +23,6 @@ constexpr engine::Vector2 kClaimFrom{0.0f, -170.0f};
 
 PlayTimeReward Reward() { return PlayTimeReward(GameData::Current().timed.playTime); }
 
-void RefreshMenuCoins() {
-    if (MainMenuAutonomous* keeper = InstanceOf<MainMenuAutonomous>()) {
-        keeper->RefreshGameCoins();
-    }
-}
-
 }  // namespace
 
 void PlayTimePanel::Start() { GetPlayTime(); }
@@ -67,11 +61,7 @@ void PlayTimePanel::ClaimPlayTimeReward() {
     if (!Reward().Claim(engine::Preferences::Get())) {
         return;
     }
-    if (engine::GameObject* canvas = Owner().Parent()) {
-        CoinFlight::Launch(*canvas, kClaimFrom, RefreshMenuCoins);
-    } else {
-        RefreshMenuCoins();
-    }
+    CoinFlight::PayToCounter(Owner().Parent(), kClaimFrom);
     if (caller != nullptr) {
         caller->BackPlayTime();
     }

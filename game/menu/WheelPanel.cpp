@@ -126,12 +126,6 @@ void Show(engine::Button* button, bool shown) {
     }
 }
 
-void RefreshMenuCoins() {
-    if (MainMenuAutonomous* keeper = InstanceOf<MainMenuAutonomous>()) {
-        keeper->RefreshGameCoins();
-    }
-}
-
 }  // namespace
 
 WheelPanel::WheelPanel() : round_(std::make_unique<WheelOfFortune>(GameData::Current().timed.wheel)) {}
@@ -151,7 +145,7 @@ void WheelPanel::OnDestroy() {
     // Closed while turning or before the claim: the spin has been counted, so its prize is paid.
     round_->FinishNow(1.0f / 60.0f);
     if (round_->Claim(engine::Preferences::Get())) {
-        RefreshMenuCoins();
+        CoinFlight::PayToCounter(nullptr, {});
     }
 }
 
@@ -169,14 +163,9 @@ void WheelPanel::OnClickClaim() {
     if (!round_->Claim(engine::Preferences::Get())) {
         return;
     }
-    engine::GameObject* canvas = Owner().Parent();
     const bool paysCoins = WheelOfFortune::CoinsOf(prize) > 0 ||
                            (prize == FreeSpinRewardType::scarL && round_->Rules().ownedScarLCoins > 0);
-    if (paysCoins && canvas != nullptr) {
-        CoinFlight::Launch(*canvas, {rewardX, rewardY}, RefreshMenuCoins);
-    } else {
-        RefreshMenuCoins();
-    }
+    CoinFlight::PayToCounter(Owner().Parent(), {rewardX, rewardY}, paysCoins);
     ShowIdle();
     ButtonStates();
 }
