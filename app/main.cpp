@@ -49,6 +49,7 @@ int main(int argc, char** argv) {
     if (options.checkData) {
         engine::DataProblems problems;
         const game::GameData data = game::GameData::Load(dataDir, problems);
+        game::RemoteAdsSettings::Load(dataDir, problems);
         for (const std::string& line : problems.Lines()) {
             std::cout << line << '\n';
         }

@@ -142,4 +142,10 @@ void RemoteServerAds::MenuCounterAd() {
     }
 }
 
+void RemoteServerAds::OnRewardedVideoClosed() {
+    if (MenuBtnCounter > 1) {
+        MenuBtnCounter = 0;
+    }
+}
+
 }  // namespace game

@@ -36,6 +36,8 @@ public:
 
     void DelayStart();
     void MenuCounterAd();
+    // A video just watched counts as the player's ad for now: the menu's count starts again.
+    void OnRewardedVideoClosed();
 
 protected:
     void Awake() override;

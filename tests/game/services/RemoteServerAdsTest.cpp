@@ -95,6 +95,11 @@ TEST_F(RemoteServerAdsTest, ARepliedFalseKeepsTheMenuFreeOfInterstitialsWhileIts
     }
     EXPECT_EQ(ads->ShowRequests(AdFormat::Interstitial), 0);
     EXPECT_EQ(remote.MenuBtnCounter, 8);
+
+    AdsController::Get().ShowRewardedVideoAd(AdsController::kCoinVideoOption);
+    harness.Frames(3);
+    ASSERT_EQ(ads->ShowRequests(AdFormat::Rewarded), 1);
+    EXPECT_EQ(remote.MenuBtnCounter, 0) << "a rewarded video closed starts the menu's count again";
 }
 
 // Each of these is a failure: logged, retried a minute later, three attempts in all, and the switch stays off.
