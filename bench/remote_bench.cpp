@@ -1,13 +1,16 @@
 // The remote ad switch's cost to a frame. MenuFrame/idle: the CPU time of one headless menu frame with no request;
 // MenuFrame/in_flight: the same while the switch's HTTPS request hangs on a local server that takes the connection
 // and never answers, so the request stays in flight for the whole measurement.
-// Goal: in flight costs no more than 0.1 ms of CPU a frame over idle (compare the two cpu columns).
+// Goals: in flight costs no more than 0.1 ms of CPU a frame over idle (compare the two cpu columns), and no frame
+// takes 50 ms or more (longest_ms).
 #include <arpa/inet.h>
 #include <benchmark/benchmark.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
 #include <memory>
 #include <string>
 
@@ -78,9 +81,16 @@ void MenuFrame(benchmark::State& state) {
         if (runtime.Scenes().ActiveSceneIndex() != kMenuScene || (inFlight && server.Port() == 0)) {
             state.SkipWithError("the menu or the silent server did not come");
         } else {
+            double longest = 0.0;
             for (auto _ : state) {
+                const auto start = std::chrono::steady_clock::now();
                 runtime.Tick(kFrame);
+                longest = std::max(
+                    longest,
+                    std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
             }
+            // No frame may wait on the network: the longest one stays far below 50 ms.
+            state.counters["longest_ms"] = longest;
         }
         // The client waits for its worker; cancelling it keeps the end quick.
         engine::Services::UseHttp(nullptr);
