@@ -140,6 +140,18 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
                 return fail("--script needs a file");
             }
             options.script = *text;
+        } else if (argument == "--remote-url") {
+            const std::string* text = value();
+            if (text == nullptr || text->empty()) {
+                return fail("--remote-url needs an https address");
+            }
+            options.remoteUrl = *text;
+        } else if (argument == "--ca-file") {
+            const std::string* text = value();
+            if (text == nullptr || text->empty()) {
+                return fail("--ca-file needs a file of PEM certificates");
+            }
+            options.caFile = *text;
         } else if (!options.prefsCommand.empty()) {
             // Once "prefs" has begun, a word that is no option of the game is one of
             // its own, such as the value of `prefs set GameScore int -5`.
@@ -190,6 +202,8 @@ std::string UsageText() {
            "                          buttons, shot FILE), printing SCRIPT <line>: ok or FAILED; exit 1 at a failure\n"
            "  --level-report          the bot plays every listed level headless, locks ignored, and prints one\n"
            "                          tab-separated row per level; exit 1 if any level was not won\n"
+           "  --remote-url URL        the remote ad switch's https base address (the package id is added to it)\n"
+           "  --ca-file FILE          PEM certificates trusted besides the system's, e.g. a local test server's\n"
            "  --version, --help\n"
            "sharpshot prefs list | get KEY | set KEY int|float|string VALUE | delete KEY   [--prefs FILE]\n";
 }

@@ -40,6 +40,10 @@ struct Options {
     std::optional<std::filesystem::path> script;
     // --now: the moment the game's wall clock starts from, instead of the machine's.
     std::optional<engine::Clock::TimePoint> now;
+    // --remote-url: the remote ad switch's base address instead of the data file's; --ca-file: certificates trusted
+    // besides the system's.
+    std::optional<std::string> remoteUrl;
+    std::optional<std::filesystem::path> caFile;
     bool showVersion = false;
     bool showHelp = false;
     // "prefs" and its arguments, when the save store is to be edited instead of playing.

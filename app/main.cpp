@@ -12,11 +12,14 @@
 #include "engine/prefs/MemoryPreferenceStore.h"
 #include "engine/prefs/OpenPreferenceStore.h"
 #include "engine/prefs/Preferences.h"
+#include "engine/services/CurlHttpClient.h"
 #include "engine/services/FileAnalyticsService.h"
 #include "engine/services/Services.h"
 #include "engine/services/SimulatedAdsService.h"
 #include "game/catalogue/GameData.h"
 #include "game/core/Version.h"
+#include "game/services/RemoteAdsSettings.h"
+#include "game/services/RemoteServerAds.h"
 
 namespace {
 
@@ -46,6 +49,7 @@ int main(int argc, char** argv) {
     if (options.checkData) {
         engine::DataProblems problems;
         const game::GameData data = game::GameData::Load(dataDir, problems);
+        game::RemoteAdsSettings::Load(dataDir, problems);
         for (const std::string& line : problems.Lines()) {
             std::cout << line << '\n';
         }
@@ -71,10 +75,15 @@ int main(int argc, char** argv) {
     // Bad data is reported and left out; the game starts with what was good.
     engine::DataProblems problems;
     game::GameData::Current() = game::GameData::Load(dataDir, problems);
+    const game::RemoteAdsSettings remoteAds = game::RemoteAdsSettings::Load(dataDir, problems);
     for (const std::string& line : problems.Lines()) {
         engine::Log::Warning(line);
     }
     engine::Services::UseAds(std::make_shared<engine::SimulatedAdsService>());
+    game::RemoteServerAds::baseUrl = options.remoteUrl.value_or(remoteAds.url);
+    game::RemoteServerAds::packageId = remoteAds.packageId;
+    engine::Services::UseHttp(std::make_shared<engine::CurlHttpClient>(
+        engine::HttpSettings{options.caFile.value_or(std::filesystem::path()), remoteAds.timeoutSeconds}));
     if (options.levelReport) {
         // Every report starts from a fresh save with the default gun, and the player's own save and analytics
         // never see the bot's levels.

@@ -1,6 +1,7 @@
 #include "engine/services/Services.h"
 
 #include "engine/core/ProcessStatics.h"
+#include "engine/services/CurlHttpClient.h"
 #include "engine/services/DesktopIntentsService.h"
 #include "engine/services/LogAnalyticsService.h"
 #include "engine/services/SimulatedAdsService.h"
@@ -11,6 +12,7 @@ namespace {
 ProcessStatic<std::shared_ptr<AdsService>> ads{};
 ProcessStatic<std::shared_ptr<AnalyticsService>> analytics{};
 ProcessStatic<std::shared_ptr<IntentsService>> intents{};
+ProcessStatic<std::shared_ptr<HttpClient>> http{};
 
 }  // namespace
 
@@ -35,10 +37,19 @@ IntentsService& Services::Intents() {
     return *intents.Get();
 }
 
+HttpClient& Services::Http() {
+    if (!http.Get()) {
+        http = std::make_shared<CurlHttpClient>();
+    }
+    return *http.Get();
+}
+
 void Services::UseAds(std::shared_ptr<AdsService> chosen) { ads = std::move(chosen); }
 
 void Services::UseAnalytics(std::shared_ptr<AnalyticsService> chosen) { analytics = std::move(chosen); }
 
 void Services::UseIntents(std::shared_ptr<IntentsService> chosen) { intents = std::move(chosen); }
+
+void Services::UseHttp(std::shared_ptr<HttpClient> chosen) { http = std::move(chosen); }
 
 }  // namespace engine

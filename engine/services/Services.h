@@ -6,6 +6,7 @@ namespace engine {
 
 class AdsService;
 class AnalyticsService;
+class HttpClient;
 class IntentsService;
 
 // The outside services the game talks to, chosen once by whoever starts the
@@ -19,10 +20,13 @@ public:
     static AnalyticsService& Analytics();
     // The desktop opener unless a test chose otherwise.
     static IntentsService& Intents();
+    // HTTPS through libcurl with the default settings unless the app or a test chose otherwise.
+    static HttpClient& Http();
     // Null goes back to the default.
     static void UseAds(std::shared_ptr<AdsService> ads);
     static void UseAnalytics(std::shared_ptr<AnalyticsService> analytics);
     static void UseIntents(std::shared_ptr<IntentsService> intents);
+    static void UseHttp(std::shared_ptr<HttpClient> http);
 };
 
 }  // namespace engine

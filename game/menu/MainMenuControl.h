@@ -222,6 +222,8 @@ private:
     static int TodaysBonusLevel(int count);
     engine::Routine LoadLevelRoutine(float delay);
     void Click(bool forward);
+    // One move between the menu's panels, counted by the remote ad switch towards its menu interstitial.
+    void __MainMenuAd();
 
     bool subscribed_ = false;
     bool loadingLevel_ = false;

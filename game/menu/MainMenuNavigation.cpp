@@ -14,6 +14,7 @@
 #include "game/menu/MainMenuControl.h"
 #include "game/menu/ModeBuyPanel.h"
 #include "game/menu/ModeSelectionView.h"
+#include "game/services/RemoteServerAds.h"
 
 namespace game {
 
@@ -33,7 +34,10 @@ void MainMenuControl::Click(bool forward) {
     }
 }
 
+void MainMenuControl::__MainMenuAd() { RemoteServerAds::Get().MenuCounterAd(); }
+
 void MainMenuControl::onMainPlayBtn() {
+    __MainMenuAd();
     Click(true);
     SetActive(MainMenu, false);
     SetActive(GunSelection, true);
@@ -42,6 +46,7 @@ void MainMenuControl::onMainPlayBtn() {
 }
 
 void MainMenuControl::BackGunSelectPanel() {
+    __MainMenuAd();
     Click(false);
     SetActive(MainMenu, true);
     SetActive(GunSelection, false);
@@ -49,6 +54,7 @@ void MainMenuControl::BackGunSelectPanel() {
 }
 
 void MainMenuControl::Main_To_Modes() {
+    __MainMenuAd();
     Click(true);
     SetActive(GunSelection, false);
     SetActive(ModeSelection, true);
@@ -59,6 +65,7 @@ void MainMenuControl::Main_To_Modes() {
 void MainMenuControl::GunSelectionNext() { Main_To_Modes(); }
 
 void MainMenuControl::CloseModeSelection() {
+    __MainMenuAd();
     Click(false);
     CloseModeBuying();
     SetActive(GunSelection, true);
@@ -68,6 +75,7 @@ void MainMenuControl::CloseModeSelection() {
 }
 
 void MainMenuControl::BackLevelSelection() {
+    __MainMenuAd();
     Click(false);
     SetActive(ModeSelection, true);
     CheckModeLocks();
@@ -109,6 +117,7 @@ void MainMenuControl::SelectMode(GameMode mode) {
 }
 
 void MainMenuControl::CloseMultiPlayerMatches() {
+    __MainMenuAd();
     Click(false);
     SetActive(MultiPlayerMatches, false);
 }
@@ -147,6 +156,7 @@ void MainMenuControl::SetStoreTabs(StoreTabs tab) {
 }
 
 void MainMenuControl::BackStore() {
+    __MainMenuAd();
     Click(false);
     OpenLastPanelFromHistory();
     SetActive(StorePanel, false);
@@ -172,6 +182,7 @@ engine::GameObject* MainMenuControl::PlaceOverlay(const engine::Template& overla
 }
 
 void MainMenuControl::CloseOverlay(engine::Ref<engine::GameObject>& instance) {
+    __MainMenuAd();
     Click(false);
     OpenLastPanelFromHistory();
     if (instance) {

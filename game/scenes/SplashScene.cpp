@@ -16,6 +16,7 @@
 #include "game/scenes/StartBackdrop.h"
 #include "game/services/AdsController.h"
 #include "game/services/AnalyticsManager.h"
+#include "game/services/RemoteServerAds.h"
 
 namespace game {
 namespace {
@@ -109,9 +110,10 @@ void BuildSplashScene() {
     BuildStartBackdrop();
     BuildSessionRoot();
     BuildStartScreen();
-    // Both live for the whole run; a second start-up finds them already there.
+    // They live for the whole run; a second start-up finds them already there.
     AdsController::Get();
     AnalyticsManager::Get();
+    RemoteServerAds::Get();
 }
 
 }  // namespace game

@@ -18,6 +18,7 @@
 #include "game/core/PreferenceKeys.h"
 #include "game/core/RunSingleton.h"
 #include "game/core/UiKit.h"
+#include "game/services/RemoteServerAds.h"
 #include "game/services/RewardedVideoPayouts.h"
 
 namespace game {
@@ -224,6 +225,9 @@ void AdsController::OnRewardedClosed() {
     rewardedOnScreen_ = false;
     Option = 0;
     Log::Info("Rewarded ad closed.");
+    if (RemoteServerAds* remote = RemoteServerAds::instance->Get()) {
+        remote->OnRewardedVideoClosed();
+    }
     StartCoroutine(RequestNextFrame(AdFormat::Rewarded));
 }
 

@@ -162,10 +162,11 @@ TEST_F(CommandLine, VersionHelpAndBadArguments) {
     EXPECT_EQ(version.exitCode, 0);
     EXPECT_EQ(version.output.rfind("Sharpshot ", 0), 0u);
     EXPECT_NE(Sharpshot("--help").output.find("--headless"), std::string::npos);
-    for (const char* bad : {"--bogus", "--seconds", "--seconds soon", "--seed -3", "stray",
-                            "--headless --screenshot x.png", "--window 1920", "--window 0x720", "--window big",
-                            "--script", "--script flow.txt --autoplay", "--autoplay --mode M --difficulty impossible",
-                            "--now", "--now tomorrow", "--now 2030-02-30T00:00:00Z", "--level-report --autoplay"}) {
+    for (const char* bad :
+         {"--bogus", "--seconds", "--seconds soon", "--seed -3", "stray", "--headless --screenshot x.png",
+          "--window 1920", "--window 0x720", "--window big", "--script", "--script flow.txt --autoplay",
+          "--autoplay --mode M --difficulty impossible", "--now", "--now tomorrow", "--now 2030-02-30T00:00:00Z",
+          "--level-report --autoplay", "--remote-url", "--ca-file"}) {
         const Outcome run = Sharpshot(bad);
         EXPECT_EQ(run.exitCode, 2) << bad;
         EXPECT_NE(run.output.find("usage:"), std::string::npos) << bad;
