@@ -117,6 +117,8 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
             if (text == nullptr || !ParsePositive(*text, options.autoplayCount)) {
                 return fail("--count needs a number of runs from 1");
             }
+        } else if (argument == "--no-analytics") {
+            options.analytics = false;
         } else if (argument == "--direct") {
             options.autoplayDirect = true;
         } else if (argument == "--difficulty") {
@@ -190,6 +192,7 @@ std::string UsageText() {
            "                          buttons, shot FILE), printing SCRIPT <line>: ok or FAILED; exit 1 at a failure\n"
            "  --level-report          the bot plays every listed level headless, locks ignored, and prints one\n"
            "                          tab-separated row per level; exit 1 if any level was not won\n"
+           "  --no-analytics          keep no analytics events (they go to analytics.jsonl beside the save otherwise)\n"
            "  --version, --help\n"
            "sharpshot prefs list | get KEY | set KEY int|float|string VALUE | delete KEY   [--prefs FILE]\n";
 }

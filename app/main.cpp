@@ -13,6 +13,7 @@
 #include "engine/prefs/OpenPreferenceStore.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/services/FileAnalyticsService.h"
+#include "engine/services/OffAnalyticsService.h"
 #include "engine/services/Services.h"
 #include "engine/services/SimulatedAdsService.h"
 #include "game/catalogue/GameData.h"
@@ -83,8 +84,17 @@ int main(int argc, char** argv) {
     }
     engine::OpenedPreferenceStore opened = engine::OpenPreferenceStore(prefsPath);
     engine::Preferences::Use(std::move(opened.store));
+    if (!options.analytics) {
+        engine::Log::Info("Analytics are off: no event is kept");
+        engine::Services::UseAnalytics(std::make_shared<engine::OffAnalyticsService>());
+        return app::RunGame(options);
+    }
     // The desktop's stand-ins for the phone's services; the analytics file sits beside the save store and the log.
-    engine::Services::UseAnalytics(
-        std::make_shared<engine::FileAnalyticsService>(engine::FileAnalyticsService::BesideSaveFile(prefsPath)));
-    return app::RunGame(options);
+    const auto analytics =
+        std::make_shared<engine::FileAnalyticsService>(engine::FileAnalyticsService::BesideSaveFile(prefsPath));
+    engine::Services::UseAnalytics(analytics);
+    const int exitCode = app::RunGame(options);
+    // The last events of the run are on disk before the process goes.
+    analytics->Flush();
+    return exitCode;
 }
