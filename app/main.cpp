@@ -16,6 +16,7 @@
 #include "engine/services/OffAnalyticsService.h"
 #include "engine/services/Services.h"
 #include "engine/services/SimulatedAdsService.h"
+#include "engine/services/SimulatedConsentService.h"
 #include "game/catalogue/GameData.h"
 #include "game/core/Version.h"
 
@@ -76,6 +77,8 @@ int main(int argc, char** argv) {
         engine::Log::Warning(line);
     }
     engine::Services::UseAds(std::make_shared<engine::SimulatedAdsService>());
+    engine::Services::UseConsent(
+        std::make_shared<engine::SimulatedConsentService>(game::GameData::Current().consentShare.consent));
     if (options.levelReport) {
         // Every report starts from a fresh save with the default gun, and the player's own save and analytics
         // never see the bot's levels.

@@ -4,6 +4,7 @@
 #include "engine/services/DesktopIntentsService.h"
 #include "engine/services/LogAnalyticsService.h"
 #include "engine/services/SimulatedAdsService.h"
+#include "engine/services/SimulatedConsentService.h"
 
 namespace engine {
 namespace {
@@ -11,6 +12,7 @@ namespace {
 ProcessStatic<std::shared_ptr<AdsService>> ads{};
 ProcessStatic<std::shared_ptr<AnalyticsService>> analytics{};
 ProcessStatic<std::shared_ptr<IntentsService>> intents{};
+ProcessStatic<std::shared_ptr<ConsentService>> consent{};
 
 }  // namespace
 
@@ -40,5 +42,14 @@ void Services::UseAds(std::shared_ptr<AdsService> chosen) { ads = std::move(chos
 void Services::UseAnalytics(std::shared_ptr<AnalyticsService> chosen) { analytics = std::move(chosen); }
 
 void Services::UseIntents(std::shared_ptr<IntentsService> chosen) { intents = std::move(chosen); }
+
+ConsentService& Services::Consent() {
+    if (!consent.Get()) {
+        consent = std::make_shared<SimulatedConsentService>();
+    }
+    return *consent.Get();
+}
+
+void Services::UseConsent(std::shared_ptr<ConsentService> chosen) { consent = std::move(chosen); }
 
 }  // namespace engine

@@ -6,6 +6,7 @@ namespace engine {
 
 class AdsService;
 class AnalyticsService;
+class ConsentService;
 class IntentsService;
 
 // The outside services the game talks to, chosen once by whoever starts the
@@ -23,6 +24,9 @@ public:
     static void UseAds(std::shared_ptr<AdsService> ads);
     static void UseAnalytics(std::shared_ptr<AnalyticsService> analytics);
     static void UseIntents(std::shared_ptr<IntentsService> intents);
+    // The simulated consent service ("not required") unless someone chose otherwise.
+    static ConsentService& Consent();
+    static void UseConsent(std::shared_ptr<ConsentService> consent);
 };
 
 }  // namespace engine

@@ -258,6 +258,15 @@ enum class TextId : int32_t {
     CalendarNextIn,
     CalendarReady,
     MenuBonusNext,
+
+    // Sharing the game and the consent form.
+    ShareSubject,
+    ShareCopied,
+    ShareFailed,
+    ConsentTitle,
+    ConsentMessage,
+    ConsentAgree,
+    ConsentDecline,
 };
 
 template <>
@@ -502,6 +511,15 @@ struct EnumTable<TextId> {
         {E::CalendarNextIn, "CalendarNextIn"},
         {E::CalendarReady, "CalendarReady"},
         {E::MenuBonusNext, "MenuBonusNext"},
+
+        // Sharing the game and the consent form.
+        {E::ShareSubject, "ShareSubject"},
+        {E::ShareCopied, "ShareCopied"},
+        {E::ShareFailed, "ShareFailed"},
+        {E::ConsentTitle, "ConsentTitle"},
+        {E::ConsentMessage, "ConsentMessage"},
+        {E::ConsentAgree, "ConsentAgree"},
+        {E::ConsentDecline, "ConsentDecline"},
     });
 };
 
