@@ -8,11 +8,11 @@
 namespace game {
 
 MenuNotice* MenuNotice::Build(engine::GameObject& canvas) {
-    engine::GameObject* root = ui::AddPlaced(canvas, "MenuNotice", {0.5f, 0.0f}, {0.0f, 160.0f}, {1100.0f, 110.0f});
+    engine::GameObject* root = ui::AddPlaced(canvas, "MenuNotice", {0.5f, 0.0f}, {0.0f, 228.0f}, {1100.0f, 88.0f});
     ui::AddImage(*root, engine::Color::FromBytes(20, 24, 38, 230))->SetRaycastTarget(false);
     auto* notice = root->AddComponent<MenuNotice>();
     notice->message =
-        ui::AddText(*ui::AddStretched(*root, "Message", 16.0f), "", 38.0f, engine::Color::FromBytes(236, 230, 214));
+        ui::AddText(*ui::AddStretched(*root, "Message", 12.0f), "", 36.0f, engine::Color::FromBytes(236, 230, 214));
     root->SetActive(false);
     return notice;
 }

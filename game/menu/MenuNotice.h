@@ -12,8 +12,8 @@ class Text;
 
 namespace game {
 
-// A one-line message over the menu's bottom that goes away by itself, for what a press did that the screen does
-// not otherwise show (a link copied to the clipboard).
+// A one-line message between the menu's buttons and its bottom links that goes away by itself, for what a press did
+// that the screen does not otherwise show (a link copied to the clipboard).
 class MenuNotice : public engine::Component {
 public:
     static constexpr float kSeconds = 2.5f;
