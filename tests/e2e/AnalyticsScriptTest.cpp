@@ -52,11 +52,11 @@ protected:
     }
 };
 
-TEST_F(AnalyticsScript, ARunWritesTheStartUpTheLevelChoiceAndLevel12sStartPauseAndFailureInOrder) {
+TEST_F(AnalyticsScript, ARunWritesTheStartUpTheMenuChoicesAndLevel12sStartPauseAndFailureInOrder) {
     const Outcome run = PlayAndLoseLevel12("--headless");
     ASSERT_NE(run.output.find("Level 12 lost: NBL"), std::string::npos) << run.output;
-    EXPECT_EQ(EventNames(),
-              (std::vector<std::string>{"T1_Splash", "Level_12", "Level_Start12", "Level_Pause12", "Level_Fail12"}));
+    EXPECT_EQ(EventNames(), (std::vector<std::string>{"T1_Splash", "Mode_C", "Level_12", "Level_Start12",
+                                                      "Level_Pause12", "Level_Fail12"}));
 }
 
 TEST_F(AnalyticsScript, SwitchedOffARunKeepsNoEvents) {
