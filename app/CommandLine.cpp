@@ -117,6 +117,8 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
             if (text == nullptr || !ParsePositive(*text, options.autoplayCount)) {
                 return fail("--count needs a number of runs from 1");
             }
+        } else if (argument == "--no-analytics") {
+            options.analytics = false;
         } else if (argument == "--direct") {
             options.autoplayDirect = true;
         } else if (argument == "--difficulty") {
@@ -204,6 +206,7 @@ std::string UsageText() {
            "                          tab-separated row per level; exit 1 if any level was not won\n"
            "  --remote-url URL        the remote ad switch's https base address (the package id is added to it)\n"
            "  --ca-file FILE          PEM certificates trusted besides the system's, e.g. a local test server's\n"
+           "  --no-analytics          keep no analytics events (they go to analytics.jsonl beside the save otherwise)\n"
            "  --version, --help\n"
            "sharpshot prefs list | get KEY | set KEY int|float|string VALUE | delete KEY   [--prefs FILE]\n";
 }

@@ -29,6 +29,8 @@ struct Options {
     int autoplayCount = 1;
     // --direct: the bot starts the level scene at once instead of going through the menu, locks ignored.
     bool autoplayDirect = false;
+    // --no-analytics: no analytics event is kept anywhere.
+    bool analytics = true;
     // --difficulty: the rival the bot asks the match panel for (easy, medium, hard or expert).
     std::string autoplayDifficulty = "medium";
     // --level-report: the bot plays every listed level headless and the game prints the difficulty table.

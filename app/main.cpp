@@ -14,8 +14,10 @@
 #include "engine/prefs/Preferences.h"
 #include "engine/services/CurlHttpClient.h"
 #include "engine/services/FileAnalyticsService.h"
+#include "engine/services/OffAnalyticsService.h"
 #include "engine/services/Services.h"
 #include "engine/services/SimulatedAdsService.h"
+#include "engine/services/SimulatedConsentService.h"
 #include "game/catalogue/GameData.h"
 #include "game/core/Version.h"
 #include "game/services/RemoteAdsSettings.h"
@@ -84,6 +86,8 @@ int main(int argc, char** argv) {
     game::RemoteServerAds::packageId = remoteAds.packageId;
     engine::Services::UseHttp(std::make_shared<engine::CurlHttpClient>(
         engine::HttpSettings{options.caFile.value_or(std::filesystem::path()), remoteAds.timeoutSeconds}));
+    engine::Services::UseConsent(
+        std::make_shared<engine::SimulatedConsentService>(game::GameData::Current().consentShare.consent));
     if (options.levelReport) {
         // Every report starts from a fresh save with the default gun, and the player's own save and analytics
         // never see the bot's levels.
@@ -92,8 +96,17 @@ int main(int argc, char** argv) {
     }
     engine::OpenedPreferenceStore opened = engine::OpenPreferenceStore(prefsPath);
     engine::Preferences::Use(std::move(opened.store));
+    if (!options.analytics) {
+        engine::Log::Info("Analytics are off: no event is kept");
+        engine::Services::UseAnalytics(std::make_shared<engine::OffAnalyticsService>());
+        return app::RunGame(options);
+    }
     // The desktop's stand-ins for the phone's services; the analytics file sits beside the save store and the log.
-    engine::Services::UseAnalytics(
-        std::make_shared<engine::FileAnalyticsService>(engine::FileAnalyticsService::BesideSaveFile(prefsPath)));
-    return app::RunGame(options);
+    const auto analytics =
+        std::make_shared<engine::FileAnalyticsService>(engine::FileAnalyticsService::BesideSaveFile(prefsPath));
+    engine::Services::UseAnalytics(analytics);
+    const int exitCode = app::RunGame(options);
+    // The last events of the run are on disk before the process goes.
+    analytics->Flush();
+    return exitCode;
 }

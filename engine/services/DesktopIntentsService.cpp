@@ -5,6 +5,8 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <SDL.h>
+
 #include <cerrno>
 #include <cstring>
 #include <string>
@@ -48,6 +50,15 @@ bool DesktopIntentsService::IsOnline() const {
     }
     freeifaddrs(interfaces);
     return online;
+}
+
+bool DesktopIntentsService::ShareText(const std::string& text) {
+    // Without a window (headless) there is no clipboard; SDL says so in its error.
+    if (SDL_SetClipboardText(text.c_str()) != 0) {
+        Log::Warning(std::string("Could not copy the text to the clipboard: ") + SDL_GetError());
+        return false;
+    }
+    return true;
 }
 
 }  // namespace engine

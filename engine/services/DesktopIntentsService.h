@@ -10,6 +10,8 @@ public:
     bool Open(const std::string& address) override;
     // Online when any network interface other than loopback is up.
     bool IsOnline() const override;
+    // The desktop has no share sheet: the text goes to the clipboard, for the player to paste where they like.
+    bool ShareText(const std::string& text) override;
 };
 
 }  // namespace engine

@@ -5,8 +5,8 @@
 namespace engine {
 
 // What the phone's activity offers the game towards the outside: opening an
-// address in the system's handler (browser, mail) and whether the device is
-// online at all.
+// address in the system's handler (browser, mail), sharing a text and whether
+// the device is online at all.
 class IntentsService {
 public:
     virtual ~IntentsService() = default;
@@ -15,6 +15,8 @@ public:
     // refused or could not be handed over.
     virtual bool Open(const std::string& address) = 0;
     virtual bool IsOnline() const = 0;
+    // Hands plain text to the system's share (on the desktop: the clipboard); false when it could not be handed over.
+    virtual bool ShareText(const std::string& text) = 0;
 };
 
 // Only these schemes leave the game, and only addresses without spaces or control characters, so nothing a

@@ -5,6 +5,7 @@
 #include "engine/services/DesktopIntentsService.h"
 #include "engine/services/LogAnalyticsService.h"
 #include "engine/services/SimulatedAdsService.h"
+#include "engine/services/SimulatedConsentService.h"
 
 namespace engine {
 namespace {
@@ -13,6 +14,7 @@ ProcessStatic<std::shared_ptr<AdsService>> ads{};
 ProcessStatic<std::shared_ptr<AnalyticsService>> analytics{};
 ProcessStatic<std::shared_ptr<IntentsService>> intents{};
 ProcessStatic<std::shared_ptr<HttpClient>> http{};
+ProcessStatic<std::shared_ptr<ConsentService>> consent{};
 
 }  // namespace
 
@@ -51,5 +53,13 @@ void Services::UseAnalytics(std::shared_ptr<AnalyticsService> chosen) { analytic
 void Services::UseIntents(std::shared_ptr<IntentsService> chosen) { intents = std::move(chosen); }
 
 void Services::UseHttp(std::shared_ptr<HttpClient> chosen) { http = std::move(chosen); }
+ConsentService& Services::Consent() {
+    if (!consent.Get()) {
+        consent = std::make_shared<SimulatedConsentService>();
+    }
+    return *consent.Get();
+}
+
+void Services::UseConsent(std::shared_ptr<ConsentService> chosen) { consent = std::move(chosen); }
 
 }  // namespace engine

@@ -7,6 +7,7 @@ namespace engine {
 class AdsService;
 class AnalyticsService;
 class HttpClient;
+class ConsentService;
 class IntentsService;
 
 // The outside services the game talks to, chosen once by whoever starts the
@@ -27,6 +28,9 @@ public:
     static void UseAnalytics(std::shared_ptr<AnalyticsService> analytics);
     static void UseIntents(std::shared_ptr<IntentsService> intents);
     static void UseHttp(std::shared_ptr<HttpClient> http);
+    // The simulated consent service ("not required") unless someone chose otherwise.
+    static ConsentService& Consent();
+    static void UseConsent(std::shared_ptr<ConsentService> consent);
 };
 
 }  // namespace engine

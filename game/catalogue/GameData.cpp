@@ -23,6 +23,24 @@ constexpr DataFile kFiles[] = {
     {"effects.json", &LoadEffects}, {"timed.json", &LoadTimedRewards}, {"maps.json", &LoadMaps},
 };
 
+// The services' settings share one file; each reader takes its own section and leaves the others alone.
+constexpr DataFile kServiceReaders[] = {
+    {"services.json", &LoadConsentShare},
+};
+
+void ReadDataFile(const std::filesystem::path& dataDir, const DataFile& file, engine::DataProblems& problems,
+                  GameData& data) {
+    const engine::JsonValue root = engine::JsonValue::Load(dataDir / file.name, file.name, problems);
+    if (root.IsMissing()) {
+        return;
+    }
+    if (!root.IsObject()) {
+        problems.Add(std::string(file.name) + ": expected an object, found " + root.KindName());
+        return;
+    }
+    file.read(root, problems, data);
+}
+
 engine::ProcessStatic<GameData> current{};
 
 }  // namespace
@@ -30,15 +48,10 @@ engine::ProcessStatic<GameData> current{};
 GameData GameData::Load(const std::filesystem::path& dataDir, engine::DataProblems& problems) {
     GameData data;
     for (const DataFile& file : kFiles) {
-        const engine::JsonValue root = engine::JsonValue::Load(dataDir / file.name, file.name, problems);
-        if (root.IsMissing()) {
-            continue;
-        }
-        if (!root.IsObject()) {
-            problems.Add(std::string(file.name) + ": expected an object, found " + root.KindName());
-            continue;
-        }
-        file.read(root, problems, data);
+        ReadDataFile(dataDir, file, problems, data);
+    }
+    for (const DataFile& file : kServiceReaders) {
+        ReadDataFile(dataDir, file, problems, data);
     }
     LoadLevelFiles(dataDir / "levels", data.catalogue, problems);
     CheckLevelRules(data, problems);

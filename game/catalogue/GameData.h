@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "game/catalogue/BottleModel.h"
+#include "game/catalogue/ConsentShareSettings.h"
 #include "game/catalogue/EffectTuning.h"
 #include "game/catalogue/GameTexts.h"
 #include "game/catalogue/GunSpecs.h"
@@ -34,6 +35,8 @@ struct GameData {
     TimedRewardRules timed;
     // Where each map's levels may place what they stand up; a map with no good entry has none.
     std::map<GameMap, PlayArea> playAreas;
+    // From services.json, read beside the files above.
+    ConsentShareSettings consentShare;
 
     // Reads modes.json, levels.json, guns.json, bottles.json, texts.json, rewards.json, effects.json, timed.json
     // and maps.json from `dataDir`, then the level files, and checks the rules every level must keep. Never throws:

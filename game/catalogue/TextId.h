@@ -288,6 +288,15 @@ enum class TextId : int32_t {
     PlayTimeClaimed,
     PlayTimeClose,
     PlayTimeReadyShort,
+
+    // Sharing the game and the consent form.
+    ShareSubject,
+    ShareCopied,
+    ShareFailed,
+    ConsentTitle,
+    ConsentMessage,
+    ConsentAgree,
+    ConsentDecline,
 };
 
 template <>
@@ -561,6 +570,15 @@ struct EnumTable<TextId> {
         {E::PlayTimeClaimed, "PlayTimeClaimed"},
         {E::PlayTimeClose, "PlayTimeClose"},
         {E::PlayTimeReadyShort, "PlayTimeReadyShort"},
+
+        // Sharing the game and the consent form.
+        {E::ShareSubject, "ShareSubject"},
+        {E::ShareCopied, "ShareCopied"},
+        {E::ShareFailed, "ShareFailed"},
+        {E::ConsentTitle, "ConsentTitle"},
+        {E::ConsentMessage, "ConsentMessage"},
+        {E::ConsentAgree, "ConsentAgree"},
+        {E::ConsentDecline, "ConsentDecline"},
     });
 };
 

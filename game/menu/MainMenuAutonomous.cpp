@@ -10,6 +10,7 @@
 #include "engine/services/IntentsService.h"
 #include "engine/services/Services.h"
 #include "game/catalogue/GameData.h"
+#include "game/catalogue/GameTexts.h"
 #include "game/core/GameMode.h"
 #include "game/core/InstanceOf.h"
 #include "game/core/PlayerProgress.h"
@@ -18,6 +19,7 @@
 #include "game/core/TopCanvas.h"
 #include "game/menu/MainMenuControl.h"
 #include "game/menu/MenuLinks.h"
+#include "game/menu/MenuNotice.h"
 #include "game/timed/DailyRewards.h"
 #include "game/timed/PlatformDailyTasks.h"
 
@@ -156,15 +158,20 @@ void MainMenuAutonomous::CheckModeLocks() {
 void MainMenuAutonomous::CheckGunOffers() { Defer(CheckGunOffersEvent); }
 void MainMenuAutonomous::CheckInMenuOffers() { Defer(CheckInMenuOffersEvent); }
 
+// Sharing needs no network: the text is handed to the system (on the desktop, the clipboard) to send later.
 void MainMenuAutonomous::OnAndroidTextSharingClick() {
-    if (!engine::Services::Intents().IsOnline()) {
-        engine::Log::Info("Nothing shared: the device is offline");
+    if (!IsMenuLinkOpenable(gameURL)) {
         return;
     }
-    const std::string address = SharedGameAddress(gameURL, referrer);
-    if (IsMenuLinkOpenable(gameURL)) {
-        engine::Log::Info("Sharing \"" + shareSubject + "\": " + address);
-        engine::Services::Intents().Open(address);
+    const std::string text = ShareMessage(shareSubject, SharedGameAddress(gameURL, referrer));
+    const bool shared = engine::Services::Intents().ShareText(text);
+    if (shared) {
+        engine::Log::Info("Shared: " + text);
+    } else {
+        engine::Log::Warning("Nothing shared: the system would not take the text");
+    }
+    if (notice != nullptr) {
+        notice->Show(Caption(shared ? TextId::ShareCopied : TextId::ShareFailed));
     }
 }
 

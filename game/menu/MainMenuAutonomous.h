@@ -18,6 +18,8 @@ class AudioSource;
 
 namespace game {
 
+class MenuNotice;
+
 // The menu's state keeper: the state that must be right whether or not its
 // panel is open (coin texts, mode locks, offers, the open store tab). Every
 // check recomputes its fields from the save and then tells the controller
@@ -62,6 +64,8 @@ public:
     std::string youtubeURL;
     std::string facebookURL;
     engine::AudioSource* MenuMusic = nullptr;
+    // Where the menu says that the link was shared; none in scenes without it.
+    MenuNotice* notice = nullptr;
 
     void RefreshGameCoins();
     void CheckIfAllLevelsPurchased();

@@ -8,6 +8,7 @@
 #include "game/catalogue/GameData.h"
 #include "game/catalogue/GameTexts.h"
 #include "game/core/UiKit.h"
+#include "game/menu/ConsentFlow.h"
 #include "game/menu/DailyRewardsInterface.h"
 #include "game/menu/DailyTaskEngineInterface.h"
 #include "game/menu/ExitPanel.h"
@@ -18,6 +19,7 @@
 #include "game/menu/MainMenuControlCaller.h"
 #include "game/menu/MainPanel.h"
 #include "game/menu/MatchesPanel.h"
+#include "game/menu/MenuNotice.h"
 #include "game/menu/MenuPanelKit.h"
 #include "game/menu/MenuRewardedButtons.h"
 #include "game/menu/ModeBuyPanel.h"
@@ -78,6 +80,10 @@ void BuildMainMenu(engine::GameObject& canvas) {
     control->Audio_BtnFwd = AddSound(*brain, "Audio_BtnFwd");
     control->Audio_BtnBwd = AddSound(*brain, "Audio_BtnBwd");
 
+    const ConsentShareSettings& services = GameData::Current().consentShare;
+    keeper->shareSubject = Caption(TextId::ShareSubject);
+    keeper->gameURL = services.storeAddress;
+    keeper->referrer = services.shareReferrer;
     control->MainMenu = BuildMainPanel(canvas, *keeper);
     control->GunSelection = BuildGunSelectionPanel(canvas, *control);
     control->ModeSelection = BuildModeSelectionPanel(canvas, *control);
@@ -110,6 +116,9 @@ void BuildMainMenu(engine::GameObject& canvas) {
                                       control->DailyRewardsPanel, control->DailyTasksPanel, modeBuying}) {
         panel->SetActive(false);
     }
+    keeper->notice = MenuNotice::Build(canvas);
+    engine::GameObject::Create("ConsentFlow", &canvas)->AddComponent<ConsentFlow>()->testDeviceHashes =
+        services.testDeviceHashes;
     brain->SetActive(true);
 }
 

@@ -23,6 +23,7 @@
 #include "game/menu/ModeSelectionView.h"
 #include "game/menu/StoreOffersList.h"
 #include "game/services/AdsController.h"
+#include "game/services/AnalyticsManager.h"
 
 namespace game {
 
@@ -327,5 +328,7 @@ void MainMenuControl::RefreshStoreCoins() {
 }
 
 void MainMenuControl::TopIconBarRebind() { SetActive(TopIconBar, false); }
+
+void MainMenuControl::Alaytics_Events(const std::string& text) { AnalyticsManager::Send(text); }
 
 }  // namespace game

@@ -102,6 +102,8 @@ public:
     void OpenLastPanelFromHistory();
     void onMainPlayBtn();
     void BackGunSelectPanel();
+    // An analytics event without parameters, named by `text`: what the menu's controls report of the player's choices.
+    void Alaytics_Events(const std::string& text);
     void Main_To_Modes();
     void GunSelectionNext();
     void CloseModeSelection();

@@ -139,6 +139,7 @@ void MainMenuControl::SelectGun() {
     Click(true);
     prefs.SetInt(pk::pk_GunNo, keeper->lastSelected);
     engine::Log::Info("Selected the " + ToString(static_cast<GunNames>(keeper->lastSelected)));
+    Alaytics_Events("Gun_" + ToString(static_cast<GunNames>(keeper->lastSelected)));
     OnGunSelectorSub(0);
 }
 

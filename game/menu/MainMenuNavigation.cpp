@@ -7,6 +7,7 @@
 #include "engine/core/Runtime.h"
 #include "game/art/SoundLibrary.h"
 #include "game/catalogue/GameData.h"
+#include "game/core/EnumNames.h"
 #include "game/core/InstanceOf.h"
 #include "game/core/TopCanvas.h"
 #include "game/menu/LevelSelectionRow.h"
@@ -96,6 +97,7 @@ void MainMenuControl::SelectMode(GameMode mode) {
         ModeLockClick(mode);
         return;
     }
+    Alaytics_Events("Mode_" + ToString(mode));
     switch (mode) {
         case GameMode::B: {
             const int count = static_cast<int>(GameData::Current().catalogue.bonusDictionaries.size());

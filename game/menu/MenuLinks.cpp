@@ -41,4 +41,11 @@ std::string SharedGameAddress(std::string_view gameURL, std::string_view referre
     return std::string(gameURL) + joiner + "referrer=" + PercentEncode(referrer);
 }
 
+std::string ShareMessage(std::string_view subject, std::string_view address) {
+    if (subject.empty()) {
+        return std::string(address);
+    }
+    return std::string(subject) + ' ' + std::string(address);
+}
+
 }  // namespace game

@@ -14,4 +14,7 @@ bool IsMenuLinkOpenable(std::string_view address);
 // query value, so a referrer with its own '&' or '=' cannot split the query.
 std::string SharedGameAddress(std::string_view gameURL, std::string_view referrer);
 
+// What sharing hands on: the subject, then the address, on one line that pastes whole into any chat.
+std::string ShareMessage(std::string_view subject, std::string_view address);
+
 }  // namespace game

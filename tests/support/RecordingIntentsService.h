@@ -7,7 +7,7 @@
 
 namespace engine {
 
-// For tests: remembers what would have been opened, opening nothing.
+// For tests: remembers what would have been opened or shared, opening and sharing nothing.
 class RecordingIntentsService : public IntentsService {
 public:
     bool Open(const std::string& address) override {
@@ -18,9 +18,18 @@ public:
         return true;
     }
     bool IsOnline() const override { return online; }
+    bool ShareText(const std::string& text) override {
+        if (!canShare) {
+            return false;
+        }
+        shared.push_back(text);
+        return true;
+    }
 
     bool online = true;
+    bool canShare = true;
     std::vector<std::string> opened;
+    std::vector<std::string> shared;
 };
 
 }  // namespace engine

@@ -40,6 +40,7 @@ TEST_F(FileAnalyticsTest, EachEventIsAppendedAsOneJsonLineWithItsExactName) {
     clock->Advance(std::chrono::seconds(75));
     analytics.LogEvent("Level_Comp12", {{"stars", 3}, {"coins", 40}});
     analytics.LogEvent("say \"hi\"", {});
+    analytics.Flush();
 
     EXPECT_EQ(ReadLines(dir / "analytics.jsonl"),
               (std::vector<std::string>{
@@ -58,6 +59,7 @@ TEST_F(FileAnalyticsTest, PastItsSizeLimitTheFileIsMovedAsideAndBegunAgain) {
     for (int i = 0; i < 3; ++i) {
         analytics.LogEvent("Level_Start1", {});
     }
+    analytics.Flush();
     EXPECT_EQ(ReadLines(path), (std::vector<std::string>{line}));
     EXPECT_EQ(ReadLines(dir / "analytics.jsonl.1"), (std::vector<std::string>{line, line}));
     EXPECT_TRUE(log.Lines().empty());
@@ -70,10 +72,25 @@ TEST_F(FileAnalyticsTest, AFileThatCannotBeWrittenIsReportedOnceAndEventsAreDrop
         FileAnalyticsService analytics(path);
         analytics.LogEvent("Level_Start1", {});
         analytics.LogEvent("Level_Fail1", {});
+        analytics.Flush();
         ASSERT_EQ(log.Lines().size(), 1u) << path;
         EXPECT_EQ(log.Lines()[0], "warning: analytics: cannot write " + path.string() + "; events are not kept");
     }
     EXPECT_FALSE(std::filesystem::exists(dir / "missing"));
+}
+
+// The game quits right after its last events; the service's end writes what is still queued.
+TEST_F(FileAnalyticsTest, EventsStillQueuedAtTheEndAreWritten) {
+    const std::filesystem::path path = dir / "analytics.jsonl";
+    {
+        FileAnalyticsService analytics(path);
+        for (int i = 1; i <= 200; ++i) {
+            analytics.LogEvent("Level_Start" + std::to_string(i), {});
+        }
+    }
+    const std::vector<std::string> lines = ReadLines(path);
+    ASSERT_EQ(lines.size(), 200u);
+    EXPECT_EQ(lines.back(), R"({"time":"2026-03-04T05:06:07Z","event":"Level_Start200","params":{}})");
 }
 
 }  // namespace

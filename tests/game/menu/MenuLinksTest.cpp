@@ -3,13 +3,21 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
+#include <string>
+#include <vector>
 
+#include "../ShippedTuning.h"
 #include "RecordingIntentsService.h"
 #include "SceneHarness.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/services/Services.h"
+#include "engine/ui/Text.h"
+#include "game/catalogue/GameTexts.h"
 #include "game/core/TopCanvas.h"
 #include "game/menu/MainMenuAutonomous.h"
+#include "game/menu/MenuNotice.h"
 
 namespace game {
 namespace {
@@ -41,20 +49,76 @@ TEST(MenuLinksTest, TheKeeperOpensSetLinksAndLeavesEmptyOnesAlone) {
     TopCanvas::hasGameStarted = true;
     auto* keeper = engine::GameObject::Create("Keeper")->AddComponent<MainMenuAutonomous>();
     keeper->privacyURL = "https://example.org/privacy";
-    keeper->gameURL = "https://example.org/game";
-    keeper->referrer = "menu";
     keeper->OpenLinkedIn();
     keeper->OpenYoutube();
     keeper->OpenFacebook();
     keeper->KestrelmoorPlayStore();
     EXPECT_TRUE(intents->opened.empty());
     keeper->PrivacyPolicy();
-    keeper->OnAndroidTextSharingClick();
-    EXPECT_EQ(intents->opened,
-              (std::vector<std::string>{"https://example.org/privacy", "https://example.org/game?referrer=menu"}));
-    intents->online = false;
-    keeper->OnAndroidTextSharingClick();
-    EXPECT_EQ(intents->opened.size(), 2u) << "nothing is shared offline";
+    EXPECT_EQ(intents->opened, std::vector<std::string>{"https://example.org/privacy"});
+}
+
+// Sharing hands over the subject and the store address with its referrer, as one line of plain text, and says on
+// screen whether it went; it needs no network, and without a store address there is nothing to share.
+TEST(MenuLinksTest, SharingHandsOverTheSubjectAndTheStoreAddressAndSaysSo) {
+    struct Case {
+        const char* gameURL;
+        bool online;
+        bool canShare;
+        std::vector<std::string> shared;
+        std::optional<TextId> notice;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {"https://example.org/game?id=7",
+         true,
+         true,
+         {"Play this! https://example.org/game?id=7&referrer=a%3D1%26b"},
+         TextId::ShareCopied,
+         "Shared: Play this! https://example.org/game?id=7&referrer=a%3D1%26b"},
+        {"https://example.org/game?id=7",
+         false,
+         true,
+         {"Play this! https://example.org/game?id=7&referrer=a%3D1%26b"},
+         TextId::ShareCopied,
+         nullptr},
+        {"https://example.org/game?id=7",
+         true,
+         false,
+         {},
+         TextId::ShareFailed,
+         "Nothing shared: the system would not take the text"},
+        {"", true, true, {}, std::nullopt, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.gameURL);
+        testsupport::SceneHarness harness;
+        testing::UseShippedTuning();
+        engine::LogCapture log;
+        auto intents = std::make_shared<engine::RecordingIntentsService>();
+        intents->online = c.online;
+        intents->canShare = c.canShare;
+        engine::Services::UseIntents(intents);
+        TopCanvas::hasGameStarted = true;
+        engine::GameObject* canvas = engine::GameObject::Create("Canvas");
+        auto* keeper = engine::GameObject::Create("Keeper")->AddComponent<MainMenuAutonomous>();
+        keeper->notice = MenuNotice::Build(*canvas);
+        keeper->shareSubject = "Play this!";
+        keeper->gameURL = c.gameURL;
+        keeper->referrer = "a=1&b";
+        keeper->OnAndroidTextSharingClick();
+        EXPECT_EQ(intents->shared, c.shared);
+        EXPECT_TRUE(intents->opened.empty());
+        EXPECT_EQ(keeper->notice->Owner().ActiveSelf(), c.notice.has_value());
+        if (c.notice) {
+            EXPECT_EQ(keeper->notice->message->GetText(), Caption(*c.notice));
+        }
+        if (c.logged != nullptr) {
+            EXPECT_TRUE(log.Contains(c.logged)) << c.logged;
+        }
+        harness.RunFor(MenuNotice::kSeconds + 0.1);
+        EXPECT_FALSE(keeper->notice->Owner().ActiveSelf()) << "the notice goes away by itself";
+    }
 }
 
 }  // namespace
