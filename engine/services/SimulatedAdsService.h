@@ -11,14 +11,16 @@ namespace engine {
 
 class SimulatedAdOverlay;
 
+// How every load of the stand-in ends: as a phone's ads library can end it.
+enum class SimulatedAdLoads { Fill, NoFill, Error, Offline };
+
 struct SimulatedAdsSettings {
     // Wall-clock seconds a load takes, on a thread of its own.
     double loadSeconds = 0.5;
     // Real-time seconds a rewarded video plays before it earns.
     float rewardedSeconds = 5.0f;
     int rewardAmount = 1;
-    // Every load fails, as it does on a phone with no ad to offer.
-    bool noFill = false;
+    SimulatedAdLoads loads = SimulatedAdLoads::Fill;
 };
 
 // The desktop's ads: loads finish on another thread after a short delay and
@@ -32,6 +34,9 @@ public:
     void Load(AdFormat format, AdListener listener) override;
     bool IsLoaded(AdFormat format) const override;
     void Show(AdFormat format) override;
+    void Hide(AdFormat format) override;
+    bool IsBannerShown(AdFormat format) const override;
+    void Destroy(AdFormat format) override;
 
     // The ad on screen, if there is one.
     SimulatedAdOverlay* Overlay() const;
@@ -40,6 +45,7 @@ private:
     struct Slot {
         AdListener listener;
         bool loaded = false;
+        bool bannerShown = false;
         // Tells a finished load from one a later load replaced.
         int generation = 0;
     };
@@ -49,7 +55,7 @@ private:
     void FinishLoad(AdFormat format, int generation);
 
     SimulatedAdsSettings settings_;
-    std::array<Slot, 2> slots_;
+    std::array<Slot, kAdFormatCount> slots_;
     Ref<SimulatedAdOverlay> overlay_;
     // Results posted to the main loop check it, so none reaches a service that is gone.
     std::shared_ptr<const bool> life_ = std::make_shared<const bool>(true);
