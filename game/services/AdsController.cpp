@@ -239,7 +239,8 @@ void AdsController::ShowAppOpenAd() {
     ads.Show(AdFormat::AppOpen);
 }
 
-// The launch itself is the first change a phone reports, so a restore is the second and later.
+// A run starts in the foreground, so its first change is a minimise and every change from the second on that
+// brings the game back shows the ad.
 void AdsController::OnApplicationStateChanged(bool foreground) {
     ++appStateChanges_;
     Log::Info(std::string("App State changed to : ") + (foreground ? "Foreground" : "Background"));
