@@ -128,6 +128,12 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
         } else if (argument == "--level-report") {
             options.levelReport = true;
             options.headless = true;
+        } else if (argument == "--ads") {
+            const std::string* text = value();
+            if (text == nullptr || (*text != "fill" && *text != "nofill" && *text != "error" && *text != "offline")) {
+                return fail("--ads needs fill, nofill, error or offline");
+            }
+            options.ads = *text;
         } else if (argument == "--gun") {
             const std::string* text = value();
             if (text == nullptr || text->empty()) {
@@ -190,6 +196,7 @@ std::string UsageText() {
            "                          buttons, shot FILE), printing SCRIPT <line>: ok or FAILED; exit 1 at a failure\n"
            "  --level-report          the bot plays every listed level headless, locks ignored, and prints one\n"
            "                          tab-separated row per level; exit 1 if any level was not won\n"
+           "  --ads fill|nofill|error|offline   how every ad load ends (default: data/services.json)\n"
            "  --version, --help\n"
            "sharpshot prefs list | get KEY | set KEY int|float|string VALUE | delete KEY   [--prefs FILE]\n";
 }

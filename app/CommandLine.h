@@ -40,6 +40,8 @@ struct Options {
     std::optional<std::filesystem::path> script;
     // --now: the moment the game's wall clock starts from, instead of the machine's.
     std::optional<engine::Clock::TimePoint> now;
+    // How the ads stand-in's loads end, over the services file's choice: fill, nofill, error or offline.
+    std::string ads;
     bool showVersion = false;
     bool showHelp = false;
     // "prefs" and its arguments, when the save store is to be edited instead of playing.

@@ -1,3 +1,4 @@
+#include <filesystem>
 #include <iostream>
 #include <memory>
 #include <string>
@@ -15,6 +16,7 @@
 #include "engine/services/FileAnalyticsService.h"
 #include "engine/services/Services.h"
 #include "engine/services/SimulatedAdsService.h"
+#include "engine/services/SimulatedAdsSettingsFile.h"
 #include "game/catalogue/GameData.h"
 #include "game/core/Version.h"
 
@@ -22,6 +24,25 @@ namespace {
 
 // The seed of a report when none is given: the one the bot's own checks of the shipped levels use.
 constexpr unsigned kReportSeed = 7;
+
+// The ads stand-in as the services file sets it up, with the command line's choice of how loads end on top. A
+// data folder without the file runs the stand-in's defaults; a wrong value is logged and keeps its default.
+engine::SimulatedAdsSettings AdsSettings(const std::filesystem::path& dataDir, const app::Options& options) {
+    const std::filesystem::path file = dataDir / "services.json";
+    engine::DataProblems problems;
+    engine::SimulatedAdsSettings settings;
+    if (std::filesystem::exists(file)) {
+        const engine::JsonValue root = engine::JsonValue::Load(file, "services.json", problems);
+        settings = engine::ReadSimulatedAdsSettings(root.Field("ads"), "services.json", problems);
+    }
+    for (const std::string& line : problems.Lines()) {
+        engine::Log::Warning(line);
+    }
+    if (const auto loads = engine::SimulatedAdLoadsNamed(options.ads)) {
+        settings.loads = *loads;
+    }
+    return settings;
+}
 
 }  // namespace
 
@@ -74,7 +95,7 @@ int main(int argc, char** argv) {
     for (const std::string& line : problems.Lines()) {
         engine::Log::Warning(line);
     }
-    engine::Services::UseAds(std::make_shared<engine::SimulatedAdsService>());
+    engine::Services::UseAds(std::make_shared<engine::SimulatedAdsService>(AdsSettings(dataDir, options)));
     if (options.levelReport) {
         // Every report starts from a fresh save with the default gun, and the player's own save and analytics
         // never see the bot's levels.
