@@ -1,7 +1,9 @@
 #include "engine/services/SimulatedAdsService.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/services/SimulatedAdOverlay.h"
+#include "engine/services/SimulatedBanner.h"
 
 namespace engine {
 namespace {
@@ -31,7 +33,7 @@ void SimulatedAdsService::Load(AdFormat format, AdListener listener) {
     Slot& slot = SlotOf(format);
     slot.listener = std::move(listener);
     slot.loaded = false;
-    slot.bannerShown = false;
+    SetBannerShown(format, false);
     const int generation = ++slot.generation;
     Runtime* runtime = Runtime::Current();
     if (runtime == nullptr) {
@@ -62,7 +64,7 @@ void SimulatedAdsService::FinishLoad(AdFormat format, int generation) {
         return;
     }
     slot.loaded = true;
-    slot.bannerShown = IsBanner(format);
+    SetBannerShown(format, IsBanner(format));
     slot.listener.OnLoaded();
 }
 
@@ -76,7 +78,7 @@ bool SimulatedAdsService::IsLoaded(AdFormat format) const { return SlotOf(format
 void SimulatedAdsService::Show(AdFormat format) {
     Slot& slot = SlotOf(format);
     if (IsBanner(format)) {
-        slot.bannerShown = slot.loaded;
+        SetBannerShown(format, slot.loaded);
         return;
     }
     if (Overlay() != nullptr) {
@@ -96,7 +98,18 @@ void SimulatedAdsService::Show(AdFormat format) {
 
 namespace engine {
 
-void SimulatedAdsService::Hide(AdFormat format) { SlotOf(format).bannerShown = false; }
+void SimulatedAdsService::Hide(AdFormat format) { SetBannerShown(format, false); }
+
+void SimulatedAdsService::SetBannerShown(AdFormat format, bool shown) {
+    Slot& slot = SlotOf(format);
+    slot.bannerShown = shown;
+    if (shown && slot.bannerView.Get() == nullptr) {
+        slot.bannerView = Ref<SimulatedBanner>(SimulatedBanner::Create(format));
+    }
+    if (SimulatedBanner* view = slot.bannerView.Get()) {
+        view->Owner().SetActive(shown);
+    }
+}
 
 bool SimulatedAdsService::IsBannerShown(AdFormat format) const { return SlotOf(format).bannerShown; }
 
@@ -104,7 +117,7 @@ void SimulatedAdsService::Destroy(AdFormat format) {
     Slot& slot = SlotOf(format);
     slot.listener = {};
     slot.loaded = false;
-    slot.bannerShown = false;
+    SetBannerShown(format, false);
     ++slot.generation;
 }
 

@@ -10,6 +10,7 @@
 namespace engine {
 
 class SimulatedAdOverlay;
+class SimulatedBanner;
 
 // How every load of the stand-in ends: as a phone's ads library can end it.
 enum class SimulatedAdLoads { Fill, NoFill, Error, Offline };
@@ -46,6 +47,7 @@ private:
         AdListener listener;
         bool loaded = false;
         bool bannerShown = false;
+        Ref<SimulatedBanner> bannerView;
         // Tells a finished load from one a later load replaced.
         int generation = 0;
     };
@@ -53,6 +55,8 @@ private:
     Slot& SlotOf(AdFormat format) { return slots_[static_cast<int>(format)]; }
     const Slot& SlotOf(AdFormat format) const { return slots_[static_cast<int>(format)]; }
     void FinishLoad(AdFormat format, int generation);
+    // Puts the banner's placeholder on screen or takes it off.
+    void SetBannerShown(AdFormat format, bool shown);
 
     SimulatedAdsSettings settings_;
     std::array<Slot, kAdFormatCount> slots_;
