@@ -400,6 +400,18 @@ void AdsController::OnRewardedVideoComplete() {
     } catch (const std::exception& error) {
         Log::Error(std::string("Paying the rewarded video failed: ") + error.what());
     }
+    DropRemovedAds();
+}
+
+// The video just paid may have been the last one that removes the ads: the banners go at once, not at the next
+// launch.
+void AdsController::DropRemovedAds() {
+    if (!InterstitialsRemoved()) {
+        return;
+    }
+    DestroyBannerAd();
+    DestroyRectBannerAd();
+    engine::Services::Ads().Destroy(AdFormat::AppOpen);
 }
 
 void AdsController::ShowNoRewardsNotice() {

@@ -110,6 +110,7 @@ private:
     void HideBannerOf(engine::AdFormat format, bool& visible);
     engine::Routine ShowAfterStartup();
     void OnRewardedClosed();
+    void DropRemovedAds();
     void OnRewardedFailedToShow(const std::string& message);
     void ShowNoRewardsNotice();
     engine::Routine RequestNextFrame(engine::AdFormat format);

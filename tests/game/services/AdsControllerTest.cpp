@@ -197,6 +197,22 @@ TEST_F(AdsControllerTest, RemovedAdsStopEveryAdButTheVideosAPlayerAsksFor) {
     EXPECT_EQ(Coins(), 500);
 }
 
+TEST_F(AdsControllerTest, TheVideoThatRemovesTheAdsTakesTheBannerOffAtOnce) {
+    AdsController& controller = Start({.loadsAtOnce = true, .showsAtOnce = true});
+    harness.RunFor(5.0);
+    ASSERT_TRUE(ads->IsBannerShown(AdFormat::Banner));
+    for (int video = 0; video < 3; ++video) {
+        EXPECT_TRUE(ads->IsBannerShown(AdFormat::Banner)) << "still up before video " << video + 1;
+        controller.ShowRewardedVideoAd(AdsController::kRemoveAdsOption);
+        harness.Frame();
+    }
+    EXPECT_EQ(engine::Preferences::Get().GetInt(pk::pk_removeAds), 1);
+    EXPECT_FALSE(ads->IsBannerShown(AdFormat::Banner));
+    controller.ShowBanner();
+    EXPECT_FALSE(ads->IsBannerShown(AdFormat::Banner));
+    EXPECT_FALSE(ads->IsLoaded(AdFormat::AppOpen));
+}
+
 TEST_F(AdsControllerTest, ADeviceWithoutMemoryForAdsLoadsNone) {
     ads = std::make_shared<engine::ScriptedAdsService>(engine::ScriptedAdsSettings{.loadsAtOnce = true});
     engine::Services::UseAds(ads);
