@@ -130,6 +130,12 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
         } else if (argument == "--level-report") {
             options.levelReport = true;
             options.headless = true;
+        } else if (argument == "--ads") {
+            const std::string* text = value();
+            if (text == nullptr || (*text != "fill" && *text != "nofill" && *text != "error" && *text != "offline")) {
+                return fail("--ads needs fill, nofill, error or offline");
+            }
+            options.ads = *text;
         } else if (argument == "--gun") {
             const std::string* text = value();
             if (text == nullptr || text->empty()) {
@@ -207,6 +213,7 @@ std::string UsageText() {
            "  --remote-url URL        the remote ad switch's https base address (the package id is added to it)\n"
            "  --ca-file FILE          PEM certificates trusted besides the system's, e.g. a local test server's\n"
            "  --no-analytics          keep no analytics events (they go to analytics.jsonl beside the save otherwise)\n"
+           "  --ads fill|nofill|error|offline   how every ad load ends (default: data/services.json)\n"
            "  --version, --help\n"
            "sharpshot prefs list | get KEY | set KEY int|float|string VALUE | delete KEY   [--prefs FILE]\n";
 }

@@ -46,6 +46,8 @@ struct Options {
     // besides the system's.
     std::optional<std::string> remoteUrl;
     std::optional<std::filesystem::path> caFile;
+    // How the ads stand-in's loads end, over the services file's choice: fill, nofill, error or offline.
+    std::string ads;
     bool showVersion = false;
     bool showHelp = false;
     // "prefs" and its arguments, when the save store is to be edited instead of playing.

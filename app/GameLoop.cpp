@@ -30,6 +30,7 @@
 #include "game/scenes/GameScenes.h"
 #include "game/script/ScriptParser.h"
 #include "game/script/ScriptRunner.h"
+#include "game/services/AdsController.h"
 
 namespace app {
 namespace {
@@ -155,6 +156,7 @@ public:
         auto previous = Clock::now();
         while (!quitRequested && !finished_ && !ShouldStop(options_) && window_.PollEvents()) {
             const auto frameStart = Clock::now();
+            FollowMinimised(window_.IsMinimised());
             if (window_.IsMinimised()) {
                 // Nothing to see or hear: hold the game and the sound until the window is back.
                 SetSoundPaused(true);
@@ -207,6 +209,17 @@ private:
         }
     }
 
+    // The ads follow the window to the background and back, as a phone's follow the app.
+    void FollowMinimised(bool minimised) {
+        if (minimised == minimised_) {
+            return;
+        }
+        minimised_ = minimised;
+        if (game::AdsController* ads = game::AdsController::Instance->Get()) {
+            ads->OnApplicationStateChanged(!minimised);
+        }
+    }
+
     engine::Runtime& runtime_;
     const Options& options_;
     engine::Window& window_;
@@ -214,6 +227,7 @@ private:
     std::unique_ptr<engine::Renderer> renderer_;
     engine::UiDrawList ui_;
     bool finished_ = false;
+    bool minimised_ = false;
     int exitCode_ = 0;
 };
 

@@ -1,3 +1,4 @@
+#include <filesystem>
 #include <iostream>
 #include <memory>
 #include <string>
@@ -17,6 +18,7 @@
 #include "engine/services/OffAnalyticsService.h"
 #include "engine/services/Services.h"
 #include "engine/services/SimulatedAdsService.h"
+#include "engine/services/SimulatedAdsSettingsFile.h"
 #include "engine/services/SimulatedConsentService.h"
 #include "game/catalogue/GameData.h"
 #include "game/core/Version.h"
@@ -27,6 +29,25 @@ namespace {
 
 // The seed of a report when none is given: the one the bot's own checks of the shipped levels use.
 constexpr unsigned kReportSeed = 7;
+
+// The ads stand-in as the services file sets it up, with the command line's choice of how loads end on top. A
+// data folder without the file runs the stand-in's defaults; a wrong value is logged and keeps its default.
+engine::SimulatedAdsSettings AdsSettings(const std::filesystem::path& dataDir, const app::Options& options) {
+    const std::filesystem::path file = dataDir / "services.json";
+    engine::DataProblems problems;
+    engine::SimulatedAdsSettings settings;
+    if (std::filesystem::exists(file)) {
+        const engine::JsonValue root = engine::JsonValue::Load(file, "services.json", problems);
+        settings = engine::ReadSimulatedAdsSettings(root.Field("ads"), "services.json", problems);
+    }
+    for (const std::string& line : problems.Lines()) {
+        engine::Log::Warning(line);
+    }
+    if (const auto loads = engine::SimulatedAdLoadsNamed(options.ads)) {
+        settings.loads = *loads;
+    }
+    return settings;
+}
 
 }  // namespace
 
@@ -81,7 +102,7 @@ int main(int argc, char** argv) {
     for (const std::string& line : problems.Lines()) {
         engine::Log::Warning(line);
     }
-    engine::Services::UseAds(std::make_shared<engine::SimulatedAdsService>());
+    engine::Services::UseAds(std::make_shared<engine::SimulatedAdsService>(AdsSettings(dataDir, options)));
     game::RemoteServerAds::baseUrl = options.remoteUrl.value_or(remoteAds.url);
     game::RemoteServerAds::packageId = remoteAds.packageId;
     engine::Services::UseHttp(std::make_shared<engine::CurlHttpClient>(

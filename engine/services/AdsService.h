@@ -5,7 +5,12 @@
 
 namespace engine {
 
-enum class AdFormat { Interstitial, Rewarded };
+// The full-screen formats are shown once and used up; the two banners (the
+// 320x50 strip and the 300x250 rectangle) stay on screen until hidden.
+enum class AdFormat { Interstitial, Rewarded, AppOpen, Banner, RectBanner };
+inline constexpr int kAdFormatCount = 5;
+
+constexpr bool IsBanner(AdFormat format) { return format == AdFormat::Banner || format == AdFormat::RectBanner; }
 
 // What one ad reports, from the end of its load to the end of its show.
 // Every notification arrives on the main loop, whichever thread did the work.
@@ -45,8 +50,14 @@ public:
     // the ad is shown, everything about the show.
     virtual void Load(AdFormat format, AdListener listener) = 0;
     virtual bool IsLoaded(AdFormat format) const = 0;
-    // Shows the loaded ad; without one the listener hears failedToShow.
+    // Shows the loaded ad; without one the listener hears failedToShow. A
+    // banner goes on screen on its load already, as a phone's does.
     virtual void Show(AdFormat format) = 0;
+    // Takes a banner off the screen; it stays loaded for the next Show.
+    virtual void Hide(AdFormat format) = 0;
+    virtual bool IsBannerShown(AdFormat format) const = 0;
+    // Forgets the ad held of the format, and a load under way.
+    virtual void Destroy(AdFormat format) = 0;
 };
 
 }  // namespace engine

@@ -1,9 +1,29 @@
 #include "engine/services/SimulatedAdsService.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/services/SimulatedAdOverlay.h"
+#include "engine/services/SimulatedBanner.h"
 
 namespace engine {
+namespace {
+
+// The message a failed load reports, or nullptr for a load that fills.
+const char* FailureOf(SimulatedAdLoads loads) {
+    switch (loads) {
+        case SimulatedAdLoads::NoFill:
+            return "no ad to show (no fill)";
+        case SimulatedAdLoads::Error:
+            return "internal error of the ad network";
+        case SimulatedAdLoads::Offline:
+            return "network error: no connection";
+        case SimulatedAdLoads::Fill:
+            break;
+    }
+    return nullptr;
+}
+
+}  // namespace
 
 SimulatedAdsService::SimulatedAdsService(SimulatedAdsSettings settings) : settings_(settings) {}
 
@@ -13,6 +33,7 @@ void SimulatedAdsService::Load(AdFormat format, AdListener listener) {
     Slot& slot = SlotOf(format);
     slot.listener = std::move(listener);
     slot.loaded = false;
+    SetBannerShown(format, false);
     const int generation = ++slot.generation;
     Runtime* runtime = Runtime::Current();
     if (runtime == nullptr) {
@@ -38,11 +59,12 @@ void SimulatedAdsService::FinishLoad(AdFormat format, int generation) {
     if (generation != slot.generation) {
         return;
     }
-    if (settings_.noFill) {
-        slot.listener.OnFailedToLoad("no ad to show (no fill)");
+    if (const char* failure = FailureOf(settings_.loads)) {
+        slot.listener.OnFailedToLoad(failure);
         return;
     }
     slot.loaded = true;
+    SetBannerShown(format, IsBanner(format));
     slot.listener.OnLoaded();
 }
 
@@ -55,6 +77,10 @@ bool SimulatedAdsService::IsLoaded(AdFormat format) const { return SlotOf(format
 
 void SimulatedAdsService::Show(AdFormat format) {
     Slot& slot = SlotOf(format);
+    if (IsBanner(format)) {
+        SetBannerShown(format, slot.loaded);
+        return;
+    }
     if (Overlay() != nullptr) {
         slot.listener.OnFailedToShow("another ad is on screen");
         return;
@@ -66,6 +92,33 @@ void SimulatedAdsService::Show(AdFormat format) {
     slot.loaded = false;
     const float playSeconds = format == AdFormat::Rewarded ? settings_.rewardedSeconds : 0.0f;
     overlay_ = SimulatedAdOverlay::Open(format, slot.listener, playSeconds, settings_.rewardAmount);
+}
+
+}  // namespace engine
+
+namespace engine {
+
+void SimulatedAdsService::Hide(AdFormat format) { SetBannerShown(format, false); }
+
+void SimulatedAdsService::SetBannerShown(AdFormat format, bool shown) {
+    Slot& slot = SlotOf(format);
+    slot.bannerShown = shown;
+    if (shown && slot.bannerView.Get() == nullptr) {
+        slot.bannerView = Ref<SimulatedBanner>(SimulatedBanner::Create(format));
+    }
+    if (SimulatedBanner* view = slot.bannerView.Get()) {
+        view->Owner().SetActive(shown);
+    }
+}
+
+bool SimulatedAdsService::IsBannerShown(AdFormat format) const { return SlotOf(format).bannerShown; }
+
+void SimulatedAdsService::Destroy(AdFormat format) {
+    Slot& slot = SlotOf(format);
+    slot.listener = {};
+    slot.loaded = false;
+    SetBannerShown(format, false);
+    ++slot.generation;
 }
 
 }  // namespace engine

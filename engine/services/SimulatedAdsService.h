@@ -10,6 +10,10 @@
 namespace engine {
 
 class SimulatedAdOverlay;
+class SimulatedBanner;
+
+// How every load of the stand-in ends: as a phone's ads library can end it.
+enum class SimulatedAdLoads { Fill, NoFill, Error, Offline };
 
 struct SimulatedAdsSettings {
     // Wall-clock seconds a load takes, on a thread of its own.
@@ -17,8 +21,7 @@ struct SimulatedAdsSettings {
     // Real-time seconds a rewarded video plays before it earns.
     float rewardedSeconds = 5.0f;
     int rewardAmount = 1;
-    // Every load fails, as it does on a phone with no ad to offer.
-    bool noFill = false;
+    SimulatedAdLoads loads = SimulatedAdLoads::Fill;
 };
 
 // The desktop's ads: loads finish on another thread after a short delay and
@@ -32,6 +35,9 @@ public:
     void Load(AdFormat format, AdListener listener) override;
     bool IsLoaded(AdFormat format) const override;
     void Show(AdFormat format) override;
+    void Hide(AdFormat format) override;
+    bool IsBannerShown(AdFormat format) const override;
+    void Destroy(AdFormat format) override;
 
     // The ad on screen, if there is one.
     SimulatedAdOverlay* Overlay() const;
@@ -40,6 +46,8 @@ private:
     struct Slot {
         AdListener listener;
         bool loaded = false;
+        bool bannerShown = false;
+        Ref<SimulatedBanner> bannerView;
         // Tells a finished load from one a later load replaced.
         int generation = 0;
     };
@@ -47,9 +55,11 @@ private:
     Slot& SlotOf(AdFormat format) { return slots_[static_cast<int>(format)]; }
     const Slot& SlotOf(AdFormat format) const { return slots_[static_cast<int>(format)]; }
     void FinishLoad(AdFormat format, int generation);
+    // Puts the banner's placeholder on screen or takes it off.
+    void SetBannerShown(AdFormat format, bool shown);
 
     SimulatedAdsSettings settings_;
-    std::array<Slot, 2> slots_;
+    std::array<Slot, kAdFormatCount> slots_;
     Ref<SimulatedAdOverlay> overlay_;
     // Results posted to the main loop check it, so none reaches a service that is gone.
     std::shared_ptr<const bool> life_ = std::make_shared<const bool>(true);

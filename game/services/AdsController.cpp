@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
+#include "engine/platform/SystemMemory.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/services/AnalyticsService.h"
 #include "engine/services/Services.h"
@@ -102,18 +103,175 @@ AdsController& AdsController::Get() {
     return *controller;
 }
 
-void AdsController::Awake() { TakeRunSingleton(*this, Instance); }
+void AdsController::Awake() {
+    TakeRunSingleton(*this, Instance);
+    systemMemoryMegabytes = engine::SystemMemoryMegabytes();
+}
 
 void AdsController::Start() {
     if (Instance->Get() != this) {
         return;
     }
+    if (systemMemoryMegabytes <= kLeastAdsMemoryMegabytes) {
+        Log::Info("Ads are off: the device has " + std::to_string(systemMemoryMegabytes) + " MB of memory.");
+        return;
+    }
+    if (engine::Preferences::Get().GetInt(pk::pk_RemoveAdss) == 1) {
+        Log::Info("Ads are off: the player removed them.");
+        return;
+    }
+    running_ = true;
+    Log::Info("Initialization complete.");
+    LoadAppOpenAd();
+    RequestBannerAd();
+    RequestRectBannerAd();
     RequestAndLoadInterstitialAd();
     RequestAndLoadRewardedAd();
+    StartCoroutine(ShowAfterStartup());
+}
+
+// The banner goes up once the start-up has settled; "Initapp" counts the launches that got this far, and only a
+// returning player is greeted by the app-open ad.
+engine::Routine AdsController::ShowAfterStartup() {
+    co_await engine::WaitForSecondsRealtime{startupShowDelay};
+    ShowBanner();
+    auto& prefs = engine::Preferences::Get();
+    const int launches = prefs.GetInt(pk::pk_Initapp) + 1;
+    prefs.SetInt(pk::pk_Initapp, launches);
+    if (launches > 1) {
+        ShowAppOpenAd();
+    }
+}
+
+void AdsController::RequestBannerAd() {
+    if (!running_ || InterstitialsRemoved()) {
+        return;
+    }
+    Log::Info("Requesting Banner ad.");
+    engine::Services::Ads().Destroy(AdFormat::Banner);
+    engine::Services::Ads().Load(AdFormat::Banner, BannerListener(AdFormat::Banner));
+}
+
+void AdsController::RequestRectBannerAd() {
+    if (!running_ || InterstitialsRemoved()) {
+        return;
+    }
+    Log::Info("Requesting Rect Banner ad.");
+    engine::Services::Ads().Destroy(AdFormat::RectBanner);
+    engine::Services::Ads().Load(AdFormat::RectBanner, BannerListener(AdFormat::RectBanner));
+}
+
+void AdsController::ShowBanner() { ShowBannerOf(AdFormat::Banner, bannerVisible_); }
+
+void AdsController::HideBanner() { HideBannerOf(AdFormat::Banner, bannerVisible_); }
+
+// The rectangle sits where a level's buttons are not, and only while the remote switch allows such ads.
+void AdsController::ShowRectBanner() {
+    if (RemoteServerAds::ConfigAd) {
+        ShowBannerOf(AdFormat::RectBanner, rectBannerVisible_);
+    }
+}
+
+void AdsController::HideRectBanner() { HideBannerOf(AdFormat::RectBanner, rectBannerVisible_); }
+
+void AdsController::ShowBannerOf(AdFormat format, bool& visible) {
+    if (!running_ || InterstitialsRemoved()) {
+        return;
+    }
+    visible = true;
+    engine::Services::Ads().Show(format);
+}
+
+void AdsController::HideBannerOf(AdFormat format, bool& visible) {
+    visible = false;
+    engine::Services::Ads().Hide(format);
+}
+
+void AdsController::DestroyBannerAd() {
+    bannerVisible_ = false;
+    engine::Services::Ads().Destroy(AdFormat::Banner);
+}
+
+void AdsController::DestroyRectBannerAd() {
+    rectBannerVisible_ = false;
+    engine::Services::Ads().Destroy(AdFormat::RectBanner);
+}
+
+engine::AdListener AdsController::BannerListener(AdFormat format) {
+    engine::Ref<AdsController> self(this);
+    engine::AdListener listener;
+    // A banner goes on screen as it loads; one the game has not asked to see is taken off again at once.
+    listener.loaded = [self, format] {
+        Log::Info("Banner ad loaded.");
+        AdsController* controller = self.Get();
+        const bool wanted = controller != nullptr &&
+                            (format == AdFormat::Banner ? controller->bannerVisible_ : controller->rectBannerVisible_);
+        if (!wanted || InterstitialsRemoved()) {
+            engine::Services::Ads().Hide(format);
+        }
+    };
+    listener.failedToLoad = [](const std::string& message) {
+        Log::Info("Banner ad failed to load with error: " + message);
+    };
+    listener.opened = [] { Log::Info("Banner ad opening."); };
+    listener.closed = [] { Log::Info("Banner ad closed."); };
+    return HandledOnMainLoop(std::move(listener));
+}
+
+void AdsController::LoadAppOpenAd() {
+    if (!running_ || InterstitialsRemoved()) {
+        return;
+    }
+    Log::Info("Loading app open ad.");
+    engine::Services::Ads().Load(AdFormat::AppOpen, AppOpenListener());
+}
+
+void AdsController::ShowAppOpenAd() {
+    if (!running_ || InterstitialsRemoved()) {
+        return;
+    }
+    engine::AdsService& ads = engine::Services::Ads();
+    if (!ads.IsLoaded(AdFormat::AppOpen)) {
+        Log::Error("App open ad is not ready yet.");
+        return;
+    }
+    Log::Info("Showing app open ad.");
+    ads.Show(AdFormat::AppOpen);
+}
+
+// A run starts in the foreground, so its first change is a minimise and every change from the second on that
+// brings the game back shows the ad.
+void AdsController::OnApplicationStateChanged(bool foreground) {
+    ++appStateChanges_;
+    Log::Info(std::string("App State changed to : ") + (foreground ? "Foreground" : "Background"));
+    if (foreground && appStateChanges_ >= 2) {
+        ShowAppOpenAd();
+    }
+}
+
+engine::AdListener AdsController::AppOpenListener() {
+    engine::Ref<AdsController> self(this);
+    engine::AdListener listener;
+    listener.loaded = [] { Log::Info("App open ad loaded."); };
+    listener.failedToLoad = [](const std::string& message) {
+        Log::Info("App open ad failed to load an ad with error : " + message);
+    };
+    listener.opened = [] { Log::Info("App open ad full screen content opened."); };
+    listener.failedToShow = [](const std::string& message) {
+        Log::Info("App open ad failed to open full screen content with error : " + message);
+    };
+    // A shown app-open ad is used up: the next return to the game has a fresh one.
+    listener.closed = [self] {
+        Log::Info("App open ad full screen content closed.");
+        if (AdsController* controller = self.Get()) {
+            controller->StartCoroutine(controller->RequestNextFrame(AdFormat::AppOpen));
+        }
+    };
+    return HandledOnMainLoop(std::move(listener));
 }
 
 void AdsController::RequestAndLoadInterstitialAd() {
-    if (InterstitialsRemoved()) {
+    if (!running_ || InterstitialsRemoved()) {
         return;
     }
     Log::Info("Requesting Interstitial ad.");
@@ -121,7 +279,7 @@ void AdsController::RequestAndLoadInterstitialAd() {
 }
 
 void AdsController::RequestAndLoadRewardedAd() {
-    if (AdsRemoved()) {
+    if (!running_ || AdsRemoved()) {
         return;
     }
     Log::Info("Requesting Rewarded ad.");
@@ -245,6 +403,18 @@ void AdsController::OnRewardedVideoComplete() {
     } catch (const std::exception& error) {
         Log::Error(std::string("Paying the rewarded video failed: ") + error.what());
     }
+    DropRemovedAds();
+}
+
+// The video just paid may have been the last one that removes the ads: the banners go at once, not at the next
+// launch.
+void AdsController::DropRemovedAds() {
+    if (!InterstitialsRemoved()) {
+        return;
+    }
+    DestroyBannerAd();
+    DestroyRectBannerAd();
+    engine::Services::Ads().Destroy(AdFormat::AppOpen);
 }
 
 void AdsController::ShowNoRewardsNotice() {
@@ -268,6 +438,8 @@ engine::Routine AdsController::RequestNextFrame(AdFormat format) {
     co_await engine::NextFrame{};
     if (format == AdFormat::Interstitial) {
         RequestAndLoadInterstitialAd();
+    } else if (format == AdFormat::AppOpen) {
+        LoadAppOpenAd();
     } else {
         RequestAndLoadRewardedAd();
     }

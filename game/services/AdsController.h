@@ -59,6 +59,32 @@ public:
     // Real time of the last interstitial shown, and the least real time between two.
     float lastInterTime = -999.0f;
     float interCooldown = 25.0f;
+    // The device's memory, read on creation; a phone with too little for an ads library gets no ads this run.
+    long long systemMemoryMegabytes = 0;
+    static constexpr long long kLeastAdsMemoryMegabytes = 500;
+    // Real time from the first frame to the banner going up and the app-open ad of a later launch.
+    float startupShowDelay = 4.0f;
+
+    // The 320x50 banner at the top and the 300x250 rectangle: each is loaded once, then shown or hidden as the
+    // scenes ask; one that finishes loading while it should be hidden stays hidden.
+    void RequestBannerAd();
+    void RequestRectBannerAd();
+    void ShowBanner();
+    void HideBanner();
+    void ShowRectBanner();
+    void HideRectBanner();
+    void DestroyBannerAd();
+    void DestroyRectBannerAd();
+    bool BannerWanted() const { return bannerVisible_; }
+    bool RectBannerWanted() const { return rectBannerVisible_; }
+
+    // The full-screen ad of a launch after the first and of every return to the foreground.
+    void LoadAppOpenAd();
+    void ShowAppOpenAd();
+    // The window was minimised (false) or restored (true).
+    void OnApplicationStateChanged(bool foreground);
+    // False on a device without the memory for ads or with every ad removed: nothing was loaded this run.
+    bool AdsRunning() const { return running_; }
 
     void RequestAndLoadInterstitialAd();
     void RequestAndLoadRewardedAd();
@@ -79,12 +105,22 @@ protected:
 private:
     engine::AdListener InterstitialListener();
     engine::AdListener RewardedListener();
+    engine::AdListener BannerListener(engine::AdFormat format);
+    engine::AdListener AppOpenListener();
+    void ShowBannerOf(engine::AdFormat format, bool& visible);
+    void HideBannerOf(engine::AdFormat format, bool& visible);
+    engine::Routine ShowAfterStartup();
     void OnRewardedClosed();
+    void DropRemovedAds();
     void OnRewardedFailedToShow(const std::string& message);
     void ShowNoRewardsNotice();
     engine::Routine RequestNextFrame(engine::AdFormat format);
     engine::Routine HideNoRewardsLater();
 
+    bool running_ = false;
+    bool bannerVisible_ = false;
+    bool rectBannerVisible_ = false;
+    int appStateChanges_ = 0;
     bool rewardEarned_ = false;
     bool rewardedOnScreen_ = false;
     engine::RoutineId noRewardsRoutine_ = 0;

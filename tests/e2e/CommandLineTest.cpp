@@ -38,6 +38,8 @@ TEST_F(CommandLine, HeadlessStartUpReachesTheMenuAndStoresTheDefaults) {
     // The gun videos a fresh save still needs: two for the ScarL, one for the Shotgun, three and four for the
     // Sniper and the PDR.
     expected += "Gun5\tint\t2\nGun6\tint\t1\nGun7\tint\t3\nGun9\tint\t4\n";
+    // The ads' start-up counts the launch, so the next one is greeted by the app-open ad.
+    expected += "Initapp\tint\t1\n";
     expected +=
         "SoundVolume\tfloat\t1\nTutorialComplete\tint\t1\ntheDebugTimePrefsKey\tstring\t00:00:00\n"
         "theLastTimePrefsKey\tstring\t2030:01:02:03:04:05\n";

@@ -20,6 +20,7 @@ void ScriptedAdsService::FinishLoad(AdFormat format) {
     }
     slot.loading = false;
     slot.loaded = true;
+    slot.bannerShown = IsBanner(format);
     slot.listener.OnLoaded();
 }
 
@@ -35,6 +36,10 @@ void ScriptedAdsService::FailLoad(AdFormat format, const std::string& message) {
 void ScriptedAdsService::Show(AdFormat format) {
     Slot& slot = SlotOf(format);
     ++slot.showRequests;
+    if (IsBanner(format)) {
+        slot.bannerShown = slot.loaded;
+        return;
+    }
     if (showing_.has_value()) {
         slot.listener.OnFailedToShow("another ad is on screen");
         return;
@@ -52,6 +57,14 @@ void ScriptedAdsService::Show(AdFormat format) {
         }
         CloseShown();
     }
+}
+
+void ScriptedAdsService::Destroy(AdFormat format) {
+    Slot& slot = SlotOf(format);
+    slot.listener = {};
+    slot.loading = false;
+    slot.loaded = false;
+    slot.bannerShown = false;
 }
 
 void ScriptedAdsService::WatchToEnd() {

@@ -27,6 +27,9 @@ public:
     void Load(AdFormat format, AdListener listener) override;
     bool IsLoaded(AdFormat format) const override { return SlotOf(format).loaded; }
     void Show(AdFormat format) override;
+    void Hide(AdFormat format) override { SlotOf(format).bannerShown = false; }
+    bool IsBannerShown(AdFormat format) const override { return SlotOf(format).bannerShown; }
+    void Destroy(AdFormat format) override;
 
     // The load of the format under way succeeds, or fails with `message`.
     void FinishLoad(AdFormat format);
@@ -45,6 +48,7 @@ private:
         AdListener listener;
         bool loading = false;
         bool loaded = false;
+        bool bannerShown = false;
         int loadRequests = 0;
         int showRequests = 0;
     };
@@ -53,7 +57,7 @@ private:
     const Slot& SlotOf(AdFormat format) const { return slots_[static_cast<int>(format)]; }
 
     ScriptedAdsSettings settings_;
-    std::array<Slot, 2> slots_;
+    std::array<Slot, kAdFormatCount> slots_;
     std::optional<AdFormat> showing_;
 };
 

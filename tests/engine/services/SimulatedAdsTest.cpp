@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "../ui/UiTestScene.h"
@@ -99,14 +100,38 @@ TEST_F(SimulatedAdsTest, ALoadFinishesLaterOnTheMainLoopAndOnlyTheLatestLoadCoun
     EXPECT_FALSE(ads.IsLoaded(AdFormat::Interstitial));
 }
 
-TEST_F(SimulatedAdsTest, WithNoFillEveryLoadFails) {
-    SimulatedAdsService empty(SimulatedAdsSettings{.loadSeconds = 0.0, .noFill = true});
-    empty.Load(AdFormat::Interstitial, journal.Listener());
+TEST_F(SimulatedAdsTest, EveryFailureModeFailsEveryLoadWithItsOwnMessage) {
+    const std::pair<SimulatedAdLoads, std::string> cases[] = {
+        {SimulatedAdLoads::NoFill, "failedToLoad: no ad to show (no fill)"},
+        {SimulatedAdLoads::Error, "failedToLoad: internal error of the ad network"},
+        {SimulatedAdLoads::Offline, "failedToLoad: network error: no connection"},
+    };
+    for (const auto& [loads, message] : cases) {
+        journal.calls.clear();
+        SimulatedAdsService failing(SimulatedAdsSettings{.loadSeconds = 0.0, .loads = loads});
+        failing.Load(AdFormat::Interstitial, journal.Listener());
+        ASSERT_TRUE(FramesUntil(scene.harness, [&] { return !journal.calls.empty(); }));
+        EXPECT_EQ(journal.calls, std::vector<std::string>{message});
+        failing.Show(AdFormat::Interstitial);
+        EXPECT_EQ(journal.calls.back(), "failedToShow: the ad is not loaded");
+        EXPECT_EQ(failing.Overlay(), nullptr);
+    }
+}
+
+TEST_F(SimulatedAdsTest, ABannerIsOnScreenFromItsLoadUntilHiddenAndAfterAShow) {
+    ads.Load(AdFormat::Banner, journal.Listener());
+    EXPECT_FALSE(ads.IsBannerShown(AdFormat::Banner)) << "not before its load ends";
     ASSERT_TRUE(FramesUntil(scene.harness, [&] { return !journal.calls.empty(); }));
-    EXPECT_EQ(journal.calls, std::vector<std::string>{"failedToLoad: no ad to show (no fill)"});
-    empty.Show(AdFormat::Interstitial);
-    EXPECT_EQ(journal.calls.back(), "failedToShow: the ad is not loaded");
-    EXPECT_EQ(empty.Overlay(), nullptr);
+    EXPECT_TRUE(ads.IsBannerShown(AdFormat::Banner));
+    EXPECT_FALSE(ads.IsBannerShown(AdFormat::RectBanner));
+    ads.Hide(AdFormat::Banner);
+    EXPECT_FALSE(ads.IsBannerShown(AdFormat::Banner));
+    ads.Show(AdFormat::Banner);
+    EXPECT_TRUE(ads.IsBannerShown(AdFormat::Banner));
+    EXPECT_EQ(ads.Overlay(), nullptr) << "a banner is no full-screen ad";
+    ads.Destroy(AdFormat::Banner);
+    ads.Show(AdFormat::Banner);
+    EXPECT_FALSE(ads.IsBannerShown(AdFormat::Banner));
 }
 
 TEST_F(SimulatedAdsTest, ARewardedVideoCountsDownInRealTimeEvenWhenTheGameIsSlowedAndEarnsAtTheEnd) {

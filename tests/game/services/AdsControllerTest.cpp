@@ -16,6 +16,7 @@
 #include "game/core/PreferenceKeys.h"
 #include "game/core/RewardTypes.h"
 #include "game/services/AdsController.h"
+#include "game/services/RemoteServerAds.h"
 
 namespace game {
 namespace {
@@ -178,14 +179,116 @@ TEST_F(AdsControllerTest, TheMenusVideosPayIntoTheSave) {
     }
 }
 
-TEST_F(AdsControllerTest, RemovedAdsStopTheInterstitialsButNotTheVideosAPlayerAsksFor) {
+TEST_F(AdsControllerTest, RemovedAdsStopEveryAdButTheVideosAPlayerAsksFor) {
     engine::Preferences::Get().SetInt(pk::pk_removeAds, 1);
+    engine::Preferences::Get().SetInt(pk::pk_Initapp, 3);
     AdsController& controller = Start({.loadsAtOnce = true, .showsAtOnce = true});
+    harness.RunFor(5.0);
     controller.ShowInterstitialAd(false);
-    EXPECT_EQ(ads->LoadRequests(AdFormat::Interstitial), 0);
-    EXPECT_EQ(ads->ShowRequests(AdFormat::Interstitial), 0);
+    controller.ShowBanner();
+    controller.OnApplicationStateChanged(false);
+    controller.OnApplicationStateChanged(true);
+    for (AdFormat format : {AdFormat::Interstitial, AdFormat::Banner, AdFormat::RectBanner, AdFormat::AppOpen}) {
+        EXPECT_EQ(ads->LoadRequests(format), 0) << static_cast<int>(format);
+        EXPECT_EQ(ads->ShowRequests(format), 0) << static_cast<int>(format);
+    }
+    EXPECT_FALSE(ads->IsBannerShown(AdFormat::Banner));
     controller.ShowRewardedVideoAd(AdsController::kCoinVideoOption);
     EXPECT_EQ(Coins(), 500);
+}
+
+TEST_F(AdsControllerTest, TheVideoThatRemovesTheAdsTakesTheBannerOffAtOnce) {
+    AdsController& controller = Start({.loadsAtOnce = true, .showsAtOnce = true});
+    harness.RunFor(5.0);
+    ASSERT_TRUE(ads->IsBannerShown(AdFormat::Banner));
+    for (int video = 0; video < 3; ++video) {
+        EXPECT_TRUE(ads->IsBannerShown(AdFormat::Banner)) << "still up before video " << video + 1;
+        controller.ShowRewardedVideoAd(AdsController::kRemoveAdsOption);
+        harness.Frame();
+    }
+    EXPECT_EQ(engine::Preferences::Get().GetInt(pk::pk_removeAds), 1);
+    EXPECT_FALSE(ads->IsBannerShown(AdFormat::Banner));
+    controller.ShowBanner();
+    EXPECT_FALSE(ads->IsBannerShown(AdFormat::Banner));
+    EXPECT_FALSE(ads->IsLoaded(AdFormat::AppOpen));
+}
+
+TEST_F(AdsControllerTest, ADeviceWithoutMemoryForAdsLoadsNone) {
+    ads = std::make_shared<engine::ScriptedAdsService>(engine::ScriptedAdsSettings{.loadsAtOnce = true});
+    engine::Services::UseAds(ads);
+    AdsController& controller = AdsController::Get();
+    controller.systemMemoryMegabytes = AdsController::kLeastAdsMemoryMegabytes;
+    harness.Frame();
+    controller.ShowRewardedVideoAd(AdsController::kCoinVideoOption);
+    controller.ShowInterstitialAd(false);
+    harness.RunFor(5.0);
+    for (AdFormat format : {AdFormat::Interstitial, AdFormat::Rewarded, AdFormat::Banner, AdFormat::AppOpen}) {
+        EXPECT_EQ(ads->LoadRequests(format), 0) << static_cast<int>(format);
+    }
+    EXPECT_FALSE(controller.AdsRunning());
+    EXPECT_TRUE(log.Contains("Ads are off: the device has 500 MB of memory."));
+}
+
+TEST_F(AdsControllerTest, TheAppOpenAdGreetsOnlyALaterLaunchAndEveryReturnToTheGame) {
+    struct Case {
+        int launchesBefore;
+        int shownAtStartup;
+    };
+    for (const Case c : {Case{0, 0}, Case{1, 1}, Case{4, 1}}) {
+        testsupport::SceneHarness fresh;
+        engine::Preferences::Get().SetInt(pk::pk_Initapp, c.launchesBefore);
+        auto scripted = std::make_shared<engine::ScriptedAdsService>(
+            engine::ScriptedAdsSettings{.loadsAtOnce = true, .showsAtOnce = true});
+        engine::Services::UseAds(scripted);
+        AdsController& controller = AdsController::Get();
+        fresh.Frame();
+        fresh.RunFor(3.0);
+        EXPECT_EQ(scripted->ShowRequests(AdFormat::AppOpen), 0) << "not before the start-up has settled";
+        fresh.RunFor(2.0);
+        EXPECT_EQ(scripted->ShowRequests(AdFormat::AppOpen), c.shownAtStartup) << c.launchesBefore;
+        EXPECT_EQ(engine::Preferences::Get().GetInt(pk::pk_Initapp), c.launchesBefore + 1);
+
+        controller.OnApplicationStateChanged(false);
+        controller.OnApplicationStateChanged(true);
+        fresh.Frame();
+        EXPECT_EQ(scripted->ShowRequests(AdFormat::AppOpen), c.shownAtStartup + 1) << "the restore shows one";
+        EXPECT_GE(scripted->LoadRequests(AdFormat::AppOpen), c.shownAtStartup + 2) << "each show loads the next";
+    }
+}
+
+TEST_F(AdsControllerTest, ABannerThatLoadsWhileHiddenStaysHidden) {
+    AdsController& controller = Start();
+    ASSERT_EQ(ads->LoadRequests(AdFormat::Banner), 1);
+    ads->FinishLoad(AdFormat::Banner);
+    EXPECT_FALSE(ads->IsBannerShown(AdFormat::Banner)) << "nobody asked for it yet";
+
+    harness.RunFor(5.0);
+    EXPECT_TRUE(controller.BannerWanted()) << "the start-up puts it up";
+    EXPECT_TRUE(ads->IsBannerShown(AdFormat::Banner));
+    controller.HideBanner();
+    EXPECT_FALSE(ads->IsBannerShown(AdFormat::Banner));
+
+    controller.RequestBannerAd();
+    ads->FinishLoad(AdFormat::Banner);
+    EXPECT_FALSE(ads->IsBannerShown(AdFormat::Banner)) << "a reload keeps a hidden banner hidden";
+    controller.ShowBanner();
+    EXPECT_TRUE(ads->IsBannerShown(AdFormat::Banner));
+    controller.DestroyBannerAd();
+    EXPECT_FALSE(ads->IsBannerShown(AdFormat::Banner));
+}
+
+TEST_F(AdsControllerTest, TheRectangleShowsOnlyWhileTheRemoteSwitchIsOn) {
+    AdsController& controller = Start({.loadsAtOnce = true});
+    EXPECT_FALSE(ads->IsBannerShown(AdFormat::RectBanner));
+    RemoteServerAds::ConfigAd = false;
+    controller.ShowRectBanner();
+    EXPECT_FALSE(ads->IsBannerShown(AdFormat::RectBanner));
+    RemoteServerAds::ConfigAd = true;
+    controller.ShowRectBanner();
+    EXPECT_TRUE(ads->IsBannerShown(AdFormat::RectBanner));
+    controller.HideRectBanner();
+    EXPECT_FALSE(ads->IsBannerShown(AdFormat::RectBanner));
+    RemoteServerAds::ConfigAd = false;
 }
 
 TEST_F(AdsControllerTest, AFailedShowLoadsTheNextVideo) {
