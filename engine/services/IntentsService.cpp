@@ -9,7 +9,9 @@ namespace {
 
 bool StartsWith(const std::string& text, std::string_view prefix) { return text.rfind(prefix, 0) == 0; }
 
-std::string PercentEncoded(const std::string& text) {
+}  // namespace
+
+std::string PercentEncoded(std::string_view text) {
     std::string encoded;
     for (const unsigned char c : text) {
         const bool plain = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' ||
@@ -24,8 +26,6 @@ std::string PercentEncoded(const std::string& text) {
     }
     return encoded;
 }
-
-}  // namespace
 
 bool IsOpenableAddress(const std::string& address) {
     const bool scheme = (StartsWith(address, "https://") && address.size() > 8) ||

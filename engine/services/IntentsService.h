@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace engine {
 
@@ -22,6 +23,9 @@ public:
 // Only these schemes leave the game, and only addresses without spaces or control characters, so nothing a
 // handler might read as a second argument or an option can get through.
 bool IsOpenableAddress(const std::string& address);
+
+// Letters, digits and "-._~" as they are, every other byte as %XX: text that can never change an address's shape.
+std::string PercentEncoded(std::string_view text);
 
 // "mailto:<to>?subject=…&body=…" with both texts percent-encoded.
 std::string MailAddress(const std::string& recipient, const std::string& subject, const std::string& body);

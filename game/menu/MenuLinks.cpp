@@ -1,8 +1,5 @@
 #include "game/menu/MenuLinks.h"
 
-#include <cctype>
-#include <cstdio>
-
 #include "engine/services/IntentsService.h"
 
 namespace game {
@@ -10,21 +7,6 @@ namespace game {
 namespace {
 
 constexpr std::string_view kHttps = "https://";
-
-std::string PercentEncode(std::string_view text) {
-    std::string out;
-    for (const char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (std::isalnum(byte) != 0 || c == '-' || c == '_' || c == '.' || c == '~') {
-            out += c;
-        } else {
-            char escaped[4];
-            std::snprintf(escaped, sizeof escaped, "%%%02X", byte);
-            out += escaped;
-        }
-    }
-    return out;
-}
 
 }  // namespace
 
@@ -38,7 +20,7 @@ std::string SharedGameAddress(std::string_view gameURL, std::string_view referre
         return std::string(gameURL);
     }
     const char joiner = gameURL.find('?') == std::string_view::npos ? '?' : '&';
-    return std::string(gameURL) + joiner + "referrer=" + PercentEncode(referrer);
+    return std::string(gameURL) + joiner + "referrer=" + engine::PercentEncoded(referrer);
 }
 
 std::string ShareMessage(std::string_view subject, std::string_view address) {

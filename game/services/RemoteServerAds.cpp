@@ -1,6 +1,5 @@
 #include "game/services/RemoteServerAds.h"
 
-#include <cstdio>
 #include <memory>
 
 #include "engine/core/GameObject.h"
@@ -9,6 +8,7 @@
 #include "engine/data/DataProblems.h"
 #include "engine/data/JsonValue.h"
 #include "engine/services/HttpClient.h"
+#include "engine/services/IntentsService.h"
 #include "engine/services/Services.h"
 #include "game/core/RunSingleton.h"
 #include "game/services/AdsController.h"
@@ -17,23 +17,6 @@ namespace game {
 namespace {
 
 constexpr float kStepSeconds = 0.3f;
-
-// Letters, digits and "-._~" pass; every other byte becomes %XX, so an id can never change the address's shape.
-std::string PercentEncoded(const std::string& text) {
-    std::string encoded;
-    for (const unsigned char c : text) {
-        const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' ||
-                           c == '.' || c == '_' || c == '~';
-        if (plain) {
-            encoded += static_cast<char>(c);
-        } else {
-            char escaped[4];
-            std::snprintf(escaped, sizeof escaped, "%%%02X", c);
-            encoded += escaped;
-        }
-    }
-    return encoded;
-}
 
 bool IsHttps(const std::string& address) {
     constexpr std::string_view kScheme = "https://";
@@ -80,7 +63,7 @@ void RemoteServerAds::DelayStart() {
                              base);
         return;
     }
-    const std::string address = base + PercentEncoded(packageId.Get());
+    const std::string address = base + engine::PercentEncoded(packageId.Get());
     engine::Log::Info("Full API URL: " + address);
     StartCoroutine(FetchAdStatus(address));
 }

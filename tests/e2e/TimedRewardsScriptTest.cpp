@@ -34,6 +34,10 @@ protected:
     }
 
     std::string Get(const std::string& key) { return Sharpshot("prefs get " + key + " --prefs " + prefs).output; }
+    // Writes one value into the save before a run, as a damaged or older save would hold it.
+    int Set(const std::string& key, const std::string& typeAndValue) {
+        return Sharpshot("prefs set " + key + " " + typeAndValue + " --prefs " + prefs).exitCode;
+    }
 };
 
 bool Has(const Outcome& run, const std::string& text) { return run.output.find(text) != std::string::npos; }
@@ -91,8 +95,8 @@ TEST_F(TimedRewardsScript, ADayLaterTheBonusModePlaysTheNextBonusLevel) {
 // Today's bonus level played, the mode's button counts down to the next one; when the cycle runs out with the
 // menu open, the button offers the new level without leaving the menu.
 TEST_F(TimedRewardsScript, TheBonusButtonCountsDownAndOffersTheNextLevelWhenTheDayTurns) {
-    ASSERT_EQ(Sharpshot("prefs set theLastTimePrefsKey string 2026:12:25:08:00:20 --prefs " + prefs).exitCode, 0);
-    ASSERT_EQ(Sharpshot("prefs set bonusLevelPlayed int 1 --prefs " + prefs).exitCode, 0);
+    ASSERT_EQ(Set("theLastTimePrefsKey", "string 2026:12:25:08:00:20"), 0);
+    ASSERT_EQ(Set("bonusLevelPlayed", "int 1"), 0);
     const Outcome run = Run("2026-12-26T08:00:00Z",
                             "press play\n"
                             "press next\n"
@@ -106,9 +110,9 @@ TEST_F(TimedRewardsScript, TheBonusButtonCountsDownAndOffersTheNextLevelWhenTheD
 
 // Damaged stored times are replaced, each reported once; both panels open and the calendar pays day 1.
 TEST_F(TimedRewardsScript, ASaveWithGarbageTimesStillShowsThePanelsAndPays) {
-    ASSERT_EQ(Sharpshot("prefs set theLastTimePrefsKey string 2026:13:99:xx --prefs " + prefs).exitCode, 0);
-    ASSERT_EQ(Sharpshot("prefs set LastRewardTimeMZK string yesterday-ish --prefs " + prefs).exitCode, 0);
-    ASSERT_EQ(Sharpshot("prefs set LastRewardMZK int 99 --prefs " + prefs).exitCode, 0);
+    ASSERT_EQ(Set("theLastTimePrefsKey", "string 2026:13:99:xx"), 0);
+    ASSERT_EQ(Set("LastRewardTimeMZK", "string yesterday-ish"), 0);
+    ASSERT_EQ(Set("LastRewardMZK", "int 99"), 0);
     const Outcome run = Run("2026-12-26T08:00:00Z",
                             "press daily tasks\n"
                             "expect new tasks in\n"
@@ -127,7 +131,7 @@ TEST_F(TimedRewardsScript, ASaveWithGarbageTimesStillShowsThePanelsAndPays) {
 // A finished task shows its CLAIM on the panel, pays into the coins once, and is then marked claimed.
 TEST_F(TimedRewardsScript, AFinishedTaskIsClaimedOnceFromItsRow) {
     ASSERT_EQ(Run("2026-12-26T08:00:00Z", "wait 1\n").exitCode, 0);
-    ASSERT_EQ(Sharpshot("prefs set DTHPKey_BottleNecks5 int 7 --prefs " + prefs).exitCode, 0);
+    ASSERT_EQ(Set("DTHPKey_BottleNecks5", "int 7"), 0);
     const Outcome run = Run("2026-12-26T09:00:00Z",
                             "press daily tasks\n"
                             "expect (5/5)\n"
