@@ -30,6 +30,7 @@ SimulatedAdsService::SimulatedAdsService(SimulatedAdsSettings settings) : settin
 SimulatedAdsService::~SimulatedAdsService() = default;
 
 void SimulatedAdsService::Load(AdFormat format, AdListener listener) {
+    std::unique_lock lock(mutex_);
     Slot& slot = SlotOf(format);
     slot.listener = std::move(listener);
     slot.loaded = false;
@@ -37,35 +38,52 @@ void SimulatedAdsService::Load(AdFormat format, AdListener listener) {
     const int generation = ++slot.generation;
     Runtime* runtime = Runtime::Current();
     if (runtime == nullptr) {
-        slot.listener.OnFailedToLoad("no main loop to deliver the ad to");
+        const AdListener failed = slot.listener;
+        lock.unlock();
+        failed.OnFailedToLoad("no main loop to deliver the ad to");
         return;
     }
-    std::weak_ptr<MainThreadQueue> queue = runtime->MainThreadHandle();
-    std::weak_ptr<const bool> life = life_;
-    timer_.After(settings_.loadSeconds, [this, queue, life, format, generation] {
-        // On the timer's thread: only the queue is touched here.
-        if (std::shared_ptr<MainThreadQueue> target = queue.lock()) {
-            target->Post([this, life, format, generation] {
+    std::weak_ptr<MainThreadQueue> mainLoop = runtime->MainThreadHandle();
+    timer_.After(settings_.loadSeconds,
+                 [this, format, generation, mainLoop] { FinishLoad(format, generation, mainLoop); });
+}
+
+void SimulatedAdsService::FinishLoad(AdFormat format, int generation, std::weak_ptr<MainThreadQueue> mainLoop) {
+    const char* failure = FailureOf(settings_.loads);
+    AdListener listener;
+    {
+        std::lock_guard lock(mutex_);
+        Slot& slot = SlotOf(format);
+        // A load asked for by a game that has ended since reaches nobody.
+        if (generation != slot.generation || mainLoop.expired()) {
+            return;
+        }
+        slot.loaded = failure == nullptr;
+        listener = slot.listener;
+    }
+    if (failure != nullptr) {
+        listener.OnFailedToLoad(failure);
+        return;
+    }
+    // The placeholder is posted before the listener hears of the load, so a
+    // game that hides the banner on hearing it finds the banner there to hide.
+    if (IsBanner(format)) {
+        if (std::shared_ptr<MainThreadQueue> target = mainLoop.lock()) {
+            target->Post([this, life = std::weak_ptr<const bool>(life_), format, generation] {
                 if (!life.expired()) {
-                    FinishLoad(format, generation);
+                    ShowLoadedBanner(format, generation);
                 }
             });
         }
-    });
+    }
+    listener.OnLoaded();
 }
 
-void SimulatedAdsService::FinishLoad(AdFormat format, int generation) {
-    Slot& slot = SlotOf(format);
-    if (generation != slot.generation) {
-        return;
+void SimulatedAdsService::ShowLoadedBanner(AdFormat format, int generation) {
+    std::lock_guard lock(mutex_);
+    if (generation == SlotOf(format).generation) {
+        SetBannerShown(format, true);
     }
-    if (const char* failure = FailureOf(settings_.loads)) {
-        slot.listener.OnFailedToLoad(failure);
-        return;
-    }
-    slot.loaded = true;
-    SetBannerShown(format, IsBanner(format));
-    slot.listener.OnLoaded();
 }
 
 SimulatedAdOverlay* SimulatedAdsService::Overlay() const {
@@ -73,32 +91,41 @@ SimulatedAdOverlay* SimulatedAdsService::Overlay() const {
     return shown != nullptr && !shown->Closed() ? shown : nullptr;
 }
 
-bool SimulatedAdsService::IsLoaded(AdFormat format) const { return SlotOf(format).loaded; }
+bool SimulatedAdsService::IsLoaded(AdFormat format) const {
+    std::lock_guard lock(mutex_);
+    return SlotOf(format).loaded;
+}
 
 void SimulatedAdsService::Show(AdFormat format) {
+    std::unique_lock lock(mutex_);
     Slot& slot = SlotOf(format);
     if (IsBanner(format)) {
         SetBannerShown(format, slot.loaded);
         return;
     }
-    if (Overlay() != nullptr) {
-        slot.listener.OnFailedToShow("another ad is on screen");
-        return;
-    }
-    if (!slot.loaded) {
-        slot.listener.OnFailedToShow("the ad is not loaded");
+    const AdListener listener = slot.listener;
+    const char* refusal = Overlay() != nullptr ? "another ad is on screen"
+                          : !slot.loaded       ? "the ad is not loaded"
+                                               : nullptr;
+    if (refusal != nullptr) {
+        lock.unlock();
+        listener.OnFailedToShow(refusal);
         return;
     }
     slot.loaded = false;
+    lock.unlock();
     const float playSeconds = format == AdFormat::Rewarded ? settings_.rewardedSeconds : 0.0f;
-    overlay_ = SimulatedAdOverlay::Open(format, slot.listener, playSeconds, settings_.rewardAmount);
+    overlay_ = SimulatedAdOverlay::Open(format, listener, playSeconds, settings_.rewardAmount);
 }
 
 }  // namespace engine
 
 namespace engine {
 
-void SimulatedAdsService::Hide(AdFormat format) { SetBannerShown(format, false); }
+void SimulatedAdsService::Hide(AdFormat format) {
+    std::lock_guard lock(mutex_);
+    SetBannerShown(format, false);
+}
 
 void SimulatedAdsService::SetBannerShown(AdFormat format, bool shown) {
     Slot& slot = SlotOf(format);
@@ -111,9 +138,13 @@ void SimulatedAdsService::SetBannerShown(AdFormat format, bool shown) {
     }
 }
 
-bool SimulatedAdsService::IsBannerShown(AdFormat format) const { return SlotOf(format).bannerShown; }
+bool SimulatedAdsService::IsBannerShown(AdFormat format) const {
+    std::lock_guard lock(mutex_);
+    return SlotOf(format).bannerShown;
+}
 
 void SimulatedAdsService::Destroy(AdFormat format) {
+    std::lock_guard lock(mutex_);
     Slot& slot = SlotOf(format);
     slot.listener = {};
     slot.loaded = false;

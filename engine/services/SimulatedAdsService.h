@@ -2,6 +2,7 @@
 
 #include <array>
 #include <memory>
+#include <mutex>
 
 #include "engine/core/Ref.h"
 #include "engine/services/AdsService.h"
@@ -9,6 +10,7 @@
 
 namespace engine {
 
+class MainThreadQueue;
 class SimulatedAdOverlay;
 class SimulatedBanner;
 
@@ -24,9 +26,11 @@ struct SimulatedAdsSettings {
     SimulatedAdLoads loads = SimulatedAdLoads::Fill;
 };
 
-// The desktop's ads: loads finish on another thread after a short delay and
-// come back through the main-thread queue, and a shown ad is an overlay of
-// the game's own UI (SimulatedAdOverlay) that the player closes.
+// The desktop's ads: a load finishes on a thread of its own after a short
+// delay and reports there, as a phone's ads library does, so the game must
+// move what it hears onto the main loop itself. What the stand-in draws (the
+// banners' placeholders, the full-screen overlay of the game's own UI that
+// the player closes) is made on the main loop.
 class SimulatedAdsService final : public AdsService {
 public:
     explicit SimulatedAdsService(SimulatedAdsSettings settings = {});
@@ -54,11 +58,16 @@ private:
 
     Slot& SlotOf(AdFormat format) { return slots_[static_cast<int>(format)]; }
     const Slot& SlotOf(AdFormat format) const { return slots_[static_cast<int>(format)]; }
-    void FinishLoad(AdFormat format, int generation);
-    // Puts the banner's placeholder on screen or takes it off.
+    // On the timer's thread.
+    void FinishLoad(AdFormat format, int generation, std::weak_ptr<MainThreadQueue> mainLoop);
+    // On the main loop, once a banner's load has come back.
+    void ShowLoadedBanner(AdFormat format, int generation);
+    // Puts the banner's placeholder on screen or takes it off; the caller holds mutex_.
     void SetBannerShown(AdFormat format, bool shown);
 
     SimulatedAdsSettings settings_;
+    // Guards the slots, which the timer's thread reads and writes as a load ends.
+    mutable std::mutex mutex_;
     std::array<Slot, kAdFormatCount> slots_;
     Ref<SimulatedAdOverlay> overlay_;
     // Results posted to the main loop check it, so none reaches a service that is gone.

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <functional>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <utility>
@@ -18,8 +19,16 @@
 namespace engine {
 namespace {
 
-// Everything an ad reported, in order, and on which thread.
+// Everything an ad reported, in order, and on which thread. A load reports
+// on the service's own thread, so the journal is read under its lock.
 struct Journal {
+    std::vector<std::string> Calls() const {
+        std::lock_guard lock(mutex);
+        return calls;
+    }
+    bool Empty() const { return Calls().empty(); }
+
+    mutable std::mutex mutex;
     std::vector<std::string> calls;
     std::vector<std::thread::id> threads;
 
@@ -34,6 +43,7 @@ struct Journal {
         return listener;
     }
     void Note(std::string call) {
+        std::lock_guard lock(mutex);
         calls.push_back(std::move(call));
         threads.push_back(std::this_thread::get_id());
     }
@@ -86,16 +96,16 @@ protected:
     const Vector2 closeButton{1840.0f, 1000.0f};
 };
 
-TEST_F(SimulatedAdsTest, ALoadFinishesLaterOnTheMainLoopAndOnlyTheLatestLoadCounts) {
+TEST_F(SimulatedAdsTest, ALoadReportsLaterOnTheServicesOwnThreadAndOnlyTheLatestLoadCounts) {
     Journal replaced;
     ads.Load(AdFormat::Rewarded, replaced.Listener());
     ads.Load(AdFormat::Rewarded, journal.Listener());
-    EXPECT_TRUE(journal.calls.empty()) << "a load never finishes inside the call";
-    ASSERT_TRUE(FramesUntil(scene.harness, [&] { return !journal.calls.empty(); }));
+    EXPECT_TRUE(journal.Empty()) << "a load never finishes inside the call";
+    ASSERT_TRUE(FramesUntil(scene.harness, [&] { return !journal.Empty(); }));
     scene.harness.Frames(3);
-    EXPECT_EQ(journal.calls, std::vector<std::string>{"loaded"});
-    EXPECT_EQ(journal.threads.front(), std::this_thread::get_id());
-    EXPECT_TRUE(replaced.calls.empty());
+    EXPECT_EQ(journal.Calls(), std::vector<std::string>{"loaded"});
+    EXPECT_NE(journal.threads.front(), std::this_thread::get_id()) << "as a phone's ads library reports";
+    EXPECT_TRUE(replaced.Empty());
     EXPECT_TRUE(ads.IsLoaded(AdFormat::Rewarded));
     EXPECT_FALSE(ads.IsLoaded(AdFormat::Interstitial));
 }
@@ -110,7 +120,7 @@ TEST_F(SimulatedAdsTest, EveryFailureModeFailsEveryLoadWithItsOwnMessage) {
         journal.calls.clear();
         SimulatedAdsService failing(SimulatedAdsSettings{.loadSeconds = 0.0, .loads = loads});
         failing.Load(AdFormat::Interstitial, journal.Listener());
-        ASSERT_TRUE(FramesUntil(scene.harness, [&] { return !journal.calls.empty(); }));
+        ASSERT_TRUE(FramesUntil(scene.harness, [&] { return !journal.Empty(); }));
         EXPECT_EQ(journal.calls, std::vector<std::string>{message});
         failing.Show(AdFormat::Interstitial);
         EXPECT_EQ(journal.calls.back(), "failedToShow: the ad is not loaded");
@@ -121,7 +131,8 @@ TEST_F(SimulatedAdsTest, EveryFailureModeFailsEveryLoadWithItsOwnMessage) {
 TEST_F(SimulatedAdsTest, ABannerIsOnScreenFromItsLoadUntilHiddenAndAfterAShow) {
     ads.Load(AdFormat::Banner, journal.Listener());
     EXPECT_FALSE(ads.IsBannerShown(AdFormat::Banner)) << "not before its load ends";
-    ASSERT_TRUE(FramesUntil(scene.harness, [&] { return !journal.calls.empty(); }));
+    ASSERT_TRUE(FramesUntil(scene.harness, [&] { return !journal.Empty(); }));
+    scene.harness.Frame();
     EXPECT_TRUE(ads.IsBannerShown(AdFormat::Banner));
     EXPECT_FALSE(ads.IsBannerShown(AdFormat::RectBanner));
     ads.Hide(AdFormat::Banner);
@@ -222,7 +233,7 @@ TEST(SimulatedAdsLifetime, ALoadStillUnderWayWhenTheGameEndsReachesNobody) {
     // one is back the first has finished too, while this next game was there to reach.
     Journal later;
     ads.Load(AdFormat::Interstitial, later.Listener());
-    ASSERT_TRUE(FramesUntil(next, [&] { return !later.calls.empty(); }));
+    ASSERT_TRUE(FramesUntil(next, [&] { return !later.Empty(); }));
     next.Frames(2);
     EXPECT_EQ(later.calls, std::vector<std::string>{"loaded"});
     EXPECT_TRUE(journal.calls.empty());
