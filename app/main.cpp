@@ -30,16 +30,21 @@ namespace {
 // The seed of a report when none is given: the one the bot's own checks of the shipped levels use.
 constexpr unsigned kReportSeed = 7;
 
-// The ads stand-in as the services file sets it up, with the command line's choice of how loads end on top. A
-// data folder without the file runs the stand-in's defaults; a wrong value is logged and keeps its default.
-engine::SimulatedAdsSettings AdsSettings(const std::filesystem::path& dataDir, const app::Options& options) {
+// The ads stand-in as the services file sets it up. A data folder without the file runs the stand-in's defaults;
+// a wrong value is reported and keeps its default.
+engine::SimulatedAdsSettings ReadAdsSettings(const std::filesystem::path& dataDir, engine::DataProblems& problems) {
     const std::filesystem::path file = dataDir / "services.json";
-    engine::DataProblems problems;
-    engine::SimulatedAdsSettings settings;
-    if (std::filesystem::exists(file)) {
-        const engine::JsonValue root = engine::JsonValue::Load(file, "services.json", problems);
-        settings = engine::ReadSimulatedAdsSettings(root.Field("ads"), "services.json", problems);
+    if (!std::filesystem::exists(file)) {
+        return {};
     }
+    const engine::JsonValue root = engine::JsonValue::Load(file, "services.json", problems);
+    return engine::ReadSimulatedAdsSettings(root.Field("ads"), "services.json", problems);
+}
+
+// The file's settings with the command line's choice of how loads end on top.
+engine::SimulatedAdsSettings AdsSettings(const std::filesystem::path& dataDir, const app::Options& options) {
+    engine::DataProblems problems;
+    engine::SimulatedAdsSettings settings = ReadAdsSettings(dataDir, problems);
     for (const std::string& line : problems.Lines()) {
         engine::Log::Warning(line);
     }
@@ -73,6 +78,7 @@ int main(int argc, char** argv) {
         engine::DataProblems problems;
         const game::GameData data = game::GameData::Load(dataDir, problems);
         game::RemoteAdsSettings::Load(dataDir, problems);
+        ReadAdsSettings(dataDir, problems);
         for (const std::string& line : problems.Lines()) {
             std::cout << line << '\n';
         }

@@ -27,11 +27,14 @@ TEST(DataCheck, EveryProblemOfAnotherFolderIsPrintedAndFailsTheCheck) {
     fs::copy(SHARPSHOT_DATA_DIR, folder.Path());
     std::ofstream(folder / "guns.json") << R"({"guns": [)";
     fs::remove(folder / "texts.json");
+    std::ofstream(folder / "services.json") << R"({"ads": {"loads": "sometimes"}})";
 
     const Outcome check = Sharpshot("--check-data --data " + folder.Path().string());
     EXPECT_EQ(check.exitCode, 1) << check.output;
     EXPECT_NE(check.output.find("guns.json: not valid JSON: "), std::string::npos) << check.output;
     EXPECT_NE(check.output.find("texts.json: cannot read"), std::string::npos) << check.output;
+    EXPECT_NE(check.output.find("services.json: ads.loads must be fill, nofill, error or offline"), std::string::npos)
+        << check.output;
     EXPECT_EQ(check.output.find("data: ok"), std::string::npos) << check.output;
 }
 
