@@ -13,12 +13,15 @@
 #include "engine/audio/Audio.h"
 #include "engine/core/Application.h"
 #include "engine/core/Clock.h"
+#include "engine/core/FrameDemand.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "engine/draw/UiDrawList.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Window.h"
+#include "engine/render/FramePacer.h"
+#include "engine/render/FramePicture.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screenshot.h"
 #include "engine/ui/CanvasRenderer.h"
@@ -177,9 +180,13 @@ public:
                                     ? kFixedFrame
                                     : std::chrono::duration<double>(frameStart - previous).count();
             previous = frameStart;
+            lostPicture_ = window_.TakeLostPicture();
+            drawn_ = false;
             runtime_.Tick(step);
             engine::Audio::Update();
-            window_.Swap();
+            if (drawn_) {
+                window_.Swap();
+            }
             if (!options_.screenshot) {
                 const int rate = engine::Time::TargetFrameRate() > 0 ? engine::Time::TargetFrameRate() : 60;
                 std::this_thread::sleep_until(frameStart + std::chrono::duration<double>(1.0 / rate));
@@ -193,6 +200,15 @@ private:
     void RenderFrame() {
         ui_.Clear();
         engine::CanvasRenderer::BuildDrawList(ui_);
+        const bool fullRate = engine::FrameDemand::TakeFullRate();
+        // A screenshot or a script wants exactly the frames it steps through.
+        drawn_ = options_.screenshot || script_ != nullptr ||
+                 pacer_.ShouldDraw(std::chrono::duration<double>(std::chrono::steady_clock::now() - started_).count(),
+                                   engine::FramePicture(runtime_, ui_), engine::Input::HadActivity(), fullRate,
+                                   lostPicture_);
+        if (!drawn_) {
+            return;
+        }
         renderer_->Render(runtime_, &ui_);
         if (script_ != nullptr && script_->ShotWanted()) {
             script_->ShotTaken(engine::SaveScreenshot(*script_->ShotWanted()));
@@ -226,6 +242,10 @@ private:
     game::ScriptRunner* script_;
     std::unique_ptr<engine::Renderer> renderer_;
     engine::UiDrawList ui_;
+    engine::FramePacer pacer_;
+    const std::chrono::steady_clock::time_point started_ = std::chrono::steady_clock::now();
+    bool lostPicture_ = true;
+    bool drawn_ = false;
     bool finished_ = false;
     bool minimised_ = false;
     int exitCode_ = 0;

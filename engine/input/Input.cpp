@@ -73,6 +73,8 @@ struct InputState {
     bool mousePresent = false;
     MouseTouch mouseTouch;
     std::string typedText;
+    // Something was fed since the frame began, even a move that changes nothing.
+    bool fed = false;
 };
 
 InputState& State() {
@@ -151,7 +153,10 @@ bool Input::GetMouseButtonUp(int button) {
 
 Vector2 Input::MousePosition() { return State().mousePosition; }
 Vector2 Input::MouseScrollDelta() { return State().wheel; }
-void Input::FeedMouseWheel(Vector2 notches) { State().wheel += notches; }
+void Input::FeedMouseWheel(Vector2 notches) {
+    State().fed = true;
+    State().wheel += notches;
+}
 bool Input::MousePresent() { return State().mousePresent; }
 
 bool Input::GetKey(Key key) { return KeyState(key).held; }
@@ -162,6 +167,7 @@ const std::string& Input::TypedText() { return State().typedText; }
 
 void Input::BeginFrame() {
     InputState& state = State();
+    state.fed = false;
     state.wheel = Vector2::Zero();
     for (ButtonState& button : state.buttons) {
         button.down = button.up = false;
@@ -177,6 +183,7 @@ void Input::BeginFrame() {
 }
 
 void Input::FeedMouseMove(Vector2 position) {
+    State().fed = true;
     InputState& state = State();
     MouseTouch& mouse = state.mouseTouch;
     // A motion event that does not move (the platform repeats positions) keeps the finger stationary.
@@ -192,6 +199,7 @@ void Input::FeedMouseMove(Vector2 position) {
 }
 
 void Input::FeedMouseButton(int button, bool down, Vector2 position) {
+    State().fed = true;
     ButtonState* state = Button(button);
     if (state == nullptr) {
         return;
@@ -220,6 +228,7 @@ void Input::FeedMouseButton(int button, bool down, Vector2 position) {
 }
 
 void Input::FeedTouch(int fingerId, TouchPhase phase, Vector2 position) {
+    State().fed = true;
     auto& touches = State().touches;
     auto found = std::find_if(touches.begin(), touches.end(),
                               [&](const TrackedTouch& tracked) { return tracked.touch.fingerId == fingerId; });
@@ -249,6 +258,7 @@ void Input::FeedTouch(int fingerId, TouchPhase phase, Vector2 position) {
 }
 
 void Input::FeedKey(Key key, bool down) {
+    State().fed = true;
     const int index = static_cast<int>(key);
     if (index < 0 || index >= kKeyCount) {
         return;
@@ -256,7 +266,12 @@ void Input::FeedKey(Key key, bool down) {
     FeedKeyState(State().keys[static_cast<std::size_t>(index)], down);
 }
 
-void Input::FeedText(const std::string& utf8) { State().typedText += utf8; }
+void Input::FeedText(const std::string& utf8) {
+    State().fed = true;
+    State().typedText += utf8;
+}
+
+bool Input::HadActivity() { return State().fed; }
 
 void Input::Reset() { State() = InputState{}; }
 

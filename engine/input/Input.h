@@ -52,6 +52,9 @@ public:
     static void FeedTouch(int fingerId, TouchPhase phase, Vector2 position);
     static void FeedKey(Key key, bool down);
     static void FeedText(const std::string& utf8);
+    // Whether the player did anything this frame: the window draws at a lower
+    // rate while nobody touches it.
+    static bool HadActivity();
     static void Reset();
 };
 

@@ -141,6 +141,12 @@ void Window::Swap() {
 
 bool Window::IsMinimised() const { return impl_->minimised; }
 
+bool Window::TakeLostPicture() {
+    const bool lost = impl_->lostPicture;
+    impl_->lostPicture = false;
+    return lost;
+}
+
 void Window::SetFullscreen(bool fullscreen) {
     if (SDL_SetWindowFullscreen(impl_->window, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) == 0) {
         impl_->fullscreen = fullscreen;

@@ -42,6 +42,9 @@ public:
     void Swap();
 
     bool IsMinimised() const;
+    // Whether the picture on screen was lost since the last call, so the
+    // next frame must be drawn even if it shows the same.
+    bool TakeLostPicture();
     void SetFullscreen(bool fullscreen);
     PixelSize DrawableSize() const;
     // True when the context is GLES rather than desktop GL.

@@ -97,6 +97,10 @@ bool Window::PollEvents() {
                 impl_->quit = true;
                 break;
             case SDL_WINDOWEVENT:
+                if (event.window.event == SDL_WINDOWEVENT_EXPOSED ||
+                    event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+                    impl_->lostPicture = true;
+                }
                 if (event.window.event == SDL_WINDOWEVENT_MINIMIZED) {
                     impl_->minimised = true;
                 } else if (event.window.event == SDL_WINDOWEVENT_RESTORED ||

@@ -20,6 +20,8 @@ struct Window::Impl {
     void* frameFence = nullptr;
     bool quit = false;
     bool minimised = false;
+    // The window system dropped what was shown (uncovered, resized): the next frame must be drawn.
+    bool lostPicture = true;
     bool fullscreen = false;
     // SDL finger ids are large and arbitrary; the game wants small ones
     // that stay put while the finger is down.

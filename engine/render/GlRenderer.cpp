@@ -22,16 +22,10 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/UiCover.h"
 #include "engine/render/ViewFrustum.h"
+#include "engine/render/WorldMatrix.h"
 
 namespace engine {
 namespace {
-
-// Parents' scale and rotation compose properly only as matrices.
-Matrix4 WorldMatrix(const GameObject& object) {
-    const Transform& transform = object.GetTransform();
-    const Matrix4 local = Matrix4::TRS(transform.LocalPosition(), transform.LocalRotation(), transform.LocalScale());
-    return object.Parent() != nullptr ? WorldMatrix(*object.Parent()) * local : local;
-}
 
 struct PixelBox {
     int x;

@@ -1,5 +1,6 @@
 #include "engine/tween/TweenManager.h"
 
+#include "engine/core/FrameDemand.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Runtime.h"
@@ -81,6 +82,10 @@ void TweenManager::Update() {
     for (std::size_t i = 0; i < count; ++i) {
         const std::shared_ptr<Tweener> tweener = tweens_[i];
         if (tweener->IsAlive() && (tweener->HasLostTarget() || tweener->IsPlayable())) {
+            // A tween on its way to an end is followed by the player's eye; one that loops forever is decoration.
+            if (!tweener->LoopsForever()) {
+                FrameDemand::KeepFullRate();
+            }
             tweener->Advance(tweener->UsesUnscaledTime() ? unscaled : scaled);
         }
     }

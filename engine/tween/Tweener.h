@@ -37,6 +37,7 @@ public:
 
     bool UsesUnscaledTime() const { return unscaled_; }
     bool IsAlive() const { return !killed_; }
+    bool LoopsForever() const { return loops_ < 0; }
     // False while the linked object is inactive.
     bool IsPlayable() const;
     // True once the object or component it was linked to has gone.

@@ -8,6 +8,7 @@
 
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/FrameDemand.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -88,6 +89,10 @@ void TopCanvas::Start() {
 void TopCanvas::Update() {
     if (bulletTransform == nullptr || loadingSlider == nullptr) {
         return;
+    }
+    // The loading bar fills while nobody touches anything; it must still glide.
+    if (LoadingPanel != nullptr && LoadingPanel->ActiveInHierarchy()) {
+        engine::FrameDemand::KeepFullRate();
     }
     const float v = std::clamp(loadingSlider->Value(), 0.0f, 1.0f);
     engine::Vector3 position = bulletTransform->LocalPosition();

@@ -5,6 +5,7 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/FrameDemand.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
@@ -244,6 +245,10 @@ void LevelManager::Start() {
 }
 
 void LevelManager::Update() {
+    // A level moves on its own (targets, the rival, the bullet's flight) whether or not the player touches it.
+    if (!IsPaused) {
+        engine::FrameDemand::KeepFullRate();
+    }
     if (ScoreAnim) {
         EndScore();
     }

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "engine/core/FrameDemand.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Text.h"
 
@@ -40,6 +41,7 @@ void CoinDisplay::Update() {
     if (shown_ == target_) {
         return;
     }
+    engine::FrameDemand::KeepFullRate();
     const double dt = engine::Time::UnscaledDeltaTime();
     const double gap = target_ - shown_;
     const double step = std::max(std::abs(gap) * std::min(1.0, dt * kCatchUpRate), dt * kSlowestCount);

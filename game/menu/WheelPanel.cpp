@@ -5,6 +5,7 @@
 #include <numbers>
 #include <string>
 
+#include "engine/core/FrameDemand.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
@@ -191,6 +192,9 @@ void WheelPanel::Update() {
     const float frame = engine::Time::UnscaledDeltaTime();
     const Stage before = round_->CurrentStage();
     round_->Step(frame);
+    if (round_->CurrentStage() == Stage::Turning) {
+        engine::FrameDemand::KeepFullRate();
+    }
     if (round_->CurrentStage() == Stage::Stopped) {
         stoppedFor_ += frame;
     }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "SceneHarness.h"
+#include "engine/core/FrameDemand.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/tween/Tween.h"
@@ -92,6 +93,20 @@ TEST_F(TweenTest, EndlessYoyoKeepsGoingAndNeverCompletes) {
     EXPECT_TRUE(Tween::IsTweening(object));
     EXPECT_EQ(Tween::Kill(object), 1);
     EXPECT_FALSE(Tween::IsTweening(object));
+}
+
+TEST_F(TweenTest, ATweenOnItsWayToAnEndAsksForEveryFrameAndAnEndlessLoopDoesNot) {
+    engine::FrameDemand::TakeFullRate();
+    Tween::Scale(object, 2.0f, 0.25f).SetLoops(-1, LoopType::Yoyo);
+    harness.Frame();
+    EXPECT_FALSE(engine::FrameDemand::TakeFullRate()) << "decoration may be drawn at a lower rate";
+    Tween::MoveLocal(object, {1, 0, 0}, 0.5f);
+    harness.Frame();
+    EXPECT_TRUE(engine::FrameDemand::TakeFullRate());
+    harness.RunFor(0.6);
+    engine::FrameDemand::TakeFullRate();
+    harness.Frame();
+    EXPECT_FALSE(engine::FrameDemand::TakeFullRate()) << "once it has ended";
 }
 
 TEST_F(TweenTest, PausesWhileItsObjectIsInactiveAndResumes) {
