@@ -39,6 +39,8 @@ namespace app {
 namespace {
 
 constexpr double kFixedFrame = 1.0 / 60.0;
+// Taken while the program initialises, before main: the start of the wait for the first picture.
+const std::chrono::steady_clock::time_point kProgramStart = std::chrono::steady_clock::now();
 // A script is a few lines of text; anything far bigger is not one.
 constexpr std::uintmax_t kMaxScriptBytes = 1024 * 1024;
 std::atomic<bool> quitRequested{false};
@@ -210,6 +212,13 @@ private:
             return;
         }
         renderer_->Render(runtime_, &ui_);
+        if (!firstFrameLogged_) {
+            firstFrameLogged_ = true;
+            const auto waited = std::chrono::steady_clock::now() - kProgramStart;
+            engine::Log::Info("First frame drawn " +
+                              std::to_string(std::chrono::duration_cast<std::chrono::milliseconds>(waited).count()) +
+                              " ms after the program started");
+        }
         if (script_ != nullptr && script_->ShotWanted()) {
             script_->ShotTaken(engine::SaveScreenshot(*script_->ShotWanted()));
         }
@@ -246,6 +255,7 @@ private:
     const std::chrono::steady_clock::time_point started_ = std::chrono::steady_clock::now();
     bool lostPicture_ = true;
     bool drawn_ = false;
+    bool firstFrameLogged_ = false;
     bool finished_ = false;
     bool minimised_ = false;
     int exitCode_ = 0;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <future>
 #include <memory>
 #include <string_view>
 
@@ -14,6 +15,9 @@ namespace engine {
 class SpriteRegistry {
 public:
     static void Register(std::shared_ptr<const SpriteSheet> sheet);
+    // A sheet still being painted on another thread: the first lookup waits
+    // for it, so a screen that shows none of its sprites need not.
+    static void Register(std::shared_future<std::shared_ptr<const SpriteSheet>> painting);
     static const Sprite* Find(std::string_view name);
     static const Sprite* At(int index);
 };

@@ -1,5 +1,6 @@
 #include "game/art/IconPainter.h"
 
+#include <future>
 #include <utility>
 
 #include "engine/ui/SpriteRegistry.h"
@@ -62,10 +63,10 @@ std::shared_ptr<engine::SpriteSheet> IconPainter::Paint(int cellSize) {
 }
 
 void IconPainter::RegisterIconSheet() {
-    static const std::shared_ptr<engine::SpriteSheet> sheet = Paint();
-    if (engine::SpriteRegistry::Find("coin") != sheet->Find("coin")) {
-        engine::SpriteRegistry::Register(sheet);
-    }
+    // Painted on a thread of its own while the window opens: the splash shows no icon.
+    static const std::shared_future<std::shared_ptr<const engine::SpriteSheet>> painting =
+        std::async(std::launch::async, [] { return std::shared_ptr<const engine::SpriteSheet>(Paint()); }).share();
+    engine::SpriteRegistry::Register(painting);
 }
 
 }  // namespace game

@@ -20,7 +20,7 @@ public:
     static constexpr int kCellSize = 128;
 
     static std::shared_ptr<engine::SpriteSheet> Paint(int cellSize = kCellSize);
-    // Paints the sheet once per process and registers it with the engine.
+    // Paints the sheet once per process, in the background, and registers it with the engine.
     static void RegisterIconSheet();
 };
 
