@@ -1,17 +1,22 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
+#include "RecordingIntentsService.h"
 #include "SceneHarness.h"
 #include "ScriptedAdsService.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/services/Services.h"
+#include "game/catalogue/GameData.h"
 #include "game/core/PreferenceKeys.h"
+#include "game/panels/ads/CpAmazon.h"
 #include "game/panels/ads/InHouseAdSlideDisplay.h"
 #include "game/panels/ads/ShowRect.h"
 #include "game/panels/ads/showinter.h"
@@ -158,6 +163,22 @@ TEST_F(AdPlacementsTest, SlidesTurnOneAtATimeInRealTimeAndAnEmptySetJustWaits) {
     engine::Destroy(slides->GetChild(1));
     harness.RunFor(4.0);
     EXPECT_EQ(ShownSlides(*slides), (std::vector<bool>{true}));
+}
+
+TEST_F(AdPlacementsTest, APromoButtonOpensItsGamesStorePageAndOneWithoutAnAddressOnlySaysSo) {
+    auto intents = std::make_shared<engine::RecordingIntentsService>();
+    engine::Services::UseIntents(intents);
+    GameData::Current().inHouseAds.games = {{"Pocket Archery", "", "aim_ring", "https://store.example/archery"},
+                                            {"Piggy Tycoon", "", "coin", ""}};
+    engine::LogCapture log;
+    GameObject* card = GameObject::Create("InHouseAds");
+    auto* promo = card->AddComponent<CpAmazon>();
+    promo->OpenFirstGame();
+    promo->OpenSecondGame();
+    promo->OpenThirdGame();
+    EXPECT_EQ(intents->opened, (std::vector<std::string>{"https://store.example/archery"}));
+    EXPECT_EQ(log.Count("No store page for promoted game 2."), 1);
+    EXPECT_EQ(log.Count("No store page for promoted game 3."), 1);
 }
 
 }  // namespace
