@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/prefs/Preferences.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/catalogue/GameData.h"
@@ -55,11 +56,16 @@ void AddSlide(engine::GameObject& slides, CpAmazon& opener, const InHouseGame& g
 
 }  // namespace
 
+bool HasInHouseSlides() {
+    return !GameData::Current().inHouseAds.games.empty() &&
+           !InHouseAdSlideDisplay::AdsRemoved(engine::Preferences::Get());
+}
+
 engine::GameObject* AddInHouseSlides(engine::GameObject& parent, Vector2 position, Vector2 size) {
-    const InHouseAdsSettings& settings = GameData::Current().inHouseAds;
-    if (settings.games.empty()) {
+    if (!HasInHouseSlides()) {
         return nullptr;
     }
+    const InHouseAdsSettings& settings = GameData::Current().inHouseAds;
     engine::GameObject* card = panel::AddCard(parent, "InHouseAds", position, size);
     panel::AddLabel(*card, "Heading", Caption(TextId::InHouseHeading), {0.0f, size.y / 2.0f + kHeadingHeight / 2.0f},
                     {size.x, kHeadingHeight}, 28.0f, panel::kMuted);
