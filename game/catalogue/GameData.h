@@ -10,6 +10,7 @@
 #include "game/catalogue/EffectTuning.h"
 #include "game/catalogue/GameTexts.h"
 #include "game/catalogue/GunSpecs.h"
+#include "game/catalogue/InHouseAdsSettings.h"
 #include "game/catalogue/PlayArea.h"
 #include "game/catalogue/PrefabManagerSO.h"
 #include "game/catalogue/RewardRules.h"
@@ -37,6 +38,7 @@ struct GameData {
     std::map<GameMap, PlayArea> playAreas;
     // From services.json, read beside the files above.
     ConsentShareSettings consentShare;
+    InHouseAdsSettings inHouseAds;
 
     // Reads modes.json, levels.json, guns.json, bottles.json, texts.json, rewards.json, effects.json, timed.json
     // and maps.json from `dataDir`, then the level files, and checks the rules every level must keep. Never throws:

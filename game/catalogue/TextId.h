@@ -297,6 +297,8 @@ enum class TextId : int32_t {
     ConsentMessage,
     ConsentAgree,
     ConsentDecline,
+    InHouseHeading,
+    InHouseGet,
 };
 
 template <>
@@ -579,6 +581,10 @@ struct EnumTable<TextId> {
         {E::ConsentMessage, "ConsentMessage"},
         {E::ConsentAgree, "ConsentAgree"},
         {E::ConsentDecline, "ConsentDecline"},
+
+        // The slides of the makers' other games.
+        {E::InHouseHeading, "InHouseHeading"},
+        {E::InHouseGet, "InHouseGet"},
     });
 };
 

@@ -29,6 +29,7 @@
 #include "game/menu/StorePanel.h"
 #include "game/menu/TopIconBar.h"
 #include "game/menu/WheelPanel.h"
+#include "game/panels/ads/bannaAd.h"
 
 namespace game {
 
@@ -85,6 +86,7 @@ void BuildMainMenu(engine::GameObject& canvas) {
     keeper->gameURL = services.storeAddress;
     keeper->referrer = services.shareReferrer;
     control->MainMenu = BuildMainPanel(canvas, *keeper);
+    control->MainMenu->AddComponent<bannaAd>();
     control->GunSelection = BuildGunSelectionPanel(canvas, *control);
     control->ModeSelection = BuildModeSelectionPanel(canvas, *control);
     control->LevelSelection = BuildLevelSelectionPanel(canvas, *control);

@@ -4,6 +4,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/catalogue/GameTexts.h"
+#include "game/panels/ads/showinter.h"
 #include "game/panels/level/LevelManagerCaller.h"
 #include "game/panels/level/PanelKit.h"
 
@@ -23,6 +24,7 @@ void BuildGameEndingPanel(engine::GameObject& root) {
     panel::AddButton(*card, "BtnContinue", {0.0f, -220.0f}, {400.0f, 108.0f}, panel::Tone::Go,
                      Caption(TextId::Continue), "arrow")
         ->onClick.Add(caller, &LevelManagerCaller::CloseGameComplete);
+    root.AddComponent<showinter>();
 }
 
 }  // namespace game

@@ -12,6 +12,8 @@
 #include "engine/ui/Text.h"
 #include "game/catalogue/GameTexts.h"
 #include "game/core/UiKit.h"
+#include "game/panels/ads/CheckAd.h"
+#include "game/panels/ads/showinter.h"
 #include "game/panels/level/HideOnClick.h"
 #include "game/panels/level/InfiniteRunSummary.h"
 #include "game/panels/level/LevelManagerCaller.h"
@@ -166,6 +168,8 @@ void BuildLevelCompletePanel(engine::GameObject& root) {
     done->Owner().SetActive(false);
     AddButtons(*card, *refs, *caller);
     AddWeaponNotice(root, *refs, *caller);
+    root.AddComponent<showinter>();
+    root.AddComponent<CheckAd>();
 }
 
 }  // namespace game

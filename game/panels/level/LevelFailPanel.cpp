@@ -11,6 +11,7 @@
 #include "engine/ui/Text.h"
 #include "game/catalogue/GameTexts.h"
 #include "game/core/UiKit.h"
+#include "game/panels/ads/CheckAd.h"
 #include "game/panels/level/ButtonFeel.h"
 #include "game/panels/level/InGameOfferButton.h"
 #include "game/panels/level/InfiniteRunSummary.h"
@@ -156,6 +157,7 @@ void BuildLevelFailPanel(engine::GameObject& root) {
     for (const Offer& offer : kOffers) {
         AddOfferTile(*offers, *refs, offer);
     }
+    root.AddComponent<CheckAd>();
 }
 
 }  // namespace game

@@ -4,6 +4,7 @@
 #include "engine/ui/Button.h"
 #include "game/catalogue/GameTexts.h"
 #include "game/core/UiKit.h"
+#include "game/panels/ads/ShowRect.h"
 #include "game/panels/level/LevelManagerCaller.h"
 #include "game/panels/level/LevelManagerReferences.h"
 #include "game/panels/level/PanelKit.h"
@@ -31,6 +32,7 @@ void BuildLevelPausePanel(engine::GameObject& root) {
     refs->btnRestartOnPause = &restart->Owner();
     panel::AddButton(*buttons, "BtnHome", {}, size, panel::Tone::Back, Caption(TextId::Home), "home")
         ->onClick.Add(caller, &LevelManagerCaller::GoHome);
+    root.AddComponent<ShowRect>();
 }
 
 }  // namespace game

@@ -4,6 +4,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/catalogue/GameTexts.h"
+#include "game/panels/ads/ShowRect.h"
 #include "game/panels/level/LevelManagerCaller.h"
 #include "game/panels/level/PanelKit.h"
 
@@ -22,6 +23,7 @@ void BuildMatchPausePanel(engine::GameObject& root) {
     panel::AddButton(*card, "BtnHome", {0.0f, -165.0f}, {460.0f, 108.0f}, panel::Tone::Back, Caption(TextId::Home),
                      "home")
         ->onClick.Add(caller, &LevelManagerCaller::GoHome);
+    root.AddComponent<ShowRect>();
 }
 
 }  // namespace game
