@@ -100,7 +100,8 @@ engine::GameObject* BuildMainPanel(engine::GameObject& canvas, const MainMenuAut
     menupanel::AddBusButton(*extras, caller, &MainMenuControlCaller::RateButton, "BtnRate", {}, kExtraButton,
                             panel::Tone::Neutral, Caption(TextId::MenuRate), "heart");
 
-    engine::GameObject* links = ui::AddPlaced(*card, "Links", {0.5f, 0.5f}, {-300.0f, -420.0f}, {1000.0f, 90.0f});
+    // Left of the bottom banner's strip, which a phone's ad fills in the middle of the screen's foot.
+    engine::GameObject* links = ui::AddPlaced(*card, "Links", {0.5f, 0.5f}, {-620.0f, -420.0f}, {640.0f, 90.0f});
     auto* linkRow = links->AddComponent<StackLayout>();
     linkRow->vertical = false;
     linkRow->spacing = 24.0f;
