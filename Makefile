@@ -10,13 +10,17 @@ FUZZ_DIR ?= build-fuzz
 FUZZ_CXX ?= clang++-14
 FUZZ_SECONDS ?= 60
 
-.PHONY: deps deps-checks configure build run test bench test-sanitize fuzz clean
+.PHONY: deps deps-checks deps-bench configure build run test bench test-sanitize fuzz clean
 
 deps:
 	./scripts/install-deps
 
 deps-checks:
 	./scripts/install-deps --checks
+
+# The benchmarks also race an established engine, which only they need.
+deps-bench:
+	./scripts/install-deps --bench
 
 configure:
 	cmake -S . -B $(BUILD_DIR) -G Ninja
@@ -30,7 +34,7 @@ run: deps build
 test: deps build
 	ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(JOBS)
 
-bench: deps build
+bench: deps-bench build
 	./scripts/run-benchmarks $(BUILD_DIR)
 
 # The whole suite and the bot over every shipped level, under AddressSanitizer

@@ -123,6 +123,13 @@ Window::~Window() {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
+void Window::MakeCurrent() {
+    // SDL skips the call while it believes its context is still current,
+    // which it does whenever the other context was made current behind its back.
+    SDL_GL_MakeCurrent(impl_->window, nullptr);
+    SDL_GL_MakeCurrent(impl_->window, impl_->context);
+}
+
 void Window::Swap() {
     SDL_GL_SwapWindow(impl_->window);
     // Presenting an offscreen surface shows nothing and so never waits for

@@ -40,6 +40,9 @@ public:
     // the user has asked to quit.
     bool PollEvents();
     void Swap();
+    // Makes this window's context current again after another library drew
+    // with a context of its own in this thread (a benchmark racing ours).
+    void MakeCurrent();
 
     bool IsMinimised() const;
     // Whether the picture on screen was lost since the last call, so the

@@ -4,34 +4,63 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 #include <utility>
 
 namespace engine {
 namespace {
 
+// Most of the interface is drawn untinted (white vertices), and a software
+// rasteriser pays per pixel for every value carried across a triangle: such
+// runs go through a variant that neither carries nor multiplies the colour.
 constexpr const char* kVertex = R"(
 layout(location = 0) in vec2 aPosition;
 layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor;
 uniform vec2 uScreenSize;
 out vec2 vUv;
+#ifdef TINTED
 out vec4 vColor;
+#endif
 void main() {
     vUv = aUv;
+#ifdef TINTED
     vColor = aColor;
+#endif
     gl_Position = vec4(aPosition / uScreenSize * 2.0 - 1.0, 0.0, 1.0);
 }
 )";
 
 constexpr const char* kFragment = R"(
 in vec2 vUv;
+#ifdef TINTED
 in vec4 vColor;
+#endif
 uniform sampler2D uTexture;
 out vec4 fragColor;
 void main() {
+#ifdef TINTED
     fragColor = vColor * texture(uTexture, vUv);
+#else
+    fragColor = texture(uTexture, vUv);
+#endif
 }
 )";
+
+constexpr const char* kTintedDefine = "#define TINTED\n";
+
+std::optional<GlProgram> BuildProgram(bool tinted) {
+    const std::string prefix = tinted ? kTintedDefine : "";
+    std::optional<GlProgram> program =
+        GlProgram::Build(tinted ? "ui tinted" : "ui", prefix + kVertex, prefix + kFragment);
+    if (program) {
+        program->Use();
+        program->Set(program->Uniform("uTexture"), 0);
+    }
+    return program;
+}
+
+bool IsWhite(const Color& color) { return color.r == 1.0f && color.g == 1.0f && color.b == 1.0f && color.a == 1.0f; }
 
 void Attribute(GLuint index, GLint size, std::size_t offset) {
     glEnableVertexAttribArray(index);
@@ -41,17 +70,17 @@ void Attribute(GLuint index, GLint size, std::size_t offset) {
 }  // namespace
 
 std::optional<GlUiPass> GlUiPass::Create() {
-    std::optional<GlProgram> program = GlProgram::Build("ui", kVertex, kFragment);
-    if (!program) {
+    std::optional<GlProgram> tinted = BuildProgram(true);
+    std::optional<GlProgram> plain = tinted ? BuildProgram(false) : std::nullopt;
+    if (!plain) {
         return std::nullopt;
     }
-    return GlUiPass(std::move(*program));
+    return GlUiPass(std::move(*tinted), std::move(*plain));
 }
 
-GlUiPass::GlUiPass(GlProgram program) : program_(std::move(program)) {
-    screenSize_ = program_.Uniform("uScreenSize");
-    program_.Use();
-    program_.Set(program_.Uniform("uTexture"), 0);
+GlUiPass::GlUiPass(GlProgram tinted, GlProgram plain) : tinted_(std::move(tinted)), plain_(std::move(plain)) {
+    tintedScreenSize_ = tinted_.Uniform("uScreenSize");
+    plainScreenSize_ = plain_.Uniform("uScreenSize");
     glGenVertexArrays(1, &vertexArray_);
     glGenBuffers(1, &vertexBuffer_);
     glBindVertexArray(vertexArray_);
@@ -63,10 +92,12 @@ GlUiPass::GlUiPass(GlProgram program) : program_(std::move(program)) {
 }
 
 GlUiPass::GlUiPass(GlUiPass&& other) noexcept
-    : program_(std::move(other.program_)),
+    : tinted_(std::move(other.tinted_)),
+      plain_(std::move(other.plain_)),
       vertexArray_(std::exchange(other.vertexArray_, 0)),
       vertexBuffer_(std::exchange(other.vertexBuffer_, 0)),
-      screenSize_(other.screenSize_),
+      tintedScreenSize_(other.tintedScreenSize_),
+      plainScreenSize_(other.plainScreenSize_),
       atlas_(std::move(other.atlas_)),
       vertices_(std::move(other.vertices_)),
       batches_(std::move(other.batches_)) {}
@@ -100,6 +131,8 @@ void GlUiPass::Gather(const UiDrawList& list, int firstVertex, int endVertex, Gl
         const auto start = static_cast<int>(vertices_.size());
         const auto begin = list.vertices.begin() + first;
         vertices_.insert(vertices_.end(), begin, begin + count);
+        const bool tinted =
+            !std::all_of(begin, begin + count, [](const UiVertex& vertex) { return IsWhite(vertex.color); });
         if (area) {
             // A texture of its own repeats its edge outside 0..1; in the atlas only the border does.
             for (auto vertex = vertices_.begin() + start; vertex != vertices_.end(); ++vertex) {
@@ -107,10 +140,11 @@ void GlUiPass::Gather(const UiDrawList& list, int firstVertex, int endVertex, Gl
                 vertex->v = area->v0 + std::clamp(vertex->v, 0.0f, 1.0f) * area->vSize;
             }
         }
-        if (!batches_.empty() && batches_.back().texture == texture && batches_.back().scissor == scissor) {
+        if (!batches_.empty() && batches_.back().texture == texture && batches_.back().scissor == scissor &&
+            batches_.back().tinted == tinted) {
             batches_.back().count += count;
         } else {
-            batches_.push_back({start, count, texture, scissor});
+            batches_.push_back({start, count, texture, scissor, tinted});
         }
     }
 }
@@ -128,14 +162,22 @@ void GlUiPass::Draw(const UiDrawList& list, int firstVertex, int endVertex, int 
     // Colour blends over the scene; alpha accumulates so a screenshot of a
     // translucent panel over the sky still reads as opaque.
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    program_.Use();
-    program_.Set(screenSize_, static_cast<float>(screenWidth), static_cast<float>(screenHeight));
+    tinted_.Use();
+    tinted_.Set(tintedScreenSize_, static_cast<float>(screenWidth), static_cast<float>(screenHeight));
+    plain_.Use();
+    plain_.Set(plainScreenSize_, static_cast<float>(screenWidth), static_cast<float>(screenHeight));
     glBindVertexArray(vertexArray_);
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(UiVertex)), vertices_.data(),
                  GL_STREAM_DRAW);
     glActiveTexture(GL_TEXTURE0);
+    const GlProgram* current = &plain_;
     for (const Batch& batch : batches_) {
+        const GlProgram* wanted = batch.tinted ? &tinted_ : &plain_;
+        if (wanted != current) {
+            wanted->Use();
+            current = wanted;
+        }
         if (batch.scissor) {
             glEnable(GL_SCISSOR_TEST);
             glScissor(batch.scissor->x, batch.scissor->y, batch.scissor->width, batch.scissor->height);

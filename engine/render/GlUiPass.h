@@ -42,15 +42,19 @@ private:
         int count = 0;
         unsigned int texture = 0;
         std::optional<Scissor> scissor;
+        // Some vertex is not white, so the colour has to be carried.
+        bool tinted = false;
     };
 
-    explicit GlUiPass(GlProgram program);
+    GlUiPass(GlProgram tinted, GlProgram plain);
     void Gather(const UiDrawList& list, int firstVertex, int endVertex, GlTextureCache& textures);
 
-    GlProgram program_;
+    GlProgram tinted_;
+    GlProgram plain_;
     unsigned int vertexArray_ = 0;
     unsigned int vertexBuffer_ = 0;
-    int screenSize_ = -1;
+    int tintedScreenSize_ = -1;
+    int plainScreenSize_ = -1;
     GlUiAtlas atlas_;
     std::vector<UiVertex> vertices_;
     std::vector<Batch> batches_;
