@@ -297,6 +297,16 @@ enum class TextId : int32_t {
     ConsentMessage,
     ConsentAgree,
     ConsentDecline,
+
+    // The guided first run.
+    TutorialSkip,
+    TutorialPlayHint,
+    TutorialGunHint,
+    TutorialNextHint,
+    TutorialModeHint,
+    TutorialLevelHint,
+    TutorialShootHint,
+    TutorialScopeHint,
 };
 
 template <>
@@ -579,6 +589,14 @@ struct EnumTable<TextId> {
         {E::ConsentMessage, "ConsentMessage"},
         {E::ConsentAgree, "ConsentAgree"},
         {E::ConsentDecline, "ConsentDecline"},
+        {E::TutorialSkip, "TutorialSkip"},
+        {E::TutorialPlayHint, "TutorialPlayHint"},
+        {E::TutorialGunHint, "TutorialGunHint"},
+        {E::TutorialNextHint, "TutorialNextHint"},
+        {E::TutorialModeHint, "TutorialModeHint"},
+        {E::TutorialLevelHint, "TutorialLevelHint"},
+        {E::TutorialShootHint, "TutorialShootHint"},
+        {E::TutorialScopeHint, "TutorialScopeHint"},
     });
 };
 
