@@ -119,5 +119,20 @@ TEST_F(GuidedMenu, SkipRestoresEveryGroupAndHidesEveryHint) {
     EXPECT_FALSE(Control().PlayButtonTutorial->ActiveSelf());
 }
 
+// Finishing level 1 through its done button asks the menu to open the wheel by itself: once, over the panel the
+// menu opens on, not under it.
+TEST(MainMenuTutorialWheel, TheWheelOpensByItselfOnceAfterTheFirstLevel) {
+    MenuHarness menu;
+    MainMenuAutonomousStatics::AutoPopupWOF = true;
+    ASSERT_TRUE(menu.Start());
+    EXPECT_TRUE(menu.harness.RunUntil([&menu] { return bool(menu.Control().FreeSpinPanelInstance); }, 2.0));
+    EXPECT_FALSE(menu.Shown("MainMenuPanel"));
+    EXPECT_FALSE(MainMenuAutonomousStatics::AutoPopupWOF.Get());
+    menu.Control().BackSpinButton();
+    ASSERT_TRUE(menu.Reopen());
+    menu.harness.RunFor(1.0);
+    EXPECT_FALSE(menu.Control().FreeSpinPanelInstance);
+}
+
 }  // namespace
 }  // namespace game
