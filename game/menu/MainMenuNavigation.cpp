@@ -44,8 +44,7 @@ void MainMenuControl::onMainPlayBtn() {
     SetActive(MainMenu, false);
     SetActive(GunSelection, true);
     OnGunSelectorSub(0);
-    if (MainMenuTutorial* tutorial = InstanceOf<MainMenuTutorial>();
-        tutorial != nullptr && TopCanvas::IsTutorialRunning()) {
+    if (MainMenuTutorial* tutorial = InstanceOf<MainMenuTutorial>()) {
         tutorial->TutorialPlay();
     }
     engine::Log::Info("Play button clicked");

@@ -51,7 +51,7 @@ void BuildMenuTutorial(engine::GameObject& canvas, engine::GameObject& brain, Ma
         control.GunSelectTutorial = TutorialHint::Add(*card, "GunSelectTutorial", {0.5f, 0.5f}, {-175.0f, -330.0f},
                                                       Side::Left, Caption(TextId::TutorialGunHint), {190.0f, 90.0f});
         control.GunNextTutorial = TutorialHint::Add(*card, "GunNextTutorial", {0.5f, 0.5f}, {415.0f, -330.0f},
-                                                    Side::Left, Caption(TextId::TutorialNextHint), {190.0f, 80.0f});
+                                                    Side::Left, Caption(TextId::TutorialNextHint), {165.0f, 76.0f});
         control.WeaponsToggle_CanvasGroup = GroupOn(control.GunSelection->Find("BtnWeaponsView"));
     }
     if (engine::GameObject* card = CardOf(control.ModeSelection)) {
