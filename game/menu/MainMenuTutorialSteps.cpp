@@ -1,4 +1,5 @@
 #include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "game/core/MainMenuStatics.h"
 #include "game/core/TopCanvas.h"
@@ -105,8 +106,11 @@ void MainMenuControl::ShowGunTutorialHint() {
         return;
     }
     const bool nextShown = gunView != nullptr && IsShown(gunView->GunNextbtn);
+    const bool selectShown =
+        gunView != nullptr && gunView->SelectGunBtn != nullptr && IsShown(&gunView->SelectGunBtn->Owner());
     SetActive(GunNextTutorial, nextShown);
-    SetActive(GunSelectTutorial, !nextShown);
+    // A gun not owned has no SELECT to point at: its buy button stands there instead.
+    SetActive(GunSelectTutorial, !nextShown && selectShown);
 }
 
 void MainMenuControl::TutorialGunSelectEvent() {
