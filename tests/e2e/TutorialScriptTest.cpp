@@ -94,4 +94,24 @@ TEST_F(Tutorial, SkipAtAnyStepReturnsToTheNormalMenu) {
     EXPECT_TRUE(Has(dormant, "name=\"BtnDailyTasks\" interactable=yes")) << dormant.output;
 }
 
+// The bot walks the guided menu as a player would: level 1 with the gun already selected is played and won; a
+// later level, or another gun, is refused as the tutorial refuses them a player.
+TEST_F(Tutorial, TheBotWalksTheGuidedMenuAndIsRefusedWhatItKeepsBack) {
+    struct Case {
+        const char* ask;
+        int exitCode;
+        const char* line;
+    };
+    for (const Case& c : {Case{"--level 1", 0, "RESULT mode=C level=1 outcome=won stars=3"},
+                          Case{"--level 2", 3, "REFUSED mode=C level=2 reason=locked"},
+                          Case{"--level 1 --gun Revolver", 3, "REFUSED mode=C level=1 reason=locked"}}) {
+        SCOPED_TRACE(c.ask);
+        std::filesystem::remove(prefs);
+        const Outcome run =
+            Sharpshot("--headless --tutorial --autoplay --mode C --seed 7 " + std::string(c.ask) + " --prefs " + prefs);
+        EXPECT_EQ(run.exitCode, c.exitCode) << run.output;
+        EXPECT_TRUE(Has(run, c.line)) << run.output;
+    }
+}
+
 }  // namespace
