@@ -119,6 +119,8 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
             }
         } else if (argument == "--no-analytics") {
             options.analytics = false;
+        } else if (argument == "--tutorial") {
+            options.tutorial = true;
         } else if (argument == "--direct") {
             options.autoplayDirect = true;
         } else if (argument == "--difficulty") {
@@ -214,6 +216,8 @@ std::string UsageText() {
            "  --ca-file FILE          PEM certificates trusted besides the system's, e.g. a local test server's\n"
            "  --no-analytics          keep no analytics events (they go to analytics.jsonl beside the save otherwise)\n"
            "  --ads fill|nofill|error|offline   how every ad load ends (default: data/services.json)\n"
+           "  --tutorial              clear the tutorial-complete mark for this run: the menu and level 1 guide the\n"
+           "                          player (the game ships with the tutorial marked complete)\n"
            "  --version, --help\n"
            "sharpshot prefs list | get KEY | set KEY int|float|string VALUE | delete KEY   [--prefs FILE]\n";
 }

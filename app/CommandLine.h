@@ -48,6 +48,8 @@ struct Options {
     std::optional<std::filesystem::path> caFile;
     // How the ads stand-in's loads end, over the services file's choice: fill, nofill, error or offline.
     std::string ads;
+    // --tutorial: this run clears the tutorial-complete mark at start-up, so the guided first run is offered.
+    bool tutorial = false;
     bool showVersion = false;
     bool showHelp = false;
     // "prefs" and its arguments, when the save store is to be edited instead of playing.

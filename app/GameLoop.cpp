@@ -30,6 +30,7 @@
 #include "game/core/EnumNames.h"
 #include "game/core/GameMode.h"
 #include "game/core/GunNames.h"
+#include "game/core/TopCanvas.h"
 #include "game/scenes/GameScenes.h"
 #include "game/script/ScriptParser.h"
 #include "game/script/ScriptRunner.h"
@@ -269,6 +270,7 @@ int RunGame(const Options& options) {
 
     engine::Runtime runtime;
     game::SetUpGame(runtime.Scenes());
+    game::TopCanvas::offerTutorialOnce = options.tutorial;
     if (options.levelReport) {
         return RunLevelReport(runtime, options);
     }

@@ -166,6 +166,17 @@ void Arrow(IconCell& cell) {
               kWhite);
 }
 
+// The tutorial's pointers: a short shaft and a wide head, pointing at the control to press next.
+IconShape Pointer(float turn) {
+    return Rotate(Union({Box({0.5f, 0.7f}, {0.11f, 0.22f}), Polygon({{0.14f, 0.5f}, {0.86f, 0.5f}, {0.5f, 0.08f}})}),
+                  kCentre, turn);
+}
+
+void PointDown(IconCell& cell) { cell.Fill(Pointer(0.0f), kWhite); }
+void PointUp(IconCell& cell) { cell.Fill(Pointer(kPi), kWhite); }
+void PointLeft(IconCell& cell) { cell.Fill(Pointer(-kPi / 2.0f), kWhite); }
+void PointRight(IconCell& cell) { cell.Fill(Pointer(kPi / 2.0f), kWhite); }
+
 // A plain ring: the selection round a pressed level, filled as it loads.
 void SelectionRing(IconCell& cell) { cell.Fill(Ring(kCentre, 0.435f, 0.035f), kWhite); }
 
@@ -248,6 +259,10 @@ const std::vector<IconRecipe>& IconSymbolRecipes() {
         {"aim_fine", AimFine},
         {"pin", Pin},
         {"ring", SelectionRing},
+        {"point_down", PointDown},
+        {"point_up", PointUp},
+        {"point_left", PointLeft},
+        {"point_right", PointRight},
     };
     return recipes;
 }

@@ -10,6 +10,7 @@
 #include "game/core/EnumNames.h"
 #include "game/core/InstanceOf.h"
 #include "game/core/TopCanvas.h"
+#include "game/menu/MainMenuControl.h"
 #include "game/script/UiSurvey.h"
 
 namespace game {
@@ -146,6 +147,14 @@ MenuWalk::Outcome MenuWalk::ChooseGun(const std::vector<SeenButton>& buttons) {
     const GunSpecs* specs = GameData::Current().FindGun(*gun_);
     if (specs == nullptr) {
         return Outcome::Locked;
+    }
+    // The guided first run keeps the gun panel on the gun already selected: any other is refused a player there.
+    if (TopCanvas::IsTutorialRunning()) {
+        if (*gun_ == MainMenuControl::SelectedGun()) {
+            gunTaken_ = true;
+            return Outcome::Walking;
+        }
+        return Settled(Outcome::Locked);
     }
     // A tab and a pick button that cannot be pressed are the ones on show.
     for (const std::string& step : {"GunTab" + ToString(specs->gunCategory), "GunPick" + name}) {

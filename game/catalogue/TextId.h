@@ -299,6 +299,16 @@ enum class TextId : int32_t {
     ConsentDecline,
     InHouseHeading,
     InHouseGet,
+
+    // The guided first run.
+    TutorialSkip,
+    TutorialPlayHint,
+    TutorialGunHint,
+    TutorialNextHint,
+    TutorialModeHint,
+    TutorialLevelHint,
+    TutorialShootHint,
+    TutorialScopeHint,
 };
 
 template <>
@@ -585,6 +595,14 @@ struct EnumTable<TextId> {
         // The slides of the makers' other games.
         {E::InHouseHeading, "InHouseHeading"},
         {E::InHouseGet, "InHouseGet"},
+        {E::TutorialSkip, "TutorialSkip"},
+        {E::TutorialPlayHint, "TutorialPlayHint"},
+        {E::TutorialGunHint, "TutorialGunHint"},
+        {E::TutorialNextHint, "TutorialNextHint"},
+        {E::TutorialModeHint, "TutorialModeHint"},
+        {E::TutorialLevelHint, "TutorialLevelHint"},
+        {E::TutorialShootHint, "TutorialShootHint"},
+        {E::TutorialScopeHint, "TutorialScopeHint"},
     });
 };
 

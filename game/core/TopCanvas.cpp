@@ -20,6 +20,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/core/DayLongBonus.h"
+#include "game/core/MainMenuStatics.h"
 #include "game/core/PreferenceKeys.h"
 
 namespace game {
@@ -71,7 +72,13 @@ void TopCanvas::Start() {
     engine::DontDestroyOnLoad(&Owner());
 
     auto& prefs = engine::Preferences::Get();
-    prefs.SetInt(keys::pk_TutorialComplete, 1);
+    // The tutorial ships dormant: the mark is set before the start-up looks at it, unless this run asked for it.
+    if (offerTutorialOnce) {
+        offerTutorialOnce = false;
+        prefs.DeleteKey(keys::pk_TutorialComplete);
+    } else {
+        prefs.SetInt(keys::pk_TutorialComplete, 1);
+    }
     engine::Time::SetTargetFrameRate(60);
     if (loadingSlider != nullptr) {
         loadingSlider->SetValue(0.0f);
@@ -98,6 +105,10 @@ void TopCanvas::Update() {
     engine::Vector3 position = bulletTransform->LocalPosition();
     position.x = minPosition + (maxPosition - minPosition) * v;
     bulletTransform->SetLocalPosition(position);
+}
+
+bool TopCanvas::IsTutorialRunning() {
+    return MainMenuAutonomousStatics::TutorialRound || MainMenuAutonomousStatics::TutorialRoundBuyGun;
 }
 
 int TopCanvas::MatchDifficulty() const {

@@ -41,6 +41,11 @@ public:
     static inline engine::ProcessStatic<int> achievementIndex{-1};
     static inline engine::ProcessStatic<engine::Event<bool>> GPSSignInEve{};
     static inline engine::ProcessStatic<engine::Event<>> UpdateGooglePlayCredentials{};
+    // Asked for on the command line: the first start-up of this run clears the tutorial-complete mark instead of
+    // setting it, so the guided first run is offered once.
+    static inline engine::ProcessStatic<bool> offerTutorialOnce{false};
+    // The guided first run, or its gun-buying round, is on.
+    static bool IsTutorialRunning();
 
     TopCanvas();
 

@@ -95,6 +95,11 @@ void LevelManager::RunCompleteRoutine(const std::string& debug) {
             AddToCounter(prefs, pk::pk_bonusLevelPlayed, 1);
         }
         PayTheWin(prefs);
+        // Level 1 won finishes the guided first run for good, even if the game is closed on the result panel. The
+        // round itself ends on the way out, so the complete panel can still offer its done button.
+        if (LevelNumber() == 1 && MainMenuAutonomousStatics::TutorialRound) {
+            prefs.SetInt(pk::pk_TutorialComplete, 1);
+        }
     }
     engine::Log::Info("Level " + std::to_string(LevelNumber()) + " won with " + std::to_string(StarsEarned()) +
                       " stars" + (debug.empty() ? "" : " (" + debug + ")"));

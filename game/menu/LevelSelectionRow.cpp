@@ -16,9 +16,12 @@
 #include "game/catalogue/GameData.h"
 #include "game/catalogue/GameTexts.h"
 #include "game/core/EnumNames.h"
+#include "game/core/MainMenuStatics.h"
+#include "game/core/TopCanvas.h"
 #include "game/core/UiKit.h"
 #include "game/menu/MainMenuControlCaller.h"
 #include "game/menu/MenuPanelKit.h"
+#include "game/panels/TutorialHint.h"
 #include "game/services/AdsController.h"
 
 namespace game {
@@ -162,6 +165,10 @@ void LevelSelectionRow::Refresh(GameMode mode) {
         const float x = (static_cast<float>(level) - (static_cast<float>(count) + 1.0f) * 0.5f) * kPitch;
         const Look look = LookOf(level, progress, count);
         engine::Button* button = AddLevelButton(level, x, look, level == count);
+        // The guided first run leads to level 1 alone.
+        if (TopCanvas::IsTutorialRunning() && !(level == 1 && MainMenuAutonomousStatics::TutorialRound)) {
+            button->SetInteractable(false);
+        }
         buttons_.push_back(&button->Owner());
         // The links run full up to the current level; the one into it fills when it is pressed.
         for (engine::Image* link : LinksOutOf(level)) {
@@ -173,6 +180,9 @@ void LevelSelectionRow::Refresh(GameMode mode) {
     }
     if (UnlockAllLevelsRewardedBtn != nullptr) {
         UnlockAllLevelsRewardedBtn->SetActive(OffersUnlockAll(mode) && progress < count);
+        if (auto* video = UnlockAllLevelsRewardedBtn->GetComponent<engine::Button>()) {
+            video->SetInteractable(!TopCanvas::IsTutorialRunning());
+        }
     }
     ring_->Owner().SetAsLastSibling();
     ScrollTo(std::min(progress, count - 1), width);
@@ -230,7 +240,18 @@ void LevelSelectionRow::UpdateLevelsAfter_RewardedVideo() {
     Refresh(shownMode_);
 }
 
+void LevelSelectionRow::PlaceLevelOneHint() {
+    if (levelOneHint == nullptr || !levelOneHint->Owner().ActiveSelf() || buttons_.empty() || content_ == nullptr) {
+        return;
+    }
+    const engine::Vector2 gridAt = engine::RectTransform::Of(*grid).AnchoredPosition();
+    const float x = gridAt.x + engine::RectTransform::Of(*content_).AnchoredPosition().x +
+                    engine::RectTransform::Of(*buttons_.front()).AnchoredPosition().x;
+    levelOneHint->rest = {x, gridAt.y - kButtonSize * 0.5f};
+}
+
 void LevelSelectionRow::Update() {
+    PlaceLevelOneHint();
     if (ring_ == nullptr || !ring_->Owner().ActiveSelf()) {
         return;
     }

@@ -15,6 +15,7 @@ class Text;
 namespace game {
 
 class MainMenuControlCaller;
+class TutorialHint;
 
 // The level panel's row for one mode: a button per level of the mode's list,
 // joined by links, in three looks from the stored progress: finished (played
@@ -33,6 +34,8 @@ public:
     engine::GameObject* grid = nullptr;
     // A video opens every level of the mode shown; offered while some are still closed.
     engine::GameObject* UnlockAllLevelsRewardedBtn = nullptr;
+    // The guided first run's hint under level 1; it follows the button as the row scrolls.
+    TutorialHint* levelOneHint = nullptr;
 
     // The look of `level` (1-based) with `progress` levels finished out of `count`; progress past the end of the
     // list (a save from a longer list) counts as every level finished.
@@ -59,6 +62,7 @@ private:
     void BuildContent();
     engine::Button* AddLevelButton(int level, float x, Look look, bool last);
     void ScrollTo(int index, float width);
+    void PlaceLevelOneHint();
 
     GameMode shownMode_ = GameMode::C;
     bool subscribed_ = false;

@@ -22,6 +22,7 @@
 #include "game/menu/MenuNotice.h"
 #include "game/menu/MenuPanelKit.h"
 #include "game/menu/MenuRewardedButtons.h"
+#include "game/menu/MenuTutorialBuilder.h"
 #include "game/menu/ModeBuyPanel.h"
 #include "game/menu/ModeSelectionPanel.h"
 #include "game/menu/PlayTimePanel.h"
@@ -104,6 +105,7 @@ void BuildMainMenu(engine::GameObject& canvas) {
     control->FreeSpinPanel = engine::Template("FreeSpinPanel", BuildWheelPanel);
     control->PlayTimePanel = engine::Template("PlayTimePanel", BuildPlayTimePanel);
     BuildTopIconBar(canvas, *control);
+    BuildMenuTutorial(canvas, *brain, *control);
     // Over the top bar, like the overlays placed later.
     control->DailyRewardsPanel = ui::AddNode(canvas, "DailyRewardsPanel");
     control->DailyRewardsPanel->SetActive(false);

@@ -99,6 +99,7 @@ void MainMenuControl::Subscribe() {
     Keeper::BuyOneGunEvent->Add(this, &MainMenuControl::BuyOneGunDelegate);
     Keeper::BuyAllGunsEvent->Add(this, &MainMenuControl::BuyAllGuns);
     AdsController::GunVideoRewardEvent->Add(this, &MainMenuControl::UpdateGunUnlock_After_RewardedVideo);
+    SubscribeTutorial();
     subscribed_ = true;
     isSubscribingEvents = false;
 }
@@ -117,6 +118,7 @@ void MainMenuControl::Unsubscribe() {
     Keeper::BuyOneGunEvent->Remove(this, &MainMenuControl::BuyOneGunDelegate);
     Keeper::BuyAllGunsEvent->Remove(this, &MainMenuControl::BuyAllGuns);
     AdsController::GunVideoRewardEvent->Remove(this, &MainMenuControl::UpdateGunUnlock_After_RewardedVideo);
+    UnsubscribeTutorial();
     subscribed_ = false;
 }
 

@@ -188,6 +188,23 @@ public:
     // Hides the whole top bar: the store shows the coins itself and is left only by its BACK.
     void TopIconBarRebind();
 
+    // The guided first run's groups (dimmed while off its road), the controls on its road that stay usable in a
+    // dimmed group, and its hints; set by the scene.
+    engine::CanvasGroup* MainMenu_CanvasGroup = nullptr;
+    engine::CanvasGroup* GunSelection_CanvasGroup = nullptr;
+    engine::CanvasGroup* ModeSelection_CanvasGroup = nullptr;
+    engine::CanvasGroup* PlayBtn_CanvasGroup = nullptr;
+    engine::CanvasGroup* SelectGunBtn_CanvasGroup = nullptr;
+    engine::CanvasGroup* GunNextBtn_CanvasGroup = nullptr;
+    engine::CanvasGroup* WeaponsToggle_CanvasGroup = nullptr;
+    engine::CanvasGroup* ClassicMode_CanvasGroup = nullptr;
+    engine::GameObject* PlayButtonTutorial = nullptr;
+    engine::GameObject* GunSelectTutorial = nullptr;
+    engine::GameObject* GunNextTutorial = nullptr;
+    engine::GameObject* ModeCursorTutorial = nullptr;
+    engine::GameObject* Level1Tutorial = nullptr;
+    void RunMainPlayBtnTut(bool interact);
+
     // Leaves for the selected level after `delay` seconds; false when a load is already under way.
     bool LoadLevel(float delay);
     void StartMultiPlayerMatch(int matchIndex);
@@ -213,6 +230,19 @@ private:
     void CheckWeaponsSystem();
     void SetStates();
     void OnGunPurchase();
+
+    // Handlers of the tutorial's notifications.
+    void refSetSubDefaultTutorial();
+    void CheckTutorialStart();
+    void TutorialPlayEvent();
+    void TutorialGunSelectEvent();
+    void TutorialInModeEvent();
+    void TutorialModeBackEvent();
+    void TutorialRevolverSelectEvent();
+    void SubscribeTutorial();
+    void UnsubscribeTutorial();
+    // On the gun panel the hint points at what leads on: NEXT once the gun shown is the selected one, else SELECT.
+    void ShowGunTutorialHint();
 
     void ShowTopBarFirstElement(bool show);
     void ShowLevelSelection();

@@ -14,6 +14,7 @@
 #include "game/menu/GunShop.h"
 #include "game/menu/MainMenuAutonomous.h"
 #include "game/menu/MainMenuControl.h"
+#include "game/menu/MainMenuTutorial.h"
 #include "game/menu/MenuRewardedButtons.h"
 #include "game/menu/StoreGunList.h"
 #include "game/services/AdsController.h"
@@ -54,6 +55,10 @@ void MainMenuControl::OnGunSelector(int index) {
     keeper->currentSelected = index;
     OnGunSelectorSub(index);
     CheckGunUnlock_on_RewardedVideo(keeper->currentSelected);
+    if (MainMenuTutorial* tutorial = InstanceOf<MainMenuTutorial>();
+        tutorial != nullptr && static_cast<GunNames>(keeper->currentSelected) == GunNames::Revolver) {
+        tutorial->TutorialRevolverSelect();
+    }
 }
 
 void MainMenuControl::OnGunSelectorSub(int /*index*/) {
@@ -72,6 +77,7 @@ void MainMenuControl::OnGunSelectorSub(int /*index*/) {
     if (MenuRewardedButtons* rewarded = Owner().GetComponent<MenuRewardedButtons>()) {
         rewarded->ShowGunPanelTrio();
     }
+    ShowGunTutorialHint();
 }
 
 void MainMenuControl::Gun_selection_arrows_right() {

@@ -13,6 +13,7 @@
 #include "game/menu/LevelSelectionRow.h"
 #include "game/menu/MainMenuAutonomous.h"
 #include "game/menu/MainMenuControl.h"
+#include "game/menu/MainMenuTutorial.h"
 #include "game/menu/ModeBuyPanel.h"
 #include "game/menu/ModeSelectionView.h"
 #include "game/services/RemoteServerAds.h"
@@ -43,6 +44,9 @@ void MainMenuControl::onMainPlayBtn() {
     SetActive(MainMenu, false);
     SetActive(GunSelection, true);
     OnGunSelectorSub(0);
+    if (MainMenuTutorial* tutorial = InstanceOf<MainMenuTutorial>()) {
+        tutorial->TutorialPlay();
+    }
     engine::Log::Info("Play button clicked");
 }
 
@@ -60,6 +64,9 @@ void MainMenuControl::Main_To_Modes() {
     SetActive(GunSelection, false);
     SetActive(ModeSelection, true);
     CheckModeLocks();
+    if (MainMenuTutorial* tutorial = InstanceOf<MainMenuTutorial>()) {
+        tutorial->TutorialGunSelect();
+    }
     ShowTopBarFirstElement(false);
 }
 
@@ -72,6 +79,9 @@ void MainMenuControl::CloseModeSelection() {
     SetActive(GunSelection, true);
     SetActive(ModeSelection, false);
     SetActive(MultiPlayerMatches, false);
+    if (MainMenuTutorial* tutorial = InstanceOf<MainMenuTutorial>()) {
+        tutorial->TutorialModeBack();
+    }
     ShowTopBarFirstElement(true);
 }
 
@@ -116,6 +126,9 @@ void MainMenuControl::SelectMode(GameMode mode) {
             ShowLevelSelection();
             break;
     }
+    if (MainMenuTutorial* tutorial = InstanceOf<MainMenuTutorial>()) {
+        tutorial->TutorialInMode();
+    }
 }
 
 void MainMenuControl::CloseMultiPlayerMatches() {
@@ -133,14 +146,16 @@ void MainMenuControl::OpenStore(int tabIndex) {
 }
 
 void MainMenuControl::OpenStore(StoreTabs tab) {
+    // The guided first run keeps the player on its own road: the store would take them off it, and the menu stays
+    // as it is rather than emptying the screen.
+    if (TopCanvas::IsTutorialRunning()) {
+        return;
+    }
     Click(true);
     if (MainMenuAutonomous* keeper = InstanceOf<MainMenuAutonomous>()) {
         keeper->currentStoreTab = tab;
     }
-    // The guided first run keeps the player on its own road: the store would take them off it.
-    if (!MainMenuAutonomous::TutorialRound) {
-        SetActive(StorePanel, true);
-    }
+    SetActive(StorePanel, true);
     TurnOffAllPanelsSaveHistory();
     if (modeBuyView != nullptr) {
         modeBuyView->Owner().SetActive(false);

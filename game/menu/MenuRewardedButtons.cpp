@@ -14,9 +14,9 @@
 #include "game/catalogue/GameTexts.h"
 #include "game/core/EnumNames.h"
 #include "game/core/InstanceOf.h"
-#include "game/core/MainMenuStatics.h"
 #include "game/core/PlayerProgress.h"
 #include "game/core/PreferenceKeys.h"
+#include "game/core/TopCanvas.h"
 #include "game/menu/MainMenuAutonomous.h"
 #include "game/services/AdsController.h"
 
@@ -161,7 +161,7 @@ void MenuRewardedButtons::RemoveAdsVideo() { Watch(AdsController::kRemoveAdsOpti
 engine::Routine MenuRewardedButtons::refRecursiveRewarededBtnsAvailabilityPS() {
     while (true) {
         if (mainMenuSoloRewardedVideoBtn != nullptr) {
-            mainMenuSoloRewardedVideoBtn->SetInteractable(!MainMenuAutonomousStatics::TutorialRound.Get());
+            mainMenuSoloRewardedVideoBtn->SetInteractable(!TopCanvas::IsTutorialRunning());
         }
         co_await engine::WaitForSecondsRealtime{kSoloRecheckSeconds};
     }

@@ -16,6 +16,7 @@
 #include "game/level/LevelManager.h"
 #include "game/match/GunsBase.h"
 #include "game/panels/ControlHint.h"
+#include "game/panels/LevelTutorialHints.h"
 #include "game/panels/ScopeOverlay.h"
 #include "game/panels/TopBarFit.h"
 #include "game/player/PlayerController.h"
@@ -221,6 +222,7 @@ ControlsPanel* BuildControlsPanel(engine::GameObject* parent) {
     panel->weaponChangeTutorial = AddControlHint(*group, "WeaponChangeTutorial", {1.0f, 0.0f}, {-500.0f, 660.0f},
                                                  {380.0f, 100.0f}, Caption(TextId::ControlsGunHint));
     BuildAutoShootControl(*group, *panel);
+    LevelTutorialHints::Build(*group);
 
     // The crosshair takes no rays, so a drag that starts on it still turns the view. The gun drawn gives it its own
     // picture and size; the kit's colours tint it by what it is on.

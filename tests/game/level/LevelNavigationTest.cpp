@@ -275,5 +275,29 @@ TEST(LevelNavigation, TheHandshakeWaitsForExactlyOnePanelAndNobodySubscribing) {
     EXPECT_TRUE(waiter->passed);
 }
 
+// The guided first run leads to level 1: a win there ends it on the way out, for good; a win of any other level (a
+// run from an older save, a level opened by the store) leaves it running.
+TEST(LevelNavigation, OnlyAWinOfLevelOneEndsTheGuidedFirstRun) {
+    struct Case {
+        int level;
+        bool ends;
+    };
+    for (const Case c : {Case{1, true}, Case{2, false}, Case{12, false}}) {
+        SCOPED_TRACE(c.level);
+        LevelScene scene(GameMode::C);
+        RegisterEmptyScenes(scene);
+        MainMenuAutonomousStatics::TutorialRound = true;
+        TopCanvas::LevelIndex = c.level;
+        LevelManager::currentScoreCount = 300;
+        scene.manager->RunCompleteRoutine("won");
+        scene.harness.RunFor(2.0);
+        EXPECT_TRUE(MainMenuAutonomousStatics::TutorialRound.Get()) << "the complete panel still shows its done button";
+        EXPECT_EQ(engine::Preferences::Get().GetInt(pk::pk_TutorialComplete) == 1, c.ends) << "saved as it is won";
+        scene.manager->Home();
+        EXPECT_EQ(MainMenuAutonomousStatics::TutorialRound.Get(), !c.ends);
+        EXPECT_EQ(engine::Preferences::Get().GetInt(pk::pk_TutorialComplete) == 1, c.ends);
+    }
+}
+
 }  // namespace
 }  // namespace game

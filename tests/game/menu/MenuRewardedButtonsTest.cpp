@@ -15,11 +15,13 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/catalogue/GameData.h"
+#include "game/core/InstanceOf.h"
 #include "game/core/MainMenuStatics.h"
 #include "game/core/PlayerProgress.h"
 #include "game/core/PreferenceKeys.h"
 #include "game/menu/LevelSelectionRow.h"
 #include "game/menu/MainMenuControl.h"
+#include "game/menu/MainMenuTutorial.h"
 #include "game/services/AdsController.h"
 
 namespace game {
@@ -163,7 +165,7 @@ TEST_F(MenuVideos, TheSoloButtonWaitsForTheGuidedFirstRun) {
     ASSERT_TRUE(menu.Start());
     engine::Button* solo = Buttons().mainMenuSoloRewardedVideoBtn;
     EXPECT_FALSE(solo->IsInteractable());
-    MainMenuAutonomousStatics::TutorialRound = false;
+    InstanceOf<MainMenuTutorial>()->SkipTutorialButton();
     EXPECT_TRUE(menu.harness.RunUntil([solo] { return solo->IsInteractable(); }, 10.5));
 }
 
