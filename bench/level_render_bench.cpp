@@ -4,6 +4,7 @@
 // fixed 1/60 s one and nothing waits for vsync, so the figures are what the
 // machine can do. The game targets 60 frames a second; on two cores run it as
 //   SDL_VIDEODRIVER=offscreen taskset -c 0,1 build/bench/level_render_bench
+// and at full HD with BENCH_WINDOW=1920x1080 in front.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -112,18 +113,33 @@ void LevelFrame(benchmark::State& state) {
     state.SetLabel(ended ? name : name + " did not end");
     if (!frames.empty()) {
         state.counters["fps"] = static_cast<double>(frames.size()) / total;
+        state.counters["median_ms"] = frames[frames.size() / 2] * 1e3;
         state.counters["p99_ms"] = frames[std::min(frames.size() - 1, frames.size() * 99 / 100)] * 1e3;
     }
 }
 
 }  // namespace
 
-// The busiest classic level, a match (two score boards and the rival) and an endless level.
+// Every map and every mode: classic levels on each of the four maps, early and late, and two levels of each
+// other mode. A level's worst frames are usually the ones that start its shatters and explosions.
 BENCHMARK(LevelFrame)
     ->ArgNames({"mode", "level"})
+    ->Args({static_cast<int>(game::GameMode::C), 1})
     ->Args({static_cast<int>(game::GameMode::C), 4})
+    ->Args({static_cast<int>(game::GameMode::C), 7})
+    ->Args({static_cast<int>(game::GameMode::C), 11})
+    ->Args({static_cast<int>(game::GameMode::C), 27})
+    ->Args({static_cast<int>(game::GameMode::C), 40})
+    ->Args({static_cast<int>(game::GameMode::R), 10})
+    ->Args({static_cast<int>(game::GameMode::R), 24})
+    ->Args({static_cast<int>(game::GameMode::B), 1})
+    ->Args({static_cast<int>(game::GameMode::B), 6})
     ->Args({static_cast<int>(game::GameMode::M), 1})
-    ->Args({static_cast<int>(game::GameMode::I), 1})
+    ->Args({static_cast<int>(game::GameMode::M), 4})
+    ->Args({static_cast<int>(game::GameMode::F), 2})
+    ->Args({static_cast<int>(game::GameMode::F), 5})
+    ->Args({static_cast<int>(game::GameMode::I), 2})
+    ->Args({static_cast<int>(game::GameMode::I), 5})
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
-    ->Iterations(2);
+    ->Iterations(1);
