@@ -35,10 +35,17 @@ void ScrollViaButtons::OnEnable() {
         if (offset <= 0.0f) {
             engine::Log::Warning("ScrollViaButtons: the step must be above 0; the strip stays put");
         }
-        maxX = rect->AnchoredPosition().x;
-        targetOffset = maxX;
-        currentOffset = maxX;
     }
+    SyncToStrip();
+}
+
+void ScrollViaButtons::SyncToStrip() {
+    if (rect == nullptr) {
+        return;
+    }
+    glideLeft_ = 0.0f;
+    targetOffset = rect->AnchoredPosition().x;
+    currentOffset = targetOffset;
     UpdateButtons();
 }
 
@@ -47,7 +54,7 @@ void ScrollViaButtons::UpdateButtons() {
         minX = maxX;
     } else {
         const float width = rect->SizeDelta().x;
-        minX = std::min(maxX, maxX - offset * (width / offset - static_cast<float>(visibleSteps)));
+        minX = std::min(maxX, maxX - offset * (width / offset - visibleSteps));
     }
     if (btnLeft != nullptr) {
         btnLeft->SetInteractable(targetOffset < maxX);
@@ -64,6 +71,7 @@ void ScrollViaButtons::ScrollRectMove(int index) {
     // A press during a glide starts from the stop the last press was heading for.
     SetLeftOffset(targetOffset);
     currentOffset = targetOffset;
+    UpdateButtons();
     targetOffset = std::clamp(targetOffset - offset * static_cast<float>(index), minX, maxX);
     UpdateButtons();
     if (scrollSound != nullptr) {
@@ -73,7 +81,10 @@ void ScrollViaButtons::ScrollRectMove(int index) {
 }
 
 void ScrollViaButtons::Update() {
-    if (glideLeft_ <= 0.0f) {
+    if (!Gliding()) {
+        if (rect != nullptr && rect->AnchoredPosition().x != targetOffset) {
+            SyncToStrip();
+        }
         return;
     }
     const float dt = engine::Time::UnscaledDeltaTime();

@@ -11,7 +11,8 @@ class RectTransform;
 namespace game {
 
 // A strip wider than its window, moved a step of `offset` at a time by a left and a right button and gliding to
-// each stop. A button is off when the strip has no further to go its way.
+// each stop. `maxX` is where the strip shows its left end. A button is off when the strip has no further to go its
+// way; a strip dragged by hand or placed by its owner is followed, so the next press steps on from where it is.
 class ScrollViaButtons : public engine::Component {
 public:
     engine::RectTransform* rect = nullptr;
@@ -19,7 +20,7 @@ public:
     engine::Button* btnLeft = nullptr;
     // One step, and how many steps the window shows at once.
     float offset = 0.0f;
-    int visibleSteps = 1;
+    float visibleSteps = 1.0f;
     float minX = 0.0f;
     float maxX = 0.0f;
     engine::AudioSource* scrollSound = nullptr;
@@ -31,6 +32,8 @@ public:
     void ScrollRectMove(int index);
     void ScrollRight() { ScrollRectMove(1); }
     void ScrollLeft() { ScrollRectMove(-1); }
+    // Takes the strip's place and size as they are now, and sets the buttons by them.
+    void SyncToStrip();
 
 protected:
     void OnEnable() override;
@@ -39,6 +42,7 @@ protected:
 
 private:
     void UpdateButtons();
+    bool Gliding() const { return glideLeft_ > 0.0f; }
     void SetLeftOffset(float x);
     void Cancel();
 

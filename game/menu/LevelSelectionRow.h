@@ -15,6 +15,7 @@ class Text;
 namespace game {
 
 class MainMenuControlCaller;
+class ScrollViaButtons;
 
 // The level panel's row for one mode: a button per level of the mode's list,
 // joined by links, in three looks from the stored progress: finished (played
@@ -63,6 +64,7 @@ private:
     GameMode shownMode_ = GameMode::C;
     bool subscribed_ = false;
     engine::GameObject* content_ = nullptr;
+    ScrollViaButtons* scroller_ = nullptr;
     engine::Image* ring_ = nullptr;
     std::vector<engine::GameObject*> buttons_;
     std::vector<engine::Image*> fillers_;

@@ -71,6 +71,7 @@ engine::GameObject* BuildMainPanel(engine::GameObject& canvas, const MainMenuAut
     engine::GameObject* root = ui::AddNode(canvas, "MainMenuPanel");
     MainMenuControlCaller* caller = menupanel::SetUpRoot(*root);
     engine::GameObject* card = ui::AddPlaced(*root, "Card", {0.5f, 0.5f}, {0.0f, 0.0f}, {1920.0f, 1080.0f});
+    menueffects::AddDriftingBand(*card, {0.0f, 250.0f}, {1920.0f, 200.0f}, "aim_ring");
     menueffects::ShadeTitle(*panel::AddTitle(*card, Caption(TextId::MenuTitle), {0.0f, 250.0f}, 1400.0f, 150.0f));
     panel::AddLabel(*card, "Tagline", Caption(TextId::MenuTagline), {0.0f, 140.0f}, {1400.0f, 60.0f}, 40.0f,
                     panel::kText, false);

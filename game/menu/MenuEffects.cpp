@@ -8,11 +8,13 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/SpriteRegistry.h"
 #include "engine/ui/Text.h"
 #include "game/core/UiKit.h"
 #include "game/effects/ButtonOutlineAnimationScript.h"
 #include "game/effects/FlareAnimationScript.h"
 #include "game/effects/SparklingAnimation.h"
+#include "game/effects/loopbg.h"
 #include "game/effects/myGradient.h"
 #include "game/panels/level/PanelKit.h"
 
@@ -29,6 +31,8 @@ constexpr float kFlareWidth = 46.0f;
 constexpr float kFlareSeconds = 3.6f;
 constexpr float kFaceRadius = 22.0f;
 constexpr float kSparkleSize = 34.0f;
+constexpr float kDriftTilesPerSecond = 0.08f;
+constexpr engine::Color kDriftTint{1.0f, 0.85f, 0.5f, 0.07f};
 
 }  // namespace
 
@@ -79,7 +83,7 @@ void AddFlare(engine::GameObject& button, engine::Vector2 size, float delay) {
 void AddSparkles(engine::GameObject& parent, engine::Vector2 centre, float radius) {
     // Round the spot, a little off a regular ring so it reads as scattered.
     static constexpr std::array<engine::Vector2, 6> kPlaces{
-        {{0.95f, 0.3f}, {0.55f, 0.85f}, {-0.4f, 0.95f}, {-0.98f, 0.15f}, {-0.6f, -0.75f}, {0.7f, -0.7f}}};
+        {{0.95f, 0.3f}, {0.6f, 0.7f}, {-0.45f, 0.75f}, {-0.98f, 0.1f}, {-0.6f, -0.6f}, {0.7f, -0.55f}}};
     for (std::size_t i = 0; i < kPlaces.size(); ++i) {
         const engine::Vector2 place{centre.x + kPlaces[i].x * radius, centre.y + kPlaces[i].y * radius};
         const float size = kSparkleSize * (i % 2 == 0 ? 1.0f : 0.7f);
@@ -88,6 +92,20 @@ void AddSparkles(engine::GameObject& parent, engine::Vector2 centre, float radiu
         ui::AddImage(*sparkle, {1.0f, 0.93f, 0.55f, 1.0f}, "star")->SetRaycastTarget(false);
         sparkle->AddComponent<SparklingAnimation>();
     }
+}
+
+void AddDriftingBand(engine::GameObject& parent, engine::Vector2 position, engine::Vector2 size,
+                     std::string_view sprite) {
+    const engine::Sprite* picture = engine::SpriteRegistry::Find(sprite);
+    if (picture == nullptr) {
+        return;
+    }
+    engine::GameObject* band = ui::AddPlaced(parent, "DriftingBand", {0.5f, 0.5f}, position, size);
+    auto* drift = band->AddComponent<loopbg>();
+    drift->sprite = *picture;
+    drift->Speed = kDriftTilesPerSecond;
+    drift->SetColor(kDriftTint);
+    drift->SetRaycastTarget(false);
 }
 
 void ShadeTitle(engine::Text& title) {

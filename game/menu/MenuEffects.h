@@ -20,6 +20,9 @@ void AddPulsingOutline(engine::GameObject& button, engine::Vector2 size, float d
 void AddFlare(engine::GameObject& button, engine::Vector2 size, float delay = 0.0f);
 // Little stars twinkling round a spot `radius` from its centre: something worth having.
 void AddSparkles(engine::GameObject& parent, engine::Vector2 centre, float radius);
+// A faint row of `sprite` drifting slowly sideways behind what stands in front of it.
+void AddDriftingBand(engine::GameObject& parent, engine::Vector2 position, engine::Vector2 size,
+                     std::string_view sprite);
 // A title made by panel::AddTitle shaded from light at the top to deep at the bottom.
 void ShadeTitle(engine::Text& title);
 

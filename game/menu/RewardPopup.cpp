@@ -19,7 +19,7 @@ RewardPopup* RewardPopup::Build(engine::GameObject& parent) {
     engine::GameObject* card = panel::AddCard(*root, "Card", {0.0f, 0.0f}, {760.0f, 520.0f});
     panel::AddTitle(*card, Caption(TextId::RewardPopupTitle), {0.0f, 180.0f}, 680.0f, 72.0f);
     popup->icon_ = panel::AddIcon(*card, "Icon", "gift", {0.0f, 50.0f}, 150.0f);
-    menueffects::AddSparkles(*card, {0.0f, 50.0f}, 125.0f);
+    menueffects::AddSparkles(*card, {0.0f, 50.0f}, 120.0f);
     popup->statement_ = panel::AddLabel(*card, "Statement", "", {0.0f, -80.0f}, {680.0f, 90.0f}, 44.0f, panel::kText);
     popup->statement_->SetRichText(true);
     popup->statement_->SetWrap(true);
