@@ -83,7 +83,7 @@ void AddFlare(engine::GameObject& button, engine::Vector2 size, float delay) {
 void AddSparkles(engine::GameObject& parent, engine::Vector2 centre, float radius) {
     // Round the spot, a little off a regular ring so it reads as scattered.
     static constexpr std::array<engine::Vector2, 6> kPlaces{
-        {{0.95f, 0.3f}, {0.6f, 0.7f}, {-0.45f, 0.75f}, {-0.98f, 0.1f}, {-0.6f, -0.6f}, {0.7f, -0.55f}}};
+        {{0.95f, 0.2f}, {0.62f, 0.55f}, {-0.5f, 0.55f}, {-0.98f, -0.05f}, {-0.6f, -0.6f}, {0.7f, -0.55f}}};
     for (std::size_t i = 0; i < kPlaces.size(); ++i) {
         const engine::Vector2 place{centre.x + kPlaces[i].x * radius, centre.y + kPlaces[i].y * radius};
         const float size = kSparkleSize * (i % 2 == 0 ? 1.0f : 0.7f);
