@@ -18,7 +18,7 @@ struct Touch {
 };
 
 // Keys the game uses; the platform maps its own key codes onto these.
-enum class Key { Escape, Back, Space, Return, Backspace, Tab, Left, Right, Up, Down, F11, R, Q, E, F, P, Count };
+enum class Key { Escape, Back, Space, Return, Backspace, Tab, Left, Right, Up, Down, F11, R, Q, E, F, P, G, D, Count };
 
 // The input of the current frame, fed by the platform (SDL events) or by
 // tests, read by game code. The mouse acts as finger 0 while a button is

@@ -47,6 +47,10 @@ std::optional<Key> MapKey(SDL_Keycode key) {
             return Key::F;
         case SDLK_p:
             return Key::P;
+        case SDLK_g:
+            return Key::G;
+        case SDLK_d:
+            return Key::D;
         default:
             return std::nullopt;
     }

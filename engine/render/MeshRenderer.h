@@ -18,6 +18,7 @@ public:
 
     const std::shared_ptr<const Mesh>& GetMesh() const { return mesh_; }
     const Material& GetMaterial() const { return material_; }
+    void SetMaterial(Material material) { material_ = std::move(material); }
 
 private:
     std::shared_ptr<const Mesh> mesh_;

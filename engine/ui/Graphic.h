@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Ref.h"
 #include "engine/math/Color.h"
 #include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
@@ -8,6 +9,7 @@
 namespace engine {
 
 class RectTransform;
+class UiMeshEffect;
 class UiMeshWriter;
 
 // Where and how strongly a graphic is drawn this frame.
@@ -37,6 +39,10 @@ public:
     RectTransform& GetRectTransform();
 
     void Draw(UiMeshWriter& out, const UiDrawContext& context);
+
+    // The effect that rewrites what this graphic draws; null for none.
+    UiMeshEffect* MeshEffect() const;
+    void SetMeshEffect(UiMeshEffect* effect);
     virtual bool HitTest(Vector2 pixel, const Rect& pixelRect) const { return pixelRect.Contains(pixel); }
 
 protected:
@@ -47,6 +53,7 @@ private:
     Color color_ = Color::White();
     Color tint_ = Color::White();
     bool raycastTarget_ = true;
+    Ref<UiMeshEffect> meshEffect_;
 };
 
 }  // namespace engine

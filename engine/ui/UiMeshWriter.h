@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include "engine/draw/UiDrawList.h"
 #include "engine/math/Color.h"
 #include "engine/math/Rect.h"
@@ -27,6 +29,8 @@ public:
     void AddSceneWindow(const Camera* camera) { list_.windows.push_back({camera, VertexCount()}); }
 
     int VertexCount() const { return static_cast<int>(list_.vertices.size()); }
+    // What was written from vertex `first` on, for a mesh effect to rewrite.
+    std::span<UiVertex> VerticesFrom(int first) { return std::span<UiVertex>(list_.vertices).subspan(first); }
 
 private:
     void Reserve(const Bitmap* texture, int vertices);

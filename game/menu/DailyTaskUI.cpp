@@ -11,6 +11,7 @@
 #include "game/catalogue/TimedRewardRules.h"
 #include "game/core/UiKit.h"
 #include "game/menu/DailyTaskEngineInterface.h"
+#include "game/menu/MenuEffects.h"
 #include "game/menu/MenuPanelKit.h"
 #include "game/panels/level/PanelKit.h"
 #include "game/timed/PlatformDailyTasks.h"
@@ -78,6 +79,7 @@ DailyTaskUI* DailyTaskUI::Build(engine::GameObject& parent, DailyTaskEngineInter
     row->bar_->SetRaycastTarget(false);
     row->claimBtn_ = panel::AddButton(*card, "BtnClaim", {272.0f, -18.0f}, {164.0f, 62.0f}, panel::Tone::Go,
                                       Caption(TextId::RewardClaim));
+    menueffects::AddPulsingOutline(row->claimBtn_->Owner(), {164.0f, 62.0f});
     row->claimBtn_->onClick.Add(row, &DailyTaskUI::Claim);
     row->RefreshUI();
     return row;

@@ -15,6 +15,7 @@
 #include "game/menu/GunViewer.h"
 #include "game/menu/MainMenuControl.h"
 #include "game/menu/MainMenuControlCaller.h"
+#include "game/menu/MenuEffects.h"
 #include "game/menu/MenuPanelKit.h"
 
 namespace game {
@@ -129,6 +130,7 @@ void AddActions(engine::GameObject& card, Caller* caller, GunSelectionView& view
                                              menupanel::kCardButtonSize, panel::Tone::Go, "", "coin");
     view.buyPrice = view.BuyGunBtn->Owner().GetComponentInChildren<engine::Text>(true);
     view.coin_icon_obj = view.BuyGunBtn->Owner().Find("Face/Icon");
+    menueffects::AddFlare(view.BuyGunBtn->Owner(), menupanel::kCardButtonSize);
     view.UnlockGun_on_level_txt = panel::AddLabel(view.BuyGunBtn->Owner(), "UnlockNote", "", {0.0f, 4.0f},
                                                   {320.0f, 90.0f}, 30.0f, panel::kText, true);
     view.UnlockGun_on_level_txt->SetWrap(true);

@@ -21,6 +21,7 @@
 #include "game/core/EnumNames.h"
 #include "game/core/Layers.h"
 #include "game/core/UiKit.h"
+#include "game/effects/HighLight.h"
 #include "game/input/PanelTouchField.h"
 
 namespace game {
@@ -127,6 +128,10 @@ engine::GameObject* GunViewer::Model(GunNames gun) {
     engine::GameObject* model = engine::GameObject::Create(std::string(ToString(gun)), AllWeapons.Get());
     kept = model;
     BuildGunModel(gun, model, kGunLayer);
+    // A debug build lets a developer light the model's parts up against the stage (G, and D to undo).
+    for (engine::MeshRenderer* part : model->GetComponentsInChildren<engine::MeshRenderer>(true)) {
+        part->Owner().AddComponent<HighLight>();
+    }
     Vector3 low;
     Vector3 high;
     MeshBounds(*model, low, high);

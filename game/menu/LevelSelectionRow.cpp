@@ -19,6 +19,7 @@
 #include "game/core/MainMenuStatics.h"
 #include "game/core/TopCanvas.h"
 #include "game/core/UiKit.h"
+#include "game/effects/ScrollViaButtons.h"
 #include "game/menu/MainMenuControlCaller.h"
 #include "game/menu/MenuPanelKit.h"
 #include "game/panels/TutorialHint.h"
@@ -36,6 +37,9 @@ constexpr float kLinkHeight = 18.0f;
 constexpr float kLinkGap = 12.0f;
 constexpr float kRingSize = kButtonSize + 44.0f;
 constexpr float kMarkerSize = 64.0f;
+constexpr float kLevelsPerStep = 3.0f;
+constexpr float kArrowGap = 60.0f;
+constexpr engine::Vector2 kArrowSize{80.0f, 120.0f};
 constexpr float kMarkerLift = kButtonSize * 0.5f + 52.0f;
 // The ring fills at half the links' rate, so the links are seen to run into it.
 constexpr float kFillerSpeed = 2.0f;
@@ -90,6 +94,19 @@ void LevelSelectionRow::BuildContent() {
     scroll->SetVertical(false);
     content_ = ui::AddNode(*grid, "LevelRowContent");
     scroll->SetContent(&engine::RectTransform::Of(*content_));
+    // Arrows beside the row, for a mouse that would rather click than drag: a few levels a press.
+    if (engine::GameObject* card = grid->Parent()) {
+        const engine::Vector2 centre = engine::RectTransform::Of(*grid).AnchoredPosition();
+        const float edge = engine::RectTransform::Of(*grid).SizeDelta().x * 0.5f + kArrowGap;
+        scroller_ = grid->AddComponent<ScrollViaButtons>();
+        scroller_->rect = &engine::RectTransform::Of(*content_);
+        scroller_->offset = kPitch * kLevelsPerStep;
+        scroller_->visibleSteps = engine::RectTransform::Of(*grid).SizeDelta().x / scroller_->offset;
+        scroller_->btnLeft =
+            panel::AddButton(*card, "BtnLevelsLeft", {centre.x - edge, centre.y}, kArrowSize, panel::Tone::Quiet, "<");
+        scroller_->btnRight =
+            panel::AddButton(*card, "BtnLevelsRight", {centre.x + edge, centre.y}, kArrowSize, panel::Tone::Quiet, ">");
+    }
     ring_ =
         AddFilled(*content_, "SelectedRing", {}, {kRingSize, kRingSize}, kGold, "ring", engine::FillMethod::Radial360);
     ring_->Owner().SetActive(false);
@@ -195,6 +212,10 @@ void LevelSelectionRow::ScrollTo(int index, float width) {
     const float slack = std::max(0.0f, (width - engine::RectTransform::Of(*grid).SizeDelta().x) * 0.5f);
     const float x = engine::RectTransform::Of(*buttons_[static_cast<std::size_t>(index)]).AnchoredPosition().x;
     engine::RectTransform::Of(*content_).SetAnchoredPosition({std::clamp(-x, -slack, slack), 0.0f});
+    if (scroller_ != nullptr) {
+        scroller_->maxX = slack;
+        scroller_->SyncToStrip();
+    }
 }
 
 void LevelSelectionRow::SetLevelLinks(int level) {

@@ -16,6 +16,7 @@ namespace game {
 
 class MainMenuControlCaller;
 class TutorialHint;
+class ScrollViaButtons;
 
 // The level panel's row for one mode: a button per level of the mode's list,
 // joined by links, in three looks from the stored progress: finished (played
@@ -67,6 +68,7 @@ private:
     GameMode shownMode_ = GameMode::C;
     bool subscribed_ = false;
     engine::GameObject* content_ = nullptr;
+    ScrollViaButtons* scroller_ = nullptr;
     engine::Image* ring_ = nullptr;
     std::vector<engine::GameObject*> buttons_;
     std::vector<engine::Image*> fillers_;

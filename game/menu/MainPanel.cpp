@@ -13,6 +13,7 @@
 #include "game/menu/ClaimBadge.h"
 #include "game/menu/MainMenuAutonomous.h"
 #include "game/menu/MainMenuControlCaller.h"
+#include "game/menu/MenuEffects.h"
 #include "game/menu/MenuLinks.h"
 #include "game/menu/MenuPanelKit.h"
 #include "game/menu/PlayTimeButton.h"
@@ -70,11 +71,16 @@ engine::GameObject* BuildMainPanel(engine::GameObject& canvas, const MainMenuAut
     engine::GameObject* root = ui::AddNode(canvas, "MainMenuPanel");
     MainMenuControlCaller* caller = menupanel::SetUpRoot(*root);
     engine::GameObject* card = ui::AddPlaced(*root, "Card", {0.5f, 0.5f}, {0.0f, 0.0f}, {1920.0f, 1080.0f});
-    panel::AddTitle(*card, Caption(TextId::MenuTitle), {0.0f, 250.0f}, 1400.0f, 150.0f);
+    menueffects::AddDriftingBand(*card, {0.0f, 250.0f}, {1920.0f, 200.0f}, "aim_ring");
+    menueffects::ShadeTitle(*panel::AddTitle(*card, Caption(TextId::MenuTitle), {0.0f, 250.0f}, 1400.0f, 150.0f));
     panel::AddLabel(*card, "Tagline", Caption(TextId::MenuTagline), {0.0f, 140.0f}, {1400.0f, 60.0f}, 40.0f,
                     panel::kText, false);
-    menupanel::AddBusButton(*card, caller, &MainMenuControlCaller::onMainPlayBtn, "BtnPlay", {0.0f, -10.0f},
-                            {560.0f, 170.0f}, panel::Tone::Go, Caption(TextId::MenuPlay), "crosshair");
+    constexpr engine::Vector2 kPlaySize{560.0f, 170.0f};
+    engine::Button* play =
+        menupanel::AddBusButton(*card, caller, &MainMenuControlCaller::onMainPlayBtn, "BtnPlay", {0.0f, -10.0f},
+                                kPlaySize, panel::Tone::Go, Caption(TextId::MenuPlay), "crosshair");
+    menueffects::AddPulsingOutline(play->Owner(), kPlaySize);
+    menueffects::AddFlare(play->Owner(), kPlaySize, 0.8f);
 
     AddPlayTimeButton(*card, caller);
 

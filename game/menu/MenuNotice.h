@@ -3,7 +3,6 @@
 #include <string>
 
 #include "engine/core/Component.h"
-#include "engine/core/Routine.h"
 
 namespace engine {
 class GameObject;
@@ -25,11 +24,6 @@ public:
     void Show(std::string text);
 
     engine::Text* message = nullptr;
-
-private:
-    engine::Routine HideLater();
-
-    engine::RoutineId hideRoutine_ = 0;
 };
 
 }  // namespace game

@@ -8,6 +8,7 @@
 #include "engine/ui/Text.h"
 #include "game/catalogue/GameTexts.h"
 #include "game/menu/MainMenuControlCaller.h"
+#include "game/menu/MenuEffects.h"
 #include "game/panels/level/PanelPopIn.h"
 
 namespace game::menupanel {
@@ -42,6 +43,7 @@ engine::GameObject* AddPanelCard(engine::GameObject& root, MainMenuControlCaller
                                  Action back, engine::Text** titleText) {
     engine::GameObject* card = panel::AddMainCard(root, {1600.0f, 820.0f}, {0.0f, -60.0f});
     engine::Text* face = panel::AddTitle(*card, std::move(title), {0.0f, 320.0f}, 1200.0f, 80.0f);
+    menueffects::ShadeTitle(*face);
     if (titleText != nullptr) {
         *titleText = face;
     }

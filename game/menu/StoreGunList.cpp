@@ -12,6 +12,7 @@
 #include "game/core/PlayerProgress.h"
 #include "game/menu/GunShop.h"
 #include "game/menu/MainMenuControlCaller.h"
+#include "game/menu/MenuEffects.h"
 #include "game/menu/MenuPanelKit.h"
 
 namespace game {
@@ -48,6 +49,8 @@ void StoreGunList::Build(engine::GameObject& parent, MainMenuControlCaller* call
             menupanel::AddValueButton(*card, caller, &MainMenuControlCaller::OnBuyGun, index, "BtnStoreBuy" + name,
                                       {0.0f, -72.0f}, {250.0f, 62.0f}, panel::Tone::Go, "", "coin");
         entry.price = entry.buy->Owner().GetComponentInChildren<engine::Text>(true);
+        // Each card's streak starts a little later than the one before, so they do not flash as one.
+        menueffects::AddFlare(entry.buy->Owner(), {250.0f, 62.0f}, 0.35f * static_cast<float>(index));
         entry.coin = entry.buy->Owner().Find("Face/Icon");
     }
 }
