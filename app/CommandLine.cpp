@@ -136,6 +136,12 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
                 return fail("--ads needs fill, nofill, error or offline");
             }
             options.ads = *text;
+        } else if (argument == "--game-service") {
+            const std::string* text = value();
+            if (text == nullptr || (*text != "ok" && *text != "fail")) {
+                return fail("--game-service needs ok or fail");
+            }
+            options.gameService = *text;
         } else if (argument == "--gun") {
             const std::string* text = value();
             if (text == nullptr || text->empty()) {
@@ -214,6 +220,7 @@ std::string UsageText() {
            "  --ca-file FILE          PEM certificates trusted besides the system's, e.g. a local test server's\n"
            "  --no-analytics          keep no analytics events (they go to analytics.jsonl beside the save otherwise)\n"
            "  --ads fill|nofill|error|offline   how every ad load ends (default: data/services.json)\n"
+           "  --game-service ok|fail  whether signing in to the game service succeeds (default: data/services.json)\n"
            "  --version, --help\n"
            "sharpshot prefs list | get KEY | set KEY int|float|string VALUE | delete KEY   [--prefs FILE]\n";
 }

@@ -48,6 +48,8 @@ struct Options {
     std::optional<std::filesystem::path> caFile;
     // How the ads stand-in's loads end, over the services file's choice: fill, nofill, error or offline.
     std::string ads;
+    // Whether the game-service stand-in's sign-ins succeed ("ok") or fail ("fail"), over the services file's choice.
+    std::string gameService;
     bool showVersion = false;
     bool showHelp = false;
     // "prefs" and its arguments, when the save store is to be edited instead of playing.

@@ -26,6 +26,7 @@ constexpr DataFile kFiles[] = {
 // The services' settings share one file; each reader takes its own section and leaves the others alone.
 constexpr DataFile kServiceReaders[] = {
     {"services.json", &LoadConsentShare},
+    {"services.json", &LoadGameService},
 };
 
 void ReadDataFile(const std::filesystem::path& dataDir, const DataFile& file, engine::DataProblems& problems,

@@ -113,7 +113,6 @@ enum class TextId : int32_t {
     MenuExitNo,
     MenuSettingsMessage,
     MenuRateMessage,
-    MenuSignInMessage,
     NoVideoReady,
 
     // In play: the HUD, the controls and the match's turns.
@@ -297,6 +296,31 @@ enum class TextId : int32_t {
     ConsentMessage,
     ConsentAgree,
     ConsentDecline,
+
+    // The game service: its sign-in panel and the achievements.
+    GameServiceTitle,
+    GameServiceSignedOut,
+    GameServiceSigningIn,
+    GameServiceSignedIn,
+    GameServiceFailed,
+    GameServiceScore,
+    GameServiceAchievements,
+    AchievementsTitle,
+    AchievementUnlocked,
+    AchievementLocked,
+    AchievementForSignIn,
+    AchievementForLevels,
+    AchievementCoins,
+    AchievementBestCollector,
+    AchievementProShooter,
+    AchievementMonkOfShooter,
+    AchievementMentorShooter,
+    AchievementConquerShooter,
+    AchievementBeginnerPlayer,
+    AchievementExpertShooter,
+    AchievementLegendary,
+    AchievementDemonKing,
+    AchievementNewChampion,
 };
 
 template <>
@@ -402,7 +426,6 @@ struct EnumTable<TextId> {
         {E::MenuExitNo, "MenuExitNo"},
         {E::MenuSettingsMessage, "MenuSettingsMessage"},
         {E::MenuRateMessage, "MenuRateMessage"},
-        {E::MenuSignInMessage, "MenuSignInMessage"},
         {E::NoVideoReady, "NoVideoReady"},
         {E::HudBullets, "HudBullets"},
         {E::HudTargets, "HudTargets"},
@@ -579,6 +602,31 @@ struct EnumTable<TextId> {
         {E::ConsentMessage, "ConsentMessage"},
         {E::ConsentAgree, "ConsentAgree"},
         {E::ConsentDecline, "ConsentDecline"},
+
+        // The game service: its sign-in panel and the achievements.
+        {E::GameServiceTitle, "GameServiceTitle"},
+        {E::GameServiceSignedOut, "GameServiceSignedOut"},
+        {E::GameServiceSigningIn, "GameServiceSigningIn"},
+        {E::GameServiceSignedIn, "GameServiceSignedIn"},
+        {E::GameServiceFailed, "GameServiceFailed"},
+        {E::GameServiceScore, "GameServiceScore"},
+        {E::GameServiceAchievements, "GameServiceAchievements"},
+        {E::AchievementsTitle, "AchievementsTitle"},
+        {E::AchievementUnlocked, "AchievementUnlocked"},
+        {E::AchievementLocked, "AchievementLocked"},
+        {E::AchievementForSignIn, "AchievementForSignIn"},
+        {E::AchievementForLevels, "AchievementForLevels"},
+        {E::AchievementCoins, "AchievementCoins"},
+        {E::AchievementBestCollector, "AchievementBestCollector"},
+        {E::AchievementProShooter, "AchievementProShooter"},
+        {E::AchievementMonkOfShooter, "AchievementMonkOfShooter"},
+        {E::AchievementMentorShooter, "AchievementMentorShooter"},
+        {E::AchievementConquerShooter, "AchievementConquerShooter"},
+        {E::AchievementBeginnerPlayer, "AchievementBeginnerPlayer"},
+        {E::AchievementExpertShooter, "AchievementExpertShooter"},
+        {E::AchievementLegendary, "AchievementLegendary"},
+        {E::AchievementDemonKing, "AchievementDemonKing"},
+        {E::AchievementNewChampion, "AchievementNewChampion"},
     });
 };
 
