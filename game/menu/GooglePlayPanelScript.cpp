@@ -17,6 +17,7 @@
 #include "game/menu/AchievementsList.h"
 #include "game/menu/MainMenuControlCaller.h"
 #include "game/menu/MenuPanelKit.h"
+#include "game/menu/PlayerNameBadge.h"
 
 namespace game {
 
@@ -25,6 +26,8 @@ namespace {
 constexpr engine::Vector2 kCardSize{1000.0f, 700.0f};
 constexpr engine::Vector2 kButtonSize{380.0f, 104.0f};
 constexpr float kButtonsY = -250.0f;
+// What the name's line holds at its smallest size.
+constexpr std::size_t kNameLetters = 28;
 
 // The desktop's game service draws its achievements screen in the panel that asked for it.
 class PanelAchievementsView final : public engine::AchievementsView {
@@ -98,7 +101,7 @@ void GooglePlayPanelScript::GooglePlaySetup(bool success) {
         signInError->Owner().SetActive(!success && !error.empty());
     }
     if (playerNameLabel != nullptr && root != nullptr) {
-        playerNameLabel->SetText(root->userName);
+        playerNameLabel->SetText(ShortName(root->userName, kNameLetters));
     }
     if (statusLabel != nullptr) {
         statusLabel->SetText(success && root != nullptr
@@ -144,6 +147,7 @@ void BuildGooglePlayPanel(engine::GameObject& root) {
     script->playerNameLabel = panel::AddLabel(*card, "PlayerName", "", {50.0f, 140.0f}, {720.0f, 90.0f}, 56.0f,
                                               panel::kText, true, engine::TextAnchor::MiddleLeft);
     script->playerNameLabel->SetRichText(false);
+    script->playerNameLabel->SetWrap(false);
     script->playerNameLabel->SetBestFit(true, 28.0f, 56.0f);
     script->statusLabel =
         panel::AddLabel(*card, "Status", "", {0.0f, 20.0f}, {860.0f, 120.0f}, 36.0f, panel::kMuted, false);

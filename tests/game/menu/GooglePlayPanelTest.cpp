@@ -21,6 +21,7 @@
 #include "game/core/PreferenceKeys.h"
 #include "game/core/TopCanvas.h"
 #include "game/menu/MainMenuControl.h"
+#include "game/menu/PlayerNameBadge.h"
 
 namespace game {
 namespace {
@@ -128,6 +129,17 @@ TEST(GooglePlayPanelTest, APlayerWhoSignedInOnceIsSignedInAgainByTheMenuStart) {
     ASSERT_TRUE(menu.Press("TopIconBar", "BtnSignIn"));
     menu.harness.Frame();
     EXPECT_TRUE(menu.Shown("BtnAchievements")) << "signed in already: no second sign-in";
+}
+
+TEST(GooglePlayPanelTest, ALongNameIsCutBetweenLettersNeverInsideOne) {
+    struct Case {
+        std::string name;
+        std::string shown;
+    };
+    for (const Case& c : {Case{"Ace", "Ace"}, Case{"TwelveLetter", "TwelveLetter"},
+                          Case{"ThirteenChars", "ThirteenChar..."}, Case{"Zoë Ångström-Åsa", "Zoë Ångström..."}}) {
+        EXPECT_EQ(ShortName(c.name, 12), c.shown);
+    }
 }
 
 }  // namespace
