@@ -84,6 +84,8 @@ TEST(GooglePlayPanelTest, ANameWithMarkupIsShownAsTypedAndTheAchievementsListThe
     const std::string name = "<b>Ace</b>";
     UseService(name, false);
     AddToCounter(engine::Preferences::Get(), pk::pk_AutoScore, 1234);
+    // Paid by a level played while the service was out of reach: unlocked at the sign-in.
+    MarkAchievementPaid(engine::Preferences::Get(), 2);
     ASSERT_TRUE(menu.Press("TopIconBar", "BtnSignIn"));
     ASSERT_TRUE(menu.Press("GooglePlaySignInPanel", "BtnGameServiceSignIn"));
     ASSERT_TRUE(RunUntilAnswered(menu, [&] { return menu.Shown("BtnAchievements"); }));
@@ -111,6 +113,7 @@ TEST(GooglePlayPanelTest, ANameWithMarkupIsShownAsTypedAndTheAchievementsListThe
     };
     EXPECT_EQ(state("Achievement0"), Caption(TextId::AchievementUnlocked)) << "earned by signing in";
     EXPECT_EQ(state("Achievement1"), Caption(TextId::AchievementLocked));
+    EXPECT_EQ(state("Achievement2"), Caption(TextId::AchievementUnlocked));
     menu.PressBackKey();
     EXPECT_FALSE(Shown(list));
     EXPECT_TRUE(menu.Shown("BtnAchievements")) << "back from the list returns to the panel";
