@@ -138,6 +138,12 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
                 return fail("--ads needs fill, nofill, error or offline");
             }
             options.ads = *text;
+        } else if (argument == "--game-service") {
+            const std::string* text = value();
+            if (text == nullptr || (*text != "ok" && *text != "fail")) {
+                return fail("--game-service needs ok or fail");
+            }
+            options.gameService = *text;
         } else if (argument == "--gun") {
             const std::string* text = value();
             if (text == nullptr || text->empty()) {
@@ -218,6 +224,7 @@ std::string UsageText() {
            "  --ads fill|nofill|error|offline   how every ad load ends (default: data/services.json)\n"
            "  --tutorial              clear the tutorial-complete mark for this run: the menu and level 1 guide the\n"
            "                          player (the game ships with the tutorial marked complete)\n"
+           "  --game-service ok|fail  whether signing in to the game service succeeds (default: data/services.json)\n"
            "  --version, --help\n"
            "sharpshot prefs list | get KEY | set KEY int|float|string VALUE | delete KEY   [--prefs FILE]\n";
 }

@@ -50,6 +50,8 @@ struct Options {
     std::string ads;
     // --tutorial: this run clears the tutorial-complete mark at start-up, so the guided first run is offered.
     bool tutorial = false;
+    // Whether the game-service stand-in's sign-ins succeed ("ok") or fail ("fail"), over the services file's choice.
+    std::string gameService;
     bool showVersion = false;
     bool showHelp = false;
     // "prefs" and its arguments, when the save store is to be edited instead of playing.

@@ -15,6 +15,7 @@
 #include "engine/prefs/Preferences.h"
 #include "engine/services/CurlHttpClient.h"
 #include "engine/services/FileAnalyticsService.h"
+#include "engine/services/LocalGameService.h"
 #include "engine/services/OffAnalyticsService.h"
 #include "engine/services/Services.h"
 #include "engine/services/SimulatedAdsService.h"
@@ -115,6 +116,11 @@ int main(int argc, char** argv) {
         engine::HttpSettings{options.caFile.value_or(std::filesystem::path()), remoteAds.timeoutSeconds}));
     engine::Services::UseConsent(
         std::make_shared<engine::SimulatedConsentService>(game::GameData::Current().consentShare.consent));
+    engine::LocalGameServiceSettings games = game::GameData::Current().gameService.service;
+    if (!options.gameService.empty()) {
+        games.fails = options.gameService == "fail";
+    }
+    engine::Services::UseGames(std::make_shared<engine::LocalGameService>(games));
     if (options.levelReport) {
         // Every report starts from a fresh save with the default gun, and the player's own save and analytics
         // never see the bot's levels.

@@ -3,6 +3,7 @@
 #include "engine/core/ProcessStatics.h"
 #include "engine/services/CurlHttpClient.h"
 #include "engine/services/DesktopIntentsService.h"
+#include "engine/services/LocalGameService.h"
 #include "engine/services/LogAnalyticsService.h"
 #include "engine/services/SimulatedAdsService.h"
 #include "engine/services/SimulatedConsentService.h"
@@ -15,6 +16,7 @@ ProcessStatic<std::shared_ptr<AnalyticsService>> analytics{};
 ProcessStatic<std::shared_ptr<IntentsService>> intents{};
 ProcessStatic<std::shared_ptr<HttpClient>> http{};
 ProcessStatic<std::shared_ptr<ConsentService>> consent{};
+ProcessStatic<std::shared_ptr<GameService>> games{};
 
 }  // namespace
 
@@ -61,5 +63,14 @@ ConsentService& Services::Consent() {
 }
 
 void Services::UseConsent(std::shared_ptr<ConsentService> chosen) { consent = std::move(chosen); }
+
+GameService& Services::Games() {
+    if (!games.Get()) {
+        games = std::make_shared<LocalGameService>();
+    }
+    return *games.Get();
+}
+
+void Services::UseGames(std::shared_ptr<GameService> chosen) { games = std::move(chosen); }
 
 }  // namespace engine

@@ -8,6 +8,7 @@ class AdsService;
 class AnalyticsService;
 class HttpClient;
 class ConsentService;
+class GameService;
 class IntentsService;
 
 // The outside services the game talks to, chosen once by whoever starts the
@@ -31,6 +32,9 @@ public:
     // The simulated consent service ("not required") unless someone chose otherwise.
     static ConsentService& Consent();
     static void UseConsent(std::shared_ptr<ConsentService> consent);
+    // The local game service with its default settings unless someone chose otherwise.
+    static GameService& Games();
+    static void UseGames(std::shared_ptr<GameService> games);
 };
 
 }  // namespace engine

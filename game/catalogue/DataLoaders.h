@@ -28,6 +28,7 @@ void LoadTimedRewards(const engine::JsonValue& root, engine::DataProblems& probl
 void LoadMaps(const engine::JsonValue& root, engine::DataProblems& problems, GameData& data);
 void LoadConsentShare(const engine::JsonValue& root, engine::DataProblems& problems, GameData& data);
 void LoadInHouseAds(const engine::JsonValue& root, engine::DataProblems& problems, GameData& data);
+void LoadGameService(const engine::JsonValue& root, engine::DataProblems& problems, GameData& data);
 
 // The value named by the field, limited to first..last; nothing (and a problem listing the names) otherwise.
 template <NamedEnum E>

@@ -27,6 +27,7 @@ constexpr DataFile kFiles[] = {
 constexpr DataFile kServiceReaders[] = {
     {"services.json", &LoadConsentShare},
     {"services.json", &LoadInHouseAds},
+    {"services.json", &LoadGameService},
 };
 
 void ReadDataFile(const std::filesystem::path& dataDir, const DataFile& file, engine::DataProblems& problems,

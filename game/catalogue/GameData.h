@@ -8,6 +8,7 @@
 #include "game/catalogue/BottleModel.h"
 #include "game/catalogue/ConsentShareSettings.h"
 #include "game/catalogue/EffectTuning.h"
+#include "game/catalogue/GameServiceSettings.h"
 #include "game/catalogue/GameTexts.h"
 #include "game/catalogue/GunSpecs.h"
 #include "game/catalogue/InHouseAdsSettings.h"
@@ -39,6 +40,7 @@ struct GameData {
     // From services.json, read beside the files above.
     ConsentShareSettings consentShare;
     InHouseAdsSettings inHouseAds;
+    GameServiceSettings gameService;
 
     // Reads modes.json, levels.json, guns.json, bottles.json, texts.json, rewards.json, effects.json, timed.json
     // and maps.json from `dataDir`, then the level files, and checks the rules every level must keep. Never throws:

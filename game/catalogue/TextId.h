@@ -113,7 +113,6 @@ enum class TextId : int32_t {
     MenuExitNo,
     MenuSettingsMessage,
     MenuRateMessage,
-    MenuSignInMessage,
     NoVideoReady,
 
     // In play: the HUD, the controls and the match's turns.
@@ -309,6 +308,30 @@ enum class TextId : int32_t {
     TutorialLevelHint,
     TutorialShootHint,
     TutorialScopeHint,
+
+    // The game service: its sign-in panel and the achievements.
+    GameServiceTitle,
+    GameServiceSignedOut,
+    GameServiceSigningIn,
+    GameServiceFailed,
+    GameServiceScore,
+    GameServiceAchievements,
+    AchievementsTitle,
+    AchievementUnlocked,
+    AchievementLocked,
+    AchievementForSignIn,
+    AchievementForLevels,
+    AchievementCoins,
+    AchievementBestCollector,
+    AchievementProShooter,
+    AchievementMonkOfShooter,
+    AchievementMentorShooter,
+    AchievementConquerShooter,
+    AchievementBeginnerPlayer,
+    AchievementExpertShooter,
+    AchievementLegendary,
+    AchievementDemonKing,
+    AchievementNewChampion,
 };
 
 template <>
@@ -414,7 +437,6 @@ struct EnumTable<TextId> {
         {E::MenuExitNo, "MenuExitNo"},
         {E::MenuSettingsMessage, "MenuSettingsMessage"},
         {E::MenuRateMessage, "MenuRateMessage"},
-        {E::MenuSignInMessage, "MenuSignInMessage"},
         {E::NoVideoReady, "NoVideoReady"},
         {E::HudBullets, "HudBullets"},
         {E::HudTargets, "HudTargets"},
@@ -603,6 +625,29 @@ struct EnumTable<TextId> {
         {E::TutorialLevelHint, "TutorialLevelHint"},
         {E::TutorialShootHint, "TutorialShootHint"},
         {E::TutorialScopeHint, "TutorialScopeHint"},
+        // The game service: its sign-in panel and the achievements.
+        {E::GameServiceTitle, "GameServiceTitle"},
+        {E::GameServiceSignedOut, "GameServiceSignedOut"},
+        {E::GameServiceSigningIn, "GameServiceSigningIn"},
+        {E::GameServiceFailed, "GameServiceFailed"},
+        {E::GameServiceScore, "GameServiceScore"},
+        {E::GameServiceAchievements, "GameServiceAchievements"},
+        {E::AchievementsTitle, "AchievementsTitle"},
+        {E::AchievementUnlocked, "AchievementUnlocked"},
+        {E::AchievementLocked, "AchievementLocked"},
+        {E::AchievementForSignIn, "AchievementForSignIn"},
+        {E::AchievementForLevels, "AchievementForLevels"},
+        {E::AchievementCoins, "AchievementCoins"},
+        {E::AchievementBestCollector, "AchievementBestCollector"},
+        {E::AchievementProShooter, "AchievementProShooter"},
+        {E::AchievementMonkOfShooter, "AchievementMonkOfShooter"},
+        {E::AchievementMentorShooter, "AchievementMentorShooter"},
+        {E::AchievementConquerShooter, "AchievementConquerShooter"},
+        {E::AchievementBeginnerPlayer, "AchievementBeginnerPlayer"},
+        {E::AchievementExpertShooter, "AchievementExpertShooter"},
+        {E::AchievementLegendary, "AchievementLegendary"},
+        {E::AchievementDemonKing, "AchievementDemonKing"},
+        {E::AchievementNewChampion, "AchievementNewChampion"},
     });
 };
 

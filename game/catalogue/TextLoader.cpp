@@ -57,6 +57,10 @@ constexpr FilledCaption kFilledCaptions[] = {
     {TextId::PlayTimeReward, 1},
     {TextId::PlayTimeClaim, 1},
     {TextId::MenuPlayTime, 1},
+    {TextId::GameServiceFailed, 1},
+    {TextId::GameServiceScore, 1},
+    {TextId::AchievementForLevels, 1},
+    {TextId::AchievementCoins, 1},
 };
 
 int PlacesFor(TextId id) {

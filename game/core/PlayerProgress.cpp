@@ -76,4 +76,26 @@ void AddToCounter(engine::PreferenceStore& store, std::string_view key, int amou
     store.SetInt(key, SaturatingAdd(store.GetInt(key), amount));
 }
 
+namespace {
+
+constexpr int kAchievementBits = 31;
+
+}  // namespace
+
+bool IsAchievementPaid(const engine::PreferenceStore& store, int index) {
+    if (index < 0 || index >= kAchievementBits) {
+        return false;
+    }
+    const auto paid = static_cast<unsigned>(store.GetInt(PreferenceKeys::pk_AchievementRewardsPaid));
+    return (paid >> index & 1U) != 0U;
+}
+
+void MarkAchievementPaid(engine::PreferenceStore& store, int index) {
+    if (index < 0 || index >= kAchievementBits) {
+        return;
+    }
+    const auto paid = static_cast<unsigned>(store.GetInt(PreferenceKeys::pk_AchievementRewardsPaid));
+    store.SetInt(PreferenceKeys::pk_AchievementRewardsPaid, static_cast<int>(paid | 1U << index));
+}
+
 }  // namespace game

@@ -43,6 +43,11 @@ int Coins(const engine::PreferenceStore& store);
 // fewer than none.
 void AddCoins(engine::PreferenceStore& store, int amount);
 
+// Each achievement pays its coin bonus once; the save keeps which have. An index outside the stored bits is
+// never paid.
+bool IsAchievementPaid(const engine::PreferenceStore& store, int index);
+void MarkAchievementPaid(engine::PreferenceStore& store, int index);
+
 // Adds `amount` to a stored counter, saturating.
 void AddToCounter(engine::PreferenceStore& store, std::string_view key, int amount);
 

@@ -74,6 +74,8 @@ inline constexpr std::string_view pk_OfferEconomyPackCounter = "OfferEconomyPack
 inline constexpr std::string_view pk_RateDone = "RateDone";
 inline constexpr std::string_view pk_PlayerConnect = "PlayerConnect";
 inline constexpr std::string_view pk_PLAYERNAME = "PLAYERNAME";  // the game-service name, not the match name
+// One bit for each achievement whose coin bonus a level has paid.
+inline constexpr std::string_view pk_AchievementRewardsPaid = "AchievementRewardsPaid";
 
 // Read by offers and coin rewards, never written by the game: absent, the features they guard stay off.
 inline constexpr std::string_view pk_MegaBundle = "MegaBundle";
@@ -148,6 +150,7 @@ inline constexpr auto AllFixedKeys = std::to_array<std::string_view>({
     pk_RateDone,
     pk_PlayerConnect,
     pk_PLAYERNAME,
+    pk_AchievementRewardsPaid,
     pk_MegaBundle,
     pk_BestChoiceOffer,
     pk_economyPack,

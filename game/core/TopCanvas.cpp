@@ -61,6 +61,7 @@ void KeepCoinsAtLeastNone(engine::PreferenceStore& prefs) {
 TopCanvas::TopCanvas() {
     BindMethod("UpdateSlider", &TopCanvas::UpdateSlider);
     BindMethod("ShowNextBG", &TopCanvas::ShowNextBG);
+    BindMethod("_updateGooglePlayCredentials", &TopCanvas::_updateGooglePlayCredentials);
 }
 
 void TopCanvas::Start() {

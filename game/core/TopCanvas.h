@@ -8,6 +8,7 @@
 #include "engine/core/ProcessStatics.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
+#include "engine/services/GameService.h"
 #include "engine/ui/Sprite.h"
 #include "game/core/GameMode.h"
 
@@ -77,6 +78,16 @@ public:
     bool isPlayTimeRewardAvailable = false;
     bool isDisplayingOffer = false;
     std::string userName = "Guest";
+    // The game service, set by the scene that builds the session root: the leaderboard of the total score, the
+    // achievement identifiers and, in the same order, each achievement's coin bonus, which is also the progress
+    // reported for it.
+    std::string leaderboardID;
+    std::vector<std::string> achievementsString;
+    std::vector<int> GooglePlayGamesRewards;
+    // Signed in to the game service in this run.
+    bool GPG_signedIn = false;
+    // Why the last sign-in of this run failed; empty when none did.
+    std::string signInError;
 
     void ShowLoadingPanel(bool show);
     void UpdateSlider();
@@ -90,9 +101,28 @@ public:
     void SetMusicVolume(engine::AudioSource* source);
     void SetSFXVolume();
 
+    // The game service. A sign-in answers later, on the main loop, with GPSSignInEve (false when it failed).
+    void GPGSignIN();
+    void ReportAchievementScore(int score);
+    // Unlocks the achievement the level just completed earned (achievementIndex), if it earned one.
+    void ReportProgressAcheivements();
+    void ShowAchievements();
+    // The leaderboard has no screen of its own here: the sign-in panel shows the score instead.
+    void ShowLeaderboard() {}
+    void _updateGooglePlayCredentials();
+
 protected:
     void Start() override;
     void Update() override;
+
+private:
+    void OnSignedIn(const engine::GameServiceError& error);
+    // The service's answer comes on a thread of its own; it is handled on the main loop, if the root is still there.
+    engine::SignInDone OnMainLoop();
+    // Achievements paid while the service was out of reach are unlocked at the next sign-in.
+    void ReportPaidAchievements();
+
+    bool signingIn_ = false;
 };
 
 }  // namespace game

@@ -94,12 +94,17 @@ void LevelManager::RunCompleteRoutine(const std::string& debug) {
         if (TopCanvas::gameMode.Get() == GameMode::B) {
             AddToCounter(prefs, pk::pk_bonusLevelPlayed, 1);
         }
+        // The achievement's bonus is part of this level's pay, so its mark is saved with the pay or not at all.
+        Achievements(prefs);
         PayTheWin(prefs);
         // Level 1 won finishes the guided first run for good, even if the game is closed on the result panel. The
         // round itself ends on the way out, so the complete panel can still offer its done button.
         if (LevelNumber() == 1 && MainMenuAutonomousStatics::TutorialRound) {
             prefs.SetInt(pk::pk_TutorialComplete, 1);
         }
+    }
+    if (TopCanvas* root = InstanceOf<TopCanvas>()) {
+        root->ReportProgressAcheivements();
     }
     engine::Log::Info("Level " + std::to_string(LevelNumber()) + " won with " + std::to_string(StarsEarned()) +
                       " stars" + (debug.empty() ? "" : " (" + debug + ")"));
@@ -160,7 +165,8 @@ int LevelManager::ComputeEarning() {
     const int score = currentScoreCount;
     bonusReward = CompleteAchievementReward + rules.BonusOf(IsRushMode, score, BulletsCount);
     if (const int stars = PaidStars(score, oneStarScore, twoStarScore, threeStarScore); stars > 0) {
-        TotalEarning = rules.stars[static_cast<std::size_t>(stars - 1)].Total(level);
+        TotalEarning =
+            SaturatingAdd(rules.stars[static_cast<std::size_t>(stars - 1)].Total(level), CompleteAchievementReward);
     } else {
         const bool permanentDouble = engine::Preferences::Get().GetInt(pk::pk_PermanentDouble) == 1;
         TotalEarning = SaturatingMultiply(SaturatingAdd(bonusReward, score),
@@ -193,7 +199,6 @@ engine::Routine LevelManager::CompletePanelUI() {
         co_await engine::WaitWhile{[] { return isSubscribingEvents.Get(); }};
         ResetDefaultUIStateEvent->Raise(groupInteractable, true);
     }
-    Achievements();
     co_await engine::WaitForSecondsRealtime{0.5f};
 }
 
@@ -240,8 +245,8 @@ void LevelManager::EndScore() {
 LevelManager::EndScoreParts LevelManager::EndScoreDue() const {
     if (const int stars = PaidStars(currentScoreCount, oneStarScore, twoStarScore, threeStarScore); stars > 0) {
         const StarPay& pay = GameData::Current().rewards.stars[static_cast<std::size_t>(stars - 1)];
-        return {static_cast<float>(pay.basic.For(LevelNumber())), static_cast<float>(pay.bonus.For(LevelNumber())),
-                true};
+        return {static_cast<float>(pay.basic.For(LevelNumber())),
+                static_cast<float>(SaturatingAdd(pay.bonus.For(LevelNumber()), CompleteAchievementReward)), true};
     }
     return {static_cast<float>(currentScoreCount), static_cast<float>(bonusReward), false};
 }

@@ -259,7 +259,10 @@ public:
     void DoubleRewarded();
     void Notify();
     engine::Routine ShowWeaponUnlockedPanel(engine::Sprite sprite);
-    void Achievements();
+    // The achievement a classic win earns (one every five classic levels, for a player who has signed in to the game
+    // service): its index goes to TopCanvas::achievementIndex and its coin bonus, paid once ever, into
+    // CompleteAchievementReward and the save.
+    void Achievements(engine::PreferenceStore& prefs);
     void FailRoutineUI();
     void ShowMissionMessage(std::shared_ptr<const engine::AudioClip> clip = nullptr);
     // Continues a lost or paused level after a rewarded video paid for `rewardedVideo`.

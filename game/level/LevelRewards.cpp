@@ -30,6 +30,9 @@ namespace {
 
 // Only the guns sold for coins are announced; the two heaviest come from offers.
 constexpr int kLastAnnouncedGun = static_cast<int>(GunNames::Sniper);
+constexpr int kLevelsPerAchievement = 5;
+
+int LevelNumber() { return TopCanvas::LevelIndex; }
 
 }  // namespace
 
@@ -109,25 +112,29 @@ engine::Routine LevelManager::ShowWeaponUnlockedPanel(engine::Sprite sprite) {
     }
 }
 
-void LevelManager::Achievements() {
-    if (engine::Preferences::Get().GetInt(pk::pk_PlayerConnect) != 1) {
-        return;
-    }
+void LevelManager::Achievements(engine::PreferenceStore& prefs) {
     TopCanvas::achievementIndex = -1;
-    const int progress = engine::Preferences::Get().GetInt(PrefabManagerSO::getModeLevelsPrefsKey(GameMode::C));
-    if (progress % 5 == 0) {
-        TopCanvas::achievementIndex = progress / 5;
-    }
-    const int index = TopCanvas::achievementIndex;
-    if (index < 0) {
+    CompleteAchievementReward = 0;
+    if (TopCanvas::gameMode.Get() != GameMode::C || LevelNumber() == 0 || prefs.GetInt(pk::pk_PlayerConnect) != 1) {
         return;
     }
+    const int progress = prefs.GetInt(PrefabManagerSO::getModeLevelsPrefsKey(GameMode::C));
+    if (progress <= 0 || progress % kLevelsPerAchievement != 0) {
+        return;
+    }
+    const int index = progress / kLevelsPerAchievement;
     const std::vector<int>& rewards = GameData::Current().rewards.achievementRewards;
     if (index >= static_cast<int>(rewards.size())) {
         engine::Log::Warning("headsUp: no achievement reward for index " + std::to_string(index));
         return;
     }
+    // A replay, or a level won again after a reset of the progress, never pays the same achievement twice.
+    if (IsAchievementPaid(prefs, index)) {
+        return;
+    }
+    TopCanvas::achievementIndex = index;
     CompleteAchievementReward = rewards[static_cast<std::size_t>(index)];
+    MarkAchievementPaid(prefs, index);
 }
 
 void LevelManager::ExtraVideoReward(RewardedVideo rewardedVideo) {

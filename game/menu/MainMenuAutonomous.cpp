@@ -95,6 +95,11 @@ engine::Routine MainMenuAutonomous::StartUp() {
     CheckGunOffers();
     CheckInMenuOffers();
     CheckWeaponsSystem();
+    // A player who signed in once is signed in again at each start, without asking.
+    if (TopCanvas* root = InstanceOf<TopCanvas>();
+        root != nullptr && engine::Preferences::Get().GetInt(PreferenceKeys::pk_PlayerConnect) == 1) {
+        root->GPGSignIN();
+    }
     StartMusic();
     startUpRunning_ = false;
     Defer(MMStartEvent);

@@ -12,6 +12,7 @@
 #include "game/menu/DailyRewardsInterface.h"
 #include "game/menu/DailyTaskEngineInterface.h"
 #include "game/menu/ExitPanel.h"
+#include "game/menu/GooglePlayPanelScript.h"
 #include "game/menu/GunSelectionPanel.h"
 #include "game/menu/LevelSelectionPanel.h"
 #include "game/menu/MainMenuAutonomous.h"
@@ -50,8 +51,7 @@ void RegisterOverlays(engine::TemplateLibrary& library) {
         Notice("SettingsPanel", TextId::MenuSettings, TextId::MenuSettingsMessage, "settings", &Caller::BackSettings));
     library.Register(
         Notice("RateUsPanelPrefab", TextId::MenuRate, TextId::MenuRateMessage, "heart", &Caller::BackRate));
-    library.Register(Notice("GooglePlaySignInPanel", TextId::MenuSignIn, TextId::MenuSignInMessage, "star",
-                            &Caller::BackGooglePlay));
+    library.Register(engine::Template("GooglePlaySignInPanel", BuildGooglePlayPanel));
 }
 
 engine::AudioSource* AddSound(engine::GameObject& parent, const char* name) {

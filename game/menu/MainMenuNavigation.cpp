@@ -10,6 +10,7 @@
 #include "game/core/EnumNames.h"
 #include "game/core/InstanceOf.h"
 #include "game/core/TopCanvas.h"
+#include "game/menu/GooglePlayPanelScript.h"
 #include "game/menu/LevelSelectionRow.h"
 #include "game/menu/MainMenuAutonomous.h"
 #include "game/menu/MainMenuControl.h"
@@ -227,7 +228,15 @@ void MainMenuControl::OnClickGooglePlay() {
     GooglePlaySignInPanelInstance = PlaceOverlay(GameData::Current().catalogue.GooglePlaySignInPanel);
 }
 
-void MainMenuControl::BackGooglePlay() { CloseOverlay(GooglePlaySignInPanelInstance); }
+void MainMenuControl::BackGooglePlay() {
+    // Back from the achievements list returns to the sign-in panel it was opened from.
+    engine::GameObject* signIn = GooglePlaySignInPanelInstance.Get();
+    if (auto* panel = signIn != nullptr ? signIn->GetComponent<GooglePlayPanelScript>() : nullptr;
+        panel != nullptr && panel->CloseAchievements()) {
+        return;
+    }
+    CloseOverlay(GooglePlaySignInPanelInstance);
+}
 void MainMenuControl::SpinButton() { FreeSpinPanelInstance = PlaceOverlay(FreeSpinPanel); }
 void MainMenuControl::BackSpinButton() { CloseOverlay(FreeSpinPanelInstance); }
 

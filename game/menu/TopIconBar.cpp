@@ -1,6 +1,7 @@
 #include "game/menu/TopIconBar.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/catalogue/GameTexts.h"
@@ -10,6 +11,7 @@
 #include "game/menu/MainMenuControl.h"
 #include "game/menu/MainMenuControlCaller.h"
 #include "game/menu/MenuPanelKit.h"
+#include "game/menu/PlayerNameBadge.h"
 
 namespace game {
 
@@ -31,8 +33,11 @@ engine::GameObject* BuildTopIconBar(engine::GameObject& canvas, MainMenuControl&
     engine::GameObject* extras = ui::AddPlaced(*bar, "TopBarExtras", {0.0f, 0.5f}, {330.0f, 0.0f}, {600.0f, 100.0f});
     menupanel::AddBusButton(*extras, caller, &MainMenuControlCaller::Setting, "BtnSettings", {-150.0f, 0.0f},
                             kSmallButton, panel::Tone::Quiet, Caption(TextId::MenuSettings), "settings");
-    menupanel::AddBusButton(*extras, caller, &MainMenuControlCaller::OnClickGooglePlay, "BtnSignIn", {150.0f, 0.0f},
-                            kSmallButton, panel::Tone::Quiet, Caption(TextId::MenuSignIn), "star");
+    engine::Button* signIn =
+        menupanel::AddBusButton(*extras, caller, &MainMenuControlCaller::OnClickGooglePlay, "BtnSignIn", {150.0f, 0.0f},
+                                kSmallButton, panel::Tone::Quiet, Caption(TextId::MenuSignIn), "star");
+    auto* badge = signIn->Owner().AddComponent<PlayerNameBadge>();
+    badge->label = signIn->Owner().GetComponentInChildren<engine::Text>(true);
 
     engine::GameObject* pillNode = ui::AddPlaced(*bar, "Coins", {1.0f, 0.5f}, {-510.0f, 0.0f}, {300.0f, 92.0f});
     engine::GameObject* pill = panel::AddCard(*pillNode, "CoinPill", {}, {300.0f, 92.0f});

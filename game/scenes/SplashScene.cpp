@@ -79,6 +79,9 @@ void BuildSessionRoot() {
     topCanvas->loadingTips = tips;
     topCanvas->LoadingBGImg = background;
     topCanvas->MultiPlayerMatchFee = GameData::Current().rewards.matchFees;
+    topCanvas->leaderboardID = GameData::Current().gameService.leaderboard;
+    topCanvas->achievementsString = GameData::Current().gameService.service.achievements;
+    topCanvas->GooglePlayGamesRewards = GameData::Current().rewards.achievementRewards;
 }
 
 void BuildStartScreen() {

@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <memory>
+#include <string>
+#include <thread>
 #include <vector>
 
 #include "SceneHarness.h"
@@ -11,6 +15,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/prefs/Preferences.h"
+#include "engine/services/LocalGameService.h"
+#include "engine/services/Services.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "game/core/DayLongBonus.h"
@@ -229,6 +235,51 @@ TEST_F(TopCanvasTest, MusicFadeStepsTowardsItsGoalAndStopsWithItsSource) {
     engine::Destroy(gone);
     harness.Frames(3);
     EXPECT_EQ(harness.Runtime().Routines().ActiveCount(), 0u) << "a fade whose source is gone ends quietly";
+}
+
+// A level that earned an achievement unlocks it on the service, only while signed in and only for an index of the
+// tables; an index past them (a damaged save, 50 levels and more) unlocks nothing.
+TEST_F(TopCanvasTest, AnEarnedAchievementIsUnlockedOnlyWhileSignedInAndOnlyForAnIndexOfTheTables) {
+    const std::vector<std::string> ids = {"a0", "a1", "a2"};
+    auto service = std::make_shared<engine::LocalGameService>(engine::LocalGameServiceSettings{
+        .playerName = "Ace", .fails = false, .delaySeconds = 0.0, .achievements = ids});
+    engine::Services::UseGames(service);
+    root->achievementsString = ids;
+    root->GooglePlayGamesRewards = {100, 150, 150};
+    harness.Frame();
+    auto shown = std::make_shared<std::vector<engine::AchievementState>>();
+    struct View final : engine::AchievementsView {
+        std::shared_ptr<std::vector<engine::AchievementState>> into;
+        void Open(std::vector<engine::AchievementState> states) override { *into = std::move(states); }
+    };
+    auto view = std::make_shared<View>();
+    view->into = shown;
+    service->UseAchievementsView(view);
+    auto unlocked = [&] {
+        root->ShowAchievements();
+        std::vector<bool> result;
+        for (const engine::AchievementState& state : *shown) {
+            result.push_back(state.Unlocked());
+        }
+        return result;
+    };
+
+    TopCanvas::achievementIndex = 1;
+    root->ReportProgressAcheivements();
+    root->GPGSignIN();
+    ASSERT_TRUE(harness.RunUntil(
+        [&] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            return root->GPG_signedIn;
+        },
+        10.0));
+    EXPECT_EQ(unlocked(), (std::vector<bool>{true, false, false})) << "only signing in's own, reported before: dropped";
+
+    for (const int index : {-1, 3, 10, 1}) {
+        TopCanvas::achievementIndex = index;
+        root->ReportProgressAcheivements();
+    }
+    EXPECT_EQ(unlocked(), (std::vector<bool>{true, true, false}));
 }
 
 }  // namespace

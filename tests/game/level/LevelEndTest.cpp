@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <memory>
 #include <set>
@@ -370,26 +371,78 @@ TEST(LevelEnd, NotifyNamesTheFirstAffordableGunAndAnnouncesEachOnlyOnce) {
     EXPECT_EQ(MainMenuAutonomousStatics::GunToUnlock, -1);
 }
 
-TEST(LevelEnd, AchievementsRewardEveryFifthClassicLevelWhenSignedIn) {
+TEST(LevelEnd, AnAchievementEveryFifthClassicLevelPaysOnceAndOnlyASignedInPlayer) {
     struct Case {
+        GameMode mode;
         int progress;
         int index;
         int reward;
     };
-    for (const Case& c : {Case{20, 4, 200}, Case{21, -1, 0}, Case{0, 0, 100}, Case{50, 10, 0}}) {
-        SCOPED_TRACE(c.progress);
-        LevelScene scene(GameMode::C);
+    const std::vector<Case> cases = {
+        {GameMode::C, 5, 1, 150},   {GameMode::C, 20, 4, 200}, {GameMode::C, 45, 9, 300},
+        {GameMode::C, 21, -1, 0},   {GameMode::C, 0, -1, 0},   {GameMode::C, 50, -1, 0},
+        {GameMode::C, 1000, -1, 0}, {GameMode::R, 5, -1, 0},   {GameMode::B, 10, -1, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(NameOf(c.mode)) + " " + std::to_string(c.progress));
+        LevelScene scene(c.mode);
         auto& prefs = engine::Preferences::Get();
         prefs.SetInt(pk::pk_modeClassicLevelsUnlocked, c.progress);
-        scene.manager->Achievements();
-        EXPECT_EQ(TopCanvas::achievementIndex, -1) << "only for a signed-in player";
+        scene.manager->Achievements(prefs);
+        EXPECT_EQ(TopCanvas::achievementIndex, -1) << "only for a player who has signed in";
+        EXPECT_EQ(scene.manager->CompleteAchievementReward, 0);
         prefs.SetInt(pk::pk_PlayerConnect, 1);
         engine::LogCapture log;
-        scene.manager->Achievements();
+        scene.manager->Achievements(prefs);
         EXPECT_EQ(TopCanvas::achievementIndex, c.index);
         EXPECT_EQ(scene.manager->CompleteAchievementReward, c.reward);
-        EXPECT_EQ(log.Contains("headsUp: "), c.index >= 10);
+        EXPECT_EQ(log.Contains("headsUp: "), c.mode == GameMode::C && c.progress >= 50);
+        scene.manager->Achievements(prefs);
+        EXPECT_EQ(TopCanvas::achievementIndex, -1) << "paid once";
+        EXPECT_EQ(scene.manager->CompleteAchievementReward, 0);
     }
+}
+
+// Three-star classic wins at levels 5, 10 and 15, then level 5 once more, each in a run of its own with the save
+// carried over: every achievement adds its coins to the bonus of the level that earns it, and the replay pays none.
+TEST(LevelEnd, ClassicWinsAtLevelsFiveTenAndFifteenPayEachAchievementOnceAndAReplayNone) {
+    struct Win {
+        int level;
+        int achievementCoins;
+    };
+    int coins = 0;
+    int paid = 0;
+    int progress = 0;
+    for (const Win& win : {Win{5, 150}, Win{10, 150}, Win{15, 200}, Win{5, 0}}) {
+        SCOPED_TRACE(win.level);
+        const int before = coins;
+        LevelScene scene(GameMode::C, {}, [&] {
+            auto& prefs = engine::Preferences::Get();
+            prefs.SetInt(pk::pk_PlayerConnect, 1);
+            prefs.SetInt(pk::pk_GameScore, coins);
+            prefs.SetInt(pk::pk_AchievementRewardsPaid, paid);
+            prefs.SetInt(pk::pk_modeClassicLevelsUnlocked, std::max(progress, win.level - 1));
+        });
+        Thresholds(*scene.manager);
+        TopCanvas::LevelIndex = win.level;
+        LevelManager::currentScoreCount = 300;
+        scene.manager->RunCompleteRoutine("test");
+        auto& prefs = engine::Preferences::Get();
+        coins = Coins(prefs);
+        paid = prefs.GetInt(pk::pk_AchievementRewardsPaid);
+        progress = prefs.GetInt(pk::pk_modeClassicLevelsUnlocked);
+        const int stars = GameData::Current().rewards.stars[2].Total(win.level);
+        EXPECT_EQ(coins - before, stars + win.achievementCoins);
+
+        // The complete panel's two parts add up to the pay, the achievement in the bonus part.
+        auto* reader = engine::GameObject::Create("Reader")->AddComponent<FigureReader>();
+        LevelManager::EndScoreEvent->Add(reader, &FigureReader::Show);
+        scene.manager->RunEndScore(true);
+        ASSERT_TRUE(
+            scene.harness.RunUntil([&] { return reader->last.total >= static_cast<float>(coins - before); }, 10.0));
+        EXPECT_NEAR(reader->last.basic + reader->last.bonus, static_cast<float>(coins - before), 0.01f);
+    }
+    EXPECT_EQ(paid, 0b1110) << "achievements 1, 2 and 3 are kept as paid";
 }
 
 TEST(LevelEnd, RewardedVideosWatchedToTheEndPayTheLevelThroughTheAdController) {
