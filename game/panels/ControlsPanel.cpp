@@ -196,6 +196,11 @@ void ControlsPanel::Update() {
         engine::Gamepad::GetButtonDown(engine::PadButton::RightShoulder)) {
         PressWeaponChange();
     }
+    // Y works the AUTO switch as a press on it would, only while it is offered.
+    if (engine::Gamepad::GetButtonDown(engine::PadButton::Y) && autoShootToggle != nullptr &&
+        autoShootToggle->Owner().ActiveInHierarchy() && autoShootToggle->IsInteractable()) {
+        autoShootToggle->SetIsOn(!autoShootToggle->IsOn());
+    }
 }
 
 ControlsPanel* BuildControlsPanel(engine::GameObject* parent) {
