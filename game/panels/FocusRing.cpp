@@ -16,7 +16,7 @@ namespace {
 constexpr engine::Color kGold{1.0f, 0.82f, 0.22f, 1.0f};
 constexpr engine::Color kDarkEdge{0.05f, 0.04f, 0.02f, 0.85f};
 // The breath: how far the line swells out and back, and how fast.
-constexpr float kBreath = 4.0f;
+constexpr float kBreath = 3.0f;
 constexpr float kBreathsPerSecond = 1.2f;
 constexpr float kPulseSeconds = 0.18f;
 constexpr float kPi = 3.14159265f;

@@ -26,9 +26,9 @@ public:
     void Pulse();
 
     // Canvas units: the gap between the button and the gold line, its width and the dark edge's on each side.
-    static constexpr float kGap = 6.0f;
-    static constexpr float kLine = 6.0f;
-    static constexpr float kEdge = 3.0f;
+    static constexpr float kGap = 3.0f;
+    static constexpr float kLine = 5.0f;
+    static constexpr float kEdge = 2.0f;
     static constexpr int kSortOrder = 31000;
 
 protected:

@@ -12,6 +12,8 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/PointerHandlers.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UiRaycaster.h"
 #include "engine/ui/UiTreeWalk.h"
@@ -93,7 +95,9 @@ const Candidate* NextInDirection(const std::vector<Candidate>& candidates, const
         const engine::Vector2 offset = candidate.shown.Center() - from.shown.Center();
         const float along = offset.x * direction.x + offset.y * direction.y;
         const float sideways = std::abs(offset.x * direction.y - offset.y * direction.x);
-        if (along <= 1.0f) {
+        // Within 45 degrees of the direction: the four directions' sectors share the screen out between them,
+        // so every button is some direction's neighbour, and none is reached by a push that points away from it.
+        if (along <= 1.0f || sideways > along) {
             continue;
         }
         if (const float cost = along + kSidewaysCost * sideways; cost < bestCost) {
@@ -102,6 +106,20 @@ const Candidate* NextInDirection(const std::vector<Candidate>& candidates, const
         }
     }
     return best;
+}
+
+// Scrolls the list that holds `from` on towards `direction`, a button and a half, so the next one comes into view
+// whole; false when `from` is in no list.
+bool RevealBeyond(const Candidate& from, engine::Vector2 direction) {
+    auto* scroll = from.control->Owner().GetComponentInParent<engine::ScrollRect>();
+    if (scroll == nullptr || !scroll->IsActiveAndEnabled()) {
+        return false;
+    }
+    constexpr float kRevealButtons = 1.5f;
+    const float scale = engine::Canvas::ScaleFor(engine::Canvas::ScreenSize());
+    scroll->ScrollBy({-direction.x * from.shown.width / scale * kRevealButtons,
+                      -direction.y * from.shown.height / scale * kRevealButtons});
+    return true;
 }
 
 // A level being played: the sticks aim, the triggers fire, and the in-play buttons have pad buttons of their own.
@@ -193,13 +211,19 @@ void GamepadNavigator::Update() {
     }
     const std::vector<Candidate> candidates = PressableButtons();
     const Candidate* current = Find(candidates, focused_.Get());
+    // A step past the last button in view scrolls its list and is taken on the next frame, once the next button
+    // shows; if the list carried the focused one out of view, the one now where it was is the next.
+    const std::optional<engine::Vector2> wanted = step ? step : scrolledFor_;
+    scrolledFor_.reset();
     if (current == nullptr) {
         // The button it was on went (a panel opened or closed): the nearest one to where it was takes over.
         const engine::Vector2 from = focused_ ? lastCentre_ : engine::Canvas::ScreenSize() * 0.5f;
         current = Nearest(candidates, from);
-    } else if (step && !woken) {
-        if (const Candidate* next = NextInDirection(candidates, *current, *step)) {
+    } else if (wanted && !woken) {
+        if (const Candidate* next = NextInDirection(candidates, *current, *wanted)) {
             current = next;
+        } else if (step && RevealBeyond(*current, *step)) {
+            scrolledFor_ = step;
         }
     }
     if (current == nullptr) {

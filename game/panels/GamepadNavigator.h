@@ -16,10 +16,10 @@ namespace game {
 class FocusRing;
 
 // A game controller on the menu and the panels: the d-pad or the left stick moves a focus ring to the nearest
-// button in the direction pushed, A presses the button it is on and B goes back (B is the back key). It works on
-// any screen, as it finds the buttons in the interface a player sees: visible, interactable and not covered. It
-// stands aside while a level is in play, where the sticks aim and the triggers fire, and hides its ring once a
-// mouse or a finger is used.
+// button in the direction pushed (scrolling a list on past its last button in view), A presses the button it is on and
+// B goes back (B is the back key). It works on any screen, as it finds the buttons in the interface a player sees:
+// visible, interactable and not covered. It stands aside while a level is in play, where the sticks aim and the
+// triggers fire, and hides its ring once a mouse or a finger is used.
 class GamepadNavigator : public engine::Component {
 public:
     static inline engine::ProcessStatic<engine::Ref<GamepadNavigator>> Instance{};
@@ -51,6 +51,8 @@ private:
     engine::Vector2 lastCentre_;
     bool inUse_ = false;
     std::optional<engine::Vector2> held_;
+    // The step that scrolled a list to show the button beyond, still to be taken.
+    std::optional<engine::Vector2> scrolledFor_;
     float repeatIn_ = 0.0f;
 };
 
