@@ -22,8 +22,8 @@ struct TrackedTouch {
     std::optional<TouchPhase> pendingEnd;
 };
 
-// Mouse buttons keep both edges in the one frame, unlike keys, since their finger-0 touch already carries the
-// click over to the next frame.
+// Keys and mouse buttons read alike. Mouse buttons set their edges themselves and keep both in the one frame,
+// unlike keys, since their finger-0 touch already carries the click over to the next frame.
 using ButtonState = ButtonEdges;
 
 // The mouse seen as finger 0 while the left button is held.

@@ -153,8 +153,7 @@ void GamepadNavigator::OnDestroy() { ReleaseRunSingleton(*this, Instance); }
 std::optional<engine::Vector2> GamepadNavigator::HeldDirection() const {
     using engine::Gamepad;
     using engine::PadButton;
-    const engine::Vector2 stick{engine::Gamepad::Axis(engine::PadAxis::LeftX),
-                                engine::Gamepad::Axis(engine::PadAxis::LeftY)};
+    const engine::Vector2 stick{Gamepad::Axis(engine::PadAxis::LeftX), Gamepad::Axis(engine::PadAxis::LeftY)};
     if (Gamepad::GetButton(PadButton::DpadUp) || stick.y >= kStickPush) {
         return engine::Vector2{0.0f, 1.0f};
     }
@@ -215,7 +214,8 @@ void GamepadNavigator::Update() {
     // shows; if the list carried the focused one out of view, the one now where it was is the next.
     const std::optional<engine::Vector2> wanted = step ? step : scrolledFor_;
     scrolledFor_.reset();
-    if (current == nullptr) {
+    const bool jumped = current == nullptr;
+    if (jumped) {
         // The button it was on went (a panel opened or closed): the nearest one to where it was takes over.
         const engine::Vector2 from = focused_ ? lastCentre_ : engine::Canvas::ScreenSize() * 0.5f;
         current = Nearest(candidates, from);
@@ -234,8 +234,9 @@ void GamepadNavigator::Update() {
     focused_ = engine::Ref<engine::Selectable>(current->control);
     lastCentre_ = current->shown.Center();
     ring_->Show(current->shown, current->alpha);
-    // The first touch of the pad only shows where the ring is, so a press never lands on a button unseen.
-    if (press && !woken) {
+    // The first touch of the pad only shows where the ring is, and so does a jump to a panel that just came up, so a
+    // press never lands on a button the player has not seen the ring on.
+    if (press && !woken && !jumped) {
         ring_->Pulse();
         engine::PointerEventData data;
         data.position = data.pressPosition = lastCentre_;
