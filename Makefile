@@ -49,7 +49,7 @@ fuzz: deps-checks
 
 # The game under PREFIX: bin/sharpshot, its data in share/sharpshot/data, the desktop entry and its icon.
 install: build
-	cmake --install $(BUILD_DIR) --prefix $(PREFIX)
+	cmake --install "$(BUILD_DIR)" --prefix "$(PREFIX)"
 
 clean:
 	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(FUZZ_DIR)

@@ -12,15 +12,17 @@ if ! command -v desktop-file-validate >/dev/null; then
   exit 77
 fi
 
-prefix=$(mktemp -d)
-trap 'rm -rf "$prefix"' EXIT
+top=$(mktemp -d)
+trap 'rm -rf "$top"' EXIT
+# A space in the prefix, as in a home folder's "My Games", must break neither the install nor the entry.
+prefix="$top/My Games"
 fail() {
   echo "FAILED: $*"
   exit 1
 }
 
-make -C "$source_dir" --no-print-directory install PREFIX="$prefix" BUILD_DIR="$build_dir" >"$prefix/install.log" 2>&1 ||
-  { cat "$prefix/install.log"; fail "make install"; }
+make -C "$source_dir" --no-print-directory install PREFIX="$prefix" BUILD_DIR="$build_dir" >"$top/install.log" 2>&1 ||
+  { cat "$top/install.log"; fail "make install"; }
 
 for file in bin/sharpshot share/sharpshot/data/levels.json share/applications/sharpshot.desktop \
   share/icons/hicolor/128x128/apps/sharpshot.png; do
@@ -29,6 +31,8 @@ done
 head -c 8 "$prefix/share/icons/hicolor/128x128/apps/sharpshot.png" | od -An -c | grep -q "P   N   G" ||
   fail "the icon is not a PNG"
 desktop-file-validate "$prefix/share/applications/sharpshot.desktop" || fail "the desktop entry is not valid"
+exec_line=$(grep '^Exec=' "$prefix/share/applications/sharpshot.desktop")
+[ "$exec_line" = "Exec=\"$prefix/bin/sharpshot\"" ] || fail "the entry starts $exec_line, not the installed binary"
 
 cd /
 output=$("$prefix/bin/sharpshot" --check-data) || fail "the installed game's data check: $output"
