@@ -9,8 +9,9 @@ SANITIZE_CXX ?= g++
 FUZZ_DIR ?= build-fuzz
 FUZZ_CXX ?= clang++-14
 FUZZ_SECONDS ?= 60
+PREFIX ?= /usr/local
 
-.PHONY: deps deps-checks deps-bench configure build run test bench test-sanitize fuzz clean
+.PHONY: deps deps-checks deps-bench configure build run test bench test-sanitize fuzz clean install
 
 deps:
 	./scripts/install-deps
@@ -49,6 +50,10 @@ fuzz: deps-checks
 	CXX=$(FUZZ_CXX) cmake -S . -B $(FUZZ_DIR) -G Ninja -DSHARPSHOT_FUZZ=ON
 	cmake --build $(FUZZ_DIR) -j $(JOBS) --target fuzzers
 	./scripts/run-fuzzers $(FUZZ_DIR) $(FUZZ_SECONDS)
+
+# The game under PREFIX: bin/sharpshot, its data in share/sharpshot/data, the desktop entry and its icon.
+install: build
+	cmake --install "$(BUILD_DIR)" --prefix "$(PREFIX)"
 
 clean:
 	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(FUZZ_DIR)

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/CommandLine.h"
+#include "app/DataFolder.h"
 #include "app/GameLoop.h"
 #include "app/PrefsCommand.h"
 #include "engine/core/Log.h"
@@ -74,7 +75,7 @@ int main(int argc, char** argv) {
         return 0;
     }
 
-    const std::filesystem::path dataDir = options.data.value_or(SHARPSHOT_DATA_DIR);
+    const std::filesystem::path dataDir = options.data.value_or(app::DefaultDataFolder());
     if (options.checkData) {
         engine::DataProblems problems;
         const game::GameData data = game::GameData::Load(dataDir, problems);

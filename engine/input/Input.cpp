@@ -5,6 +5,8 @@
 #include <optional>
 
 #include "engine/core/ProcessStatics.h"
+#include "engine/input/ButtonEdges.h"
+#include "engine/input/Gamepad.h"
 
 namespace engine {
 namespace {
@@ -20,42 +22,9 @@ struct TrackedTouch {
     std::optional<TouchPhase> pendingEnd;
 };
 
-// A key pressed and released before the game reads the frame still counts as
-// a press: it reads held and down for that frame and is let go on the next, so
-// code that polls "held" (fire) sees the tap once. Mouse buttons keep both
-// edges in the one frame instead, since their finger-0 touch already carries
-// the click over to the next frame.
-struct ButtonState {
-    bool held = false;
-    bool down = false;
-    bool up = false;
-    bool releasePending = false;
-};
-
-void AgeKey(ButtonState& key) {
-    key.down = key.up = false;
-    if (key.releasePending) {
-        key.releasePending = false;
-        key.held = false;
-        key.up = true;
-    }
-}
-
-void FeedKeyState(ButtonState& key, bool down) {
-    if (down && key.releasePending) {
-        key.releasePending = false;  // pressed again before the frame was read: still one press
-        return;
-    }
-    if (down == key.held) {
-        return;  // key repeat
-    }
-    if (!down && key.down) {
-        key.releasePending = true;
-        return;
-    }
-    key.held = down;
-    (down ? key.down : key.up) = true;
-}
+// Keys and mouse buttons read alike. Mouse buttons set their edges themselves and keep both in the one frame,
+// unlike keys, since their finger-0 touch already carries the click over to the next frame.
+using ButtonState = ButtonEdges;
 
 // The mouse seen as finger 0 while the left button is held.
 struct MouseTouch {
@@ -173,8 +142,9 @@ void Input::BeginFrame() {
         button.down = button.up = false;
     }
     for (ButtonState& key : state.keys) {
-        AgeKey(key);
+        key.Age();
     }
+    Gamepad::BeginFrame();
     state.typedText.clear();
     std::erase_if(state.touches, [](TrackedTouch& tracked) { return !AgeTouch(tracked.touch, tracked.pendingEnd); });
     if (state.mouseTouch.active) {
@@ -263,7 +233,7 @@ void Input::FeedKey(Key key, bool down) {
     if (index < 0 || index >= kKeyCount) {
         return;
     }
-    FeedKeyState(State().keys[static_cast<std::size_t>(index)], down);
+    State().keys[static_cast<std::size_t>(index)].Feed(down);
 }
 
 void Input::FeedText(const std::string& utf8) {

@@ -107,6 +107,7 @@ std::unique_ptr<Window> Window::Create(const WindowOptions& options) {
     } else {
         SDL_GL_SetSwapInterval(0);
     }
+    OpenGamepads(*impl);
     std::unique_ptr<Window> window(new Window(std::move(impl)));
     window->RefreshScreenSize();
     return window;
@@ -115,6 +116,7 @@ std::unique_ptr<Window> Window::Create(const WindowOptions& options) {
 Window::Window(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
 
 Window::~Window() {
+    CloseGamepads(*impl_);
     if (impl_->frameFence != nullptr) {
         glDeleteSync(static_cast<GLsync>(impl_->frameFence));
     }

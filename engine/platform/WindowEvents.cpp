@@ -96,6 +96,9 @@ bool Window::PollEvents() {
 
     SDL_Event event;
     while (SDL_PollEvent(&event) != 0) {
+        if (FeedGamepadEvent(*impl_, event)) {
+            continue;
+        }
         switch (event.type) {
             case SDL_QUIT:
                 impl_->quit = true;

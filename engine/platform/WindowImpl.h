@@ -7,6 +7,7 @@
 #include "engine/platform/Window.h"
 
 struct SDL_Window;
+union SDL_Event;
 
 namespace engine {
 
@@ -26,6 +27,16 @@ struct Window::Impl {
     // SDL finger ids are large and arbitrary; the game wants small ones
     // that stay put while the finger is down.
     std::unordered_map<std::int64_t, int> fingers;
+    // The game controllers opened, by SDL's instance id (the SDL_GameController handles).
+    std::unordered_map<std::int32_t, void*> pads;
+    bool padsAvailable = false;
 };
+
+// Feeds a game controller's event (attached, taken away, a button, a stick or trigger) to the game's pad
+// state; false for any other event.
+bool FeedGamepadEvent(Window::Impl& impl, const SDL_Event& event);
+// Opens the controller subsystem, whose attach events then report every pad already plugged in.
+void OpenGamepads(Window::Impl& impl);
+void CloseGamepads(Window::Impl& impl);
 
 }  // namespace engine

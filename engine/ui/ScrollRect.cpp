@@ -152,6 +152,17 @@ void ScrollRect::OnDrag(PointerEventData& data) {
 
 void ScrollRect::OnEndDrag(PointerEventData&) { dragging_ = false; }
 
+void ScrollRect::ScrollBy(Vector2 delta) {
+    RectTransform* content = content_.Get();
+    if (content == nullptr) {
+        return;
+    }
+    velocity_ = Vector2::Zero();
+    Vector2 position = content->AnchoredPosition() + delta;
+    position += Offset(position - content->AnchoredPosition());
+    SetContentPosition(position);
+}
+
 void ScrollRect::LateUpdate() {
     RectTransform* content = content_.Get();
     if (content == nullptr) {

@@ -33,6 +33,9 @@ public:
     Vector2 NormalizedPosition() const;
     float VerticalNormalizedPosition() const { return NormalizedPosition().y; }
     void SetVerticalNormalizedPosition(float value) { SetNormalizedAxis(value, 1); }
+    // Moves the content by `delta` canvas units at once, stopping at its ends: what a game controller's step past
+    // the last button in view does.
+    void ScrollBy(Vector2 delta);
 
     void OnBeginDrag(PointerEventData& data) override;
     void OnDrag(PointerEventData& data) override;

@@ -1,6 +1,8 @@
 #include "game/panels/ControlsPanel.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/input/Gamepad.h"
 #include "engine/input/Input.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/ui/Button.h"
@@ -13,6 +15,8 @@
 #include "game/core/PreferenceKeys.h"
 #include "game/core/UiKit.h"
 #include "game/input/ButtonState.h"
+#include "game/input/GamepadLook.h"
+#include "game/input/LookControl.h"
 #include "game/level/LevelManager.h"
 #include "game/match/GunsBase.h"
 #include "game/panels/ControlHint.h"
@@ -79,6 +83,7 @@ void BuildAutoShootControl(engine::GameObject& group, ControlsPanel& panel) {
 
 bool ControlsPanel::FireHeld() const {
     return firePressed || engine::Input::GetKey(engine::Key::Space) ||
+           engine::Gamepad::GetButton(engine::PadButton::RightTrigger) ||
            (fireLeftState != nullptr && fireLeftState->buttonPressed) ||
            (fireRightState != nullptr && fireRightState->buttonPressed);
 }
@@ -132,21 +137,24 @@ void ControlsPanel::PressPause() {
 
 void ControlsPanel::Update() {
     LevelManager* level = InstanceOf<LevelManager>();
-    // On the keyboard, P and Escape pause, and Escape (the back key) leaves the pause panel again. The auto-shoot
-    // offer sits over the pause it made: the back key first closes the offer, leaving the paused level behind it.
+    // On the keyboard, P and Escape pause, and Escape (the back key) leaves the pause panel again; on a pad, Start
+    // pauses and resumes, and B is the back key. The auto-shoot offer sits over the pause it made: the back key
+    // first closes the offer, leaving the paused level behind it.
     const bool pausePanelUp = level != nullptr && level->PausePanel != nullptr && level->PausePanel->ActiveSelf();
     const bool offerUp =
         level != nullptr && level->WatchRewardedVideoPanel != nullptr && level->WatchRewardedVideoPanel->ActiveSelf();
-    if (offerUp && engine::Input::GetKeyDown(engine::Key::Escape)) {
+    const bool back = engine::Input::GetKeyDown(engine::Key::Escape) || engine::Input::GetKeyDown(engine::Key::Back);
+    const bool start = engine::Gamepad::GetButtonDown(engine::PadButton::Start);
+    if (offerUp && back) {
         level->CloseWatchRVPanel();
-    } else if (pausePanelUp && engine::Input::GetKeyDown(engine::Key::Escape)) {
+    } else if (pausePanelUp && (back || start)) {
         if (level->IsPaused) {
             level->Resume(false);
         } else if (level->isMultiPlayerModeSelect) {
             level->ResumeMultiPlayer(false);
         }
     } else if (!pausePanelUp &&
-               (engine::Input::GetKeyDown(engine::Key::P) || engine::Input::GetKeyDown(engine::Key::Escape))) {
+               (engine::Input::GetKeyDown(engine::Key::P) || engine::Input::GetKeyDown(engine::Key::Escape) || start)) {
         PressPause();
     }
     // The controls belong to the in-play interface: they hide with it while the camera follows a bullet or the
@@ -178,11 +186,21 @@ void ControlsPanel::Update() {
     if (FireHeld() && LevelControl::TimerStart) {
         gun->Fire();
     }
-    if (engine::Input::GetKeyDown(engine::Key::Q) || engine::Input::GetMouseButtonDown(kRightMouse)) {
+    if (LevelControl::TimerStart && player->lookControl != nullptr) {
+        player->lookControl->AddLook(GamepadLook::DragOver(engine::Time::DeltaTime()));
+    }
+    if (engine::Input::GetKeyDown(engine::Key::Q) || engine::Input::GetMouseButtonDown(kRightMouse) ||
+        engine::Gamepad::GetButtonDown(engine::PadButton::LeftTrigger)) {
         PressScope();
     }
-    if (engine::Input::GetKeyDown(engine::Key::E)) {
+    if (engine::Input::GetKeyDown(engine::Key::E) || engine::Gamepad::GetButtonDown(engine::PadButton::LeftShoulder) ||
+        engine::Gamepad::GetButtonDown(engine::PadButton::RightShoulder)) {
         PressWeaponChange();
+    }
+    // Y works the AUTO switch as a press on it would, only while it is offered.
+    if (engine::Gamepad::GetButtonDown(engine::PadButton::Y) && autoShootToggle != nullptr &&
+        autoShootToggle->Owner().ActiveInHierarchy() && autoShootToggle->IsInteractable()) {
+        autoShootToggle->SetIsOn(!autoShootToggle->IsOn());
     }
 }
 

@@ -6,6 +6,7 @@
 #include "game/art/IconPainter.h"
 #include "game/core/EnumNames.h"
 #include "game/core/GameMode.h"
+#include "game/panels/GamepadNavigator.h"
 #include "game/scenes/MainMenuScene.h"
 #include "game/scenes/MapScene.h"
 #include "game/scenes/SplashScene.h"
@@ -13,8 +14,12 @@
 namespace game {
 
 void RegisterGameScenes(engine::SceneManager& scenes) {
+    // Every scene can be reached with a game controller, whichever one the game starts in.
     auto add = [&](GameMap map, engine::SceneManager::Builder build) {
-        scenes.Register(GetBuildIndex(map), ToString(map), std::move(build));
+        scenes.Register(GetBuildIndex(map), ToString(map), [build = std::move(build)] {
+            GamepadNavigator::Ensure();
+            build();
+        });
     };
     add(GameMap::Splash, BuildSplashScene);
     add(GameMap::MainMenu, BuildMainMenuScene);

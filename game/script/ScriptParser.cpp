@@ -28,6 +28,29 @@ constexpr KeyName kKeys[] = {
     {"f", engine::Key::F},           {"p", engine::Key::P},
 };
 
+struct PadButtonName {
+    const char* name;
+    engine::PadButton button;
+};
+
+// The game controller's buttons by the names a script writes them with; the arrows are the d-pad's.
+constexpr PadButtonName kPadButtons[] = {
+    {"a", engine::PadButton::A},
+    {"b", engine::PadButton::B},
+    {"x", engine::PadButton::X},
+    {"y", engine::PadButton::Y},
+    {"back", engine::PadButton::Back},
+    {"start", engine::PadButton::Start},
+    {"lb", engine::PadButton::LeftShoulder},
+    {"rb", engine::PadButton::RightShoulder},
+    {"lt", engine::PadButton::LeftTrigger},
+    {"rt", engine::PadButton::RightTrigger},
+    {"up", engine::PadButton::DpadUp},
+    {"down", engine::PadButton::DpadDown},
+    {"left", engine::PadButton::DpadLeft},
+    {"right", engine::PadButton::DpadRight},
+};
+
 std::string Lower(std::string_view text) {
     std::string lower(text);
     for (char& c : lower) {
@@ -64,6 +87,39 @@ std::string KnownKeys() {
     return names;
 }
 
+std::string KnownPadButtons() {
+    std::string names;
+    for (const PadButtonName& entry : kPadButtons) {
+        names += (names.empty() ? "" : ", ") + std::string(entry.name);
+    }
+    return names;
+}
+
+std::string ReadStick(ScriptCommand& command, std::string_view argument) {
+    std::istringstream words{std::string(argument)};
+    std::string which;
+    words >> which;
+    which = Lower(which);
+    if (which != "left" && which != "right") {
+        return "stick needs left or right, then X Y SECONDS";
+    }
+    std::vector<double> numbers;
+    for (std::string word; words >> word;) {
+        const std::optional<double> number = Number(word);
+        if (!number) {
+            return "stick needs numbers X Y SECONDS, and \"" + word + "\" is not one";
+        }
+        numbers.push_back(*number);
+    }
+    if (numbers.size() != 3 || std::abs(numbers[0]) > 1.0 || std::abs(numbers[1]) > 1.0 || numbers[2] < 0.0) {
+        return "stick needs X and Y from -1 to 1 and a number of seconds";
+    }
+    command.rightStick = which == "right";
+    command.stick = {static_cast<float>(numbers[0]), static_cast<float>(numbers[1])};
+    command.seconds = numbers[2];
+    return {};
+}
+
 // Fills `command` from the words after the command's name; the reason it cannot, or empty.
 std::string ReadArguments(ScriptCommand& command, const std::string& name, std::string_view argument) {
     switch (command.kind) {
@@ -93,6 +149,16 @@ std::string ReadArguments(ScriptCommand& command, const std::string& name, std::
                 }
             }
             return "unknown key \"" + std::string(argument) + "\" (known: " + KnownKeys() + ")";
+        case Kind::Pad:
+            for (const PadButtonName& entry : kPadButtons) {
+                if (Lower(argument) == entry.name) {
+                    command.padButton = entry.button;
+                    return {};
+                }
+            }
+            return "unknown pad button \"" + std::string(argument) + "\" (known: " + KnownPadButtons() + ")";
+        case Kind::Stick:
+            return ReadStick(command, argument);
         case Kind::Drag: {
             std::istringstream words{std::string(argument)};
             std::vector<double> numbers;
@@ -123,8 +189,9 @@ std::string ReadArguments(ScriptCommand& command, const std::string& name, std::
 
 std::optional<Kind> KindNamed(const std::string& name) {
     constexpr std::pair<const char*, Kind> kKinds[] = {
-        {"press", Kind::Press},   {"wait", Kind::Wait},       {"key", Kind::Key},   {"drag", Kind::Drag},
-        {"expect", Kind::Expect}, {"buttons", Kind::Buttons}, {"shot", Kind::Shot},
+        {"press", Kind::Press}, {"wait", Kind::Wait},     {"key", Kind::Key},
+        {"drag", Kind::Drag},   {"expect", Kind::Expect}, {"buttons", Kind::Buttons},
+        {"shot", Kind::Shot},   {"pad", Kind::Pad},       {"stick", Kind::Stick},
     };
     for (const auto& [word, kind] : kKinds) {
         if (name == word) {
@@ -152,7 +219,8 @@ ParsedScript ParseScript(std::string_view text) {
         const std::optional<Kind> kind = KindNamed(name);
         if (!kind) {
             parsed.errorLine = number;
-            parsed.error = "unknown command \"" + name + "\" (known: press, wait, key, drag, expect, buttons, shot)";
+            parsed.error =
+                "unknown command \"" + name + "\" (known: press, wait, key, drag, expect, buttons, shot, pad, stick)";
             return parsed;
         }
         ScriptCommand command;

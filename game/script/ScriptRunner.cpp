@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Time.h"
+#include "engine/input/Gamepad.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -12,6 +13,9 @@ namespace game {
 namespace {
 
 using Kind = ScriptCommand::Kind;
+
+// The pad a script's pad and stick lines come from, announced as a controller plugged in would be.
+constexpr int kScriptPad = 0;
 
 // A drag moves over this many frames, a quarter of a second, so what follows a finger sees it travel.
 constexpr int kDragFrames = 15;
@@ -82,6 +86,10 @@ bool ScriptRunner::Step(const ScriptCommand& command) {
                 engine::Input::FeedKey(command.key, frame_ == 0);
             }
             return frame_ == 2;
+        case Kind::Pad:
+            return Pad(command);
+        case Kind::Stick:
+            return Stick(command);
         case Kind::Drag:
             return Drag(command);
         case Kind::Expect:
@@ -143,6 +151,41 @@ bool ScriptRunner::Expect(const ScriptCommand& command) {
         Fail(command, "no visible text contains " + Quoted(command.text));
     }
     return false;
+}
+
+bool ScriptRunner::Pad(const ScriptCommand& command) {
+    // Down for one frame, up on the next, as a quick tap; a trigger is pulled all the way and let go.
+    if (frame_ < 2) {
+        engine::Gamepad::FeedAdded(kScriptPad);
+        const bool down = frame_ == 0;
+        if (command.padButton == engine::PadButton::LeftTrigger ||
+            command.padButton == engine::PadButton::RightTrigger) {
+            engine::Gamepad::FeedAxis(command.padButton == engine::PadButton::LeftTrigger
+                                          ? engine::PadAxis::LeftTrigger
+                                          : engine::PadAxis::RightTrigger,
+                                      down ? 1.0f : 0.0f);
+        } else {
+            engine::Gamepad::FeedButton(command.padButton, down);
+        }
+    }
+    return frame_ == 2;
+}
+
+bool ScriptRunner::Stick(const ScriptCommand& command) {
+    const engine::PadAxis x = command.rightStick ? engine::PadAxis::RightX : engine::PadAxis::LeftX;
+    const engine::PadAxis y = command.rightStick ? engine::PadAxis::RightY : engine::PadAxis::LeftY;
+    if (frame_ == 0) {
+        engine::Gamepad::FeedAdded(kScriptPad);
+        engine::Gamepad::FeedAxis(x, command.stick.x);
+        engine::Gamepad::FeedAxis(y, command.stick.y);
+        return false;
+    }
+    if (engine::Time::GameTime() - gameSince_ + 1e-9 < command.seconds) {
+        return false;
+    }
+    engine::Gamepad::FeedAxis(x, 0.0f);
+    engine::Gamepad::FeedAxis(y, 0.0f);
+    return true;
 }
 
 bool ScriptRunner::Drag(const ScriptCommand& command) {

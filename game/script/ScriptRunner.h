@@ -53,6 +53,8 @@ private:
     bool Press(const ScriptCommand& command);
     bool Expect(const ScriptCommand& command);
     bool Drag(const ScriptCommand& command);
+    bool Pad(const ScriptCommand& command);
+    bool Stick(const ScriptCommand& command);
     void ListButtons(const ScriptCommand& command);
     bool Shot(const ScriptCommand& command);
     // Window pixels of a point of the reference canvas given from its top-left corner.

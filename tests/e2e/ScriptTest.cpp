@@ -176,4 +176,48 @@ TEST_F(Script, AShotSavesThePictureOfTheWindow) {
     EXPECT_EQ(bitmap->height, 360);
 }
 
+// A player with a game controller: its first touch shows the focus ring without pressing, A presses PLAY, and in the
+// level the right stick turns the view off the targets so the right trigger's shot misses, Start pauses, B resumes
+// (the controls are back), and on the pause panel the d-pad reaches HOME, whatever button the ring began on.
+TEST_F(Script, AGamepadPlaysThroughTheMenuAndALevel) {
+    const Outcome run =
+        Run("expect free spin\n"
+            "wait 1\n"
+            "pad right\n"
+            "pad a\n"
+            "expect selected\n"
+            "press next\n"
+            "press classic\n"
+            "press Level1\n"
+            "expect your mission\n"
+            "wait 1\n"
+            "pad a\n"
+            "pad a\n"
+            "wait 1\n"
+            "stick right 1 0 0.5\n"
+            "pad rt\n"
+            "expect miss\n"
+            "pad start\n"
+            "expect paused\n"
+            "pad b\n"
+            "wait 0.5\n"
+            "buttons\n"
+            "pad start\n"
+            "expect paused\n"
+            "wait 1\n"
+            "pad down\n"
+            "pad down\n"
+            "pad a\n"
+            "wait 2\n");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_TRUE(Has(run, "Gamepad 0 attached")) << run.output;
+    EXPECT_TRUE(Has(run, "gamePaused")) << run.output;
+    EXPECT_TRUE(Has(run, "SCRIPT 21: button \"FIRE\" name=\"BtnFireLeft\" interactable=yes\n")) << run.output;
+    EXPECT_FALSE(Has(run, "SCRIPT 21: button \"RESUME\"")) << run.output;
+    // HOME took the player back: the menu loaded once before the level and once after it.
+    const std::size_t first = run.output.find("Scene 1 (MainMenu) loaded");
+    ASSERT_NE(first, std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("Scene 1 (MainMenu) loaded", first + 1), std::string::npos) << run.output;
+}
+
 }  // namespace

@@ -8,6 +8,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/data/DataProblems.h"
 #include "engine/draw/UiDrawList.h"
+#include "engine/input/Gamepad.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Screen.h"
 #include "engine/prefs/Preferences.h"
@@ -17,10 +18,12 @@
 #include "game/catalogue/GameData.h"
 #include "game/core/PreferenceKeys.h"
 #include "game/input/ButtonState.h"
+#include "game/input/LookControl.h"
 #include "game/panels/ControlsPanel.h"
 #include "game/player/PlayerController.h"
 #include "game/scenes/PlayerBuilder.h"
 #include "game/shooting/GunMechanics.h"
+#include "game/shooting/LevelControl.h"
 
 namespace game {
 namespace {
@@ -136,6 +139,53 @@ TEST_F(ControlsPanelTest, WeaponChangeStaysOffWhileScopedEvenWhenAReloadEnds) {
     harness_.Frame();
     EXPECT_EQ(player_->currentGunIndex, 3);
     EXPECT_EQ(player_->CurrentGun()->gun, GunNames::Carbine);
+}
+
+// On a game controller in play: a stick held turns the view (slower through the scope, as a drag does),
+// one resting inside its dead zone does not, the left trigger scopes and a shoulder button changes the gun.
+TEST_F(ControlsPanelTest, AGamepadAimsScopesAndChangesGunInPlay) {
+    LevelControl::TimerStart = true;
+    engine::Gamepad::FeedAdded(0);
+    LookControl& look = *player_->lookControl;
+    const auto turnWhileHeld = [&](float x, float y) {
+        const float yaw = look.Yaw();
+        const float pitch = look.Pitch();
+        engine::Gamepad::FeedAxis(engine::PadAxis::RightX, x);
+        engine::Gamepad::FeedAxis(engine::PadAxis::RightY, y);
+        harness_.RunFor(0.5);
+        engine::Gamepad::FeedAxis(engine::PadAxis::RightX, 0.0f);
+        engine::Gamepad::FeedAxis(engine::PadAxis::RightY, 0.0f);
+        return engine::Vector2{look.Yaw() - yaw, look.Pitch() - pitch};
+    };
+    EXPECT_EQ(turnWhileHeld(0.2f, -0.1f).Length(), 0.0f) << "inside the dead zone";
+    const engine::Vector2 free = turnWhileHeld(1.0f, 0.0f);
+    EXPECT_GT(free.x, 30.0f);
+    EXPECT_LT(free.x, 120.0f);
+    EXPECT_EQ(free.y, 0.0f);
+    EXPECT_LT(turnWhileHeld(0.0f, 1.0f).y, -10.0f) << "pushed up, the view tips up";
+
+    engine::Input::BeginFrame();
+    engine::Gamepad::FeedAxis(engine::PadAxis::LeftTrigger, 1.0f);
+    harness_.Frame();
+    engine::Input::BeginFrame();
+    engine::Gamepad::FeedAxis(engine::PadAxis::LeftTrigger, 0.0f);
+    harness_.Frame();
+    ASSERT_TRUE(GunMechanics::isScoped.Get());
+    const float scoped = turnWhileHeld(1.0f, 0.0f).x;
+    EXPECT_GT(scoped, 0.0f);
+    EXPECT_LT(scoped, free.x * 0.9f) << "the scope slows the pad's aim by its zoom";
+
+    engine::Input::BeginFrame();
+    engine::Gamepad::FeedAxis(engine::PadAxis::LeftTrigger, 1.0f);
+    harness_.Frame();
+    engine::Input::BeginFrame();
+    engine::Gamepad::FeedAxis(engine::PadAxis::LeftTrigger, 0.0f);
+    harness_.Frame();
+    ASSERT_FALSE(GunMechanics::isScoped.Get());
+    engine::Input::BeginFrame();
+    engine::Gamepad::FeedButton(engine::PadButton::RightShoulder, true);
+    harness_.Frame();
+    EXPECT_EQ(player_->currentGunIndex, 3);
 }
 
 TEST_F(ControlsPanelTest, AHeldFireButtonIsLetGoWhenTheReloadStarts) {

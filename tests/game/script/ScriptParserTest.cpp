@@ -56,6 +56,29 @@ TEST(ScriptParserTest, KeysAreNamedAsTheGameReadsThem) {
     }
 }
 
+TEST(ScriptParserTest, PadLinesNameTheControllersButtonsAndStickLinesHoldAStick) {
+    const ParsedScript parsed = ParseScript(
+        "pad A\n"
+        "pad rt\n"
+        "pad down\n"
+        "stick right 0.5 -1 1.25\n"
+        "stick LEFT 0 1 0\n");
+    ASSERT_EQ(parsed.errorLine, 0) << parsed.error;
+    ASSERT_EQ(parsed.commands.size(), 5u);
+    const auto& c = parsed.commands;
+    EXPECT_EQ(c[0].kind, Kind::Pad);
+    EXPECT_EQ(c[0].padButton, engine::PadButton::A);
+    EXPECT_EQ(c[1].padButton, engine::PadButton::RightTrigger);
+    EXPECT_EQ(c[2].padButton, engine::PadButton::DpadDown);
+    EXPECT_EQ(c[3].kind, Kind::Stick);
+    EXPECT_TRUE(c[3].rightStick);
+    EXPECT_EQ(c[3].stick.x, 0.5f);
+    EXPECT_EQ(c[3].stick.y, -1.0f);
+    EXPECT_DOUBLE_EQ(c[3].seconds, 1.25);
+    EXPECT_FALSE(c[4].rightStick);
+    EXPECT_EQ(c[4].stick.y, 1.0f);
+}
+
 // A bad line stops the whole script before anything runs, naming the line and what is wrong with it.
 TEST(ScriptParserTest, ABadLineIsReportedWithItsNumberAndWhy) {
     const struct {
@@ -79,6 +102,13 @@ TEST(ScriptParserTest, ABadLineIsReportedWithItsNumberAndWhy) {
         {"drag 0 0 1921 10", "drag points must lie on the 1920x1080 canvas"},
         {"drag 0 -1 10 10", "drag points must lie on the 1920x1080 canvas"},
         {"buttons all", "buttons takes nothing after it"},
+        {"pad z", "unknown pad button \"z\" (known: a, b, x, y"},
+        {"pad", "unknown pad button \"\""},
+        {"stick up 0 1 1", "stick needs left or right"},
+        {"stick left 0 1", "stick needs X and Y from -1 to 1 and a number of seconds"},
+        {"stick left 1.5 0 1", "stick needs X and Y from -1 to 1 and a number of seconds"},
+        {"stick left 0 0 -1", "stick needs X and Y from -1 to 1 and a number of seconds"},
+        {"stick right 0 x 1", "\"x\" is not one"},
     };
     for (const auto& entry : cases) {
         const ParsedScript parsed = ParseScript(std::string("# first\nwait 1\n") + entry.line + "\npress play\n");
