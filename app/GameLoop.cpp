@@ -18,6 +18,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "engine/draw/UiDrawList.h"
+#include "engine/input/Gamepad.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Window.h"
 #include "engine/render/FramePacer.h"
@@ -207,8 +208,8 @@ private:
         // A screenshot or a script wants exactly the frames it steps through.
         drawn_ = options_.screenshot || script_ != nullptr ||
                  pacer_.ShouldDraw(std::chrono::duration<double>(std::chrono::steady_clock::now() - started_).count(),
-                                   engine::FramePicture(runtime_, ui_), engine::Input::HadActivity(), fullRate,
-                                   lostPicture_);
+                                   engine::FramePicture(runtime_, ui_),
+                                   engine::Input::HadActivity() || engine::Gamepad::InUse(), fullRate, lostPicture_);
         if (!drawn_) {
             return;
         }

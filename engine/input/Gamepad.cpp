@@ -66,6 +66,15 @@ float Gamepad::Axis(PadAxis axis) {
     return index < kAxisCount ? State().axes[index] : 0.0f;
 }
 
+bool Gamepad::InUse() {
+    for (const ButtonEdges& button : State().buttons) {
+        if (button.held || button.down || button.up) {
+            return true;
+        }
+    }
+    return LeftStick() != Vector2::Zero() || RightStick() != Vector2::Zero();
+}
+
 Vector2 Gamepad::LeftStick() { return WithoutDeadZone(Axis(PadAxis::LeftX), Axis(PadAxis::LeftY)); }
 Vector2 Gamepad::RightStick() { return WithoutDeadZone(Axis(PadAxis::RightX), Axis(PadAxis::RightY)); }
 

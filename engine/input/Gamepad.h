@@ -42,6 +42,9 @@ public:
     // direction kept, so a stick that rests slightly off centre never drifts the view.
     static Vector2 LeftStick();
     static Vector2 RightStick();
+    // Whether the player is handling the pad this frame: a button held or
+    // just changed, or a stick out of its dead zone.
+    static bool InUse();
 
     // Feeding: BeginFrame (which Input::BeginFrame calls), then the events of the frame.
     static void BeginFrame();

@@ -80,6 +80,8 @@ TEST_F(GamepadTest, SticksReadZeroInsideTheDeadZoneAndRiseToFullTiltOutside) {
         EXPECT_NEAR(Gamepad::LeftStick().x, entry.expectX, 1e-3f) << entry.x << "," << entry.y;
         EXPECT_NEAR(Gamepad::LeftStick().y, entry.expectY, 1e-3f) << entry.x << "," << entry.y;
         EXPECT_EQ(Gamepad::RightStick().Length(), 0.0f);
+        EXPECT_EQ(Gamepad::InUse(), entry.expectX != 0.0f || entry.expectY != 0.0f)
+            << "a stick resting in its dead zone is nobody's hand";
     }
 }
 
