@@ -297,6 +297,30 @@ enum class TextId : int32_t {
     ConsentMessage,
     ConsentAgree,
     ConsentDecline,
+
+    // The special offers and their panels.
+    OfferAllModes,
+    OfferCoinBundles,
+    OfferSpecialDiscount,
+    OfferHeading,
+    OfferAllGunsHolds,
+    OfferAllLevelsHolds,
+    OfferAllModesHolds,
+    OfferBestChoiceHolds,
+    OfferRareBottlesHolds,
+    OfferHMGHolds,
+    OfferHMGPDRHolds,
+    OfferCoinBundlesHolds,
+    OfferMegaPackHolds,
+    OfferRemoveAdsHolds,
+    OfferSpecialDiscountHolds,
+    OfferEconomyPackHolds,
+    OfferDoubleGunsPackHolds,
+    OfferMiniGunsPackHolds,
+    OfferNotAvailable,
+    OfferBuyUnavailable,
+    OfferClose,
+    OfferSee,
 };
 
 template <>
@@ -579,6 +603,30 @@ struct EnumTable<TextId> {
         {E::ConsentMessage, "ConsentMessage"},
         {E::ConsentAgree, "ConsentAgree"},
         {E::ConsentDecline, "ConsentDecline"},
+
+        // The special offers and their panels.
+        {E::OfferAllModes, "OfferAllModes"},
+        {E::OfferCoinBundles, "OfferCoinBundles"},
+        {E::OfferSpecialDiscount, "OfferSpecialDiscount"},
+        {E::OfferHeading, "OfferHeading"},
+        {E::OfferAllGunsHolds, "OfferAllGunsHolds"},
+        {E::OfferAllLevelsHolds, "OfferAllLevelsHolds"},
+        {E::OfferAllModesHolds, "OfferAllModesHolds"},
+        {E::OfferBestChoiceHolds, "OfferBestChoiceHolds"},
+        {E::OfferRareBottlesHolds, "OfferRareBottlesHolds"},
+        {E::OfferHMGHolds, "OfferHMGHolds"},
+        {E::OfferHMGPDRHolds, "OfferHMGPDRHolds"},
+        {E::OfferCoinBundlesHolds, "OfferCoinBundlesHolds"},
+        {E::OfferMegaPackHolds, "OfferMegaPackHolds"},
+        {E::OfferRemoveAdsHolds, "OfferRemoveAdsHolds"},
+        {E::OfferSpecialDiscountHolds, "OfferSpecialDiscountHolds"},
+        {E::OfferEconomyPackHolds, "OfferEconomyPackHolds"},
+        {E::OfferDoubleGunsPackHolds, "OfferDoubleGunsPackHolds"},
+        {E::OfferMiniGunsPackHolds, "OfferMiniGunsPackHolds"},
+        {E::OfferNotAvailable, "OfferNotAvailable"},
+        {E::OfferBuyUnavailable, "OfferBuyUnavailable"},
+        {E::OfferClose, "OfferClose"},
+        {E::OfferSee, "OfferSee"},
     });
 };
 

@@ -10,6 +10,7 @@
 #include "engine/core/Routine.h"
 #include "engine/ui/Sprite.h"
 #include "game/core/GameMode.h"
+#include "game/core/Offers.h"
 
 namespace engine {
 class AudioSource;
@@ -70,7 +71,8 @@ public:
     float musicChangeSpeed = 1.0f;
     bool playtimeAutoPop = false;
     bool isPlayTimeRewardAvailable = false;
-    bool isDisplayingOffer = false;
+    // The special deals: their counts in this run and the panels placed over the screen.
+    Offers offers;
     std::string userName = "Guest";
 
     void ShowLoadingPanel(bool show);

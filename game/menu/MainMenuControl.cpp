@@ -11,6 +11,7 @@
 #include "game/catalogue/PrefabManagerSO.h"
 #include "game/core/EnumNames.h"
 #include "game/core/InstanceOf.h"
+#include "game/core/Offers.h"
 #include "game/core/PlayerProgress.h"
 #include "game/core/PreferenceKeys.h"
 #include "game/core/ShopEvents.h"
@@ -21,6 +22,7 @@
 #include "game/menu/MainMenuAutonomous.h"
 #include "game/menu/ModeBuyPanel.h"
 #include "game/menu/ModeSelectionView.h"
+#include "game/menu/OfferSlide.h"
 #include "game/menu/StoreOffersList.h"
 #include "game/services/AdsController.h"
 #include "game/services/AnalyticsManager.h"
@@ -140,6 +142,9 @@ void MainMenuControl::Update() {
 }
 
 void MainMenuControl::BackKey() {
+    if (Offers::CloseTopOffer()) {
+        return;
+    }
     if (ExitPanelInstance) {
         CancelExit();
     } else if (settingPanelInstance) {
@@ -263,6 +268,9 @@ bool MainMenuControl::BuyMode() {
 void MainMenuControl::CheckGunOffers() {
     if (storeOffers != nullptr) {
         storeOffers->Refresh();
+    }
+    for (OfferSlide* slide : offerSlides) {
+        slide->Refresh();
     }
 }
 
