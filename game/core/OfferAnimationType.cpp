@@ -39,7 +39,9 @@ engine::Vector2 OffScreen(OfferAnimation anim) {
 
 bool InLevelScene() {
     engine::Runtime* runtime = engine::Runtime::Current();
-    return runtime != nullptr && runtime->Scenes().ActiveSceneIndex() >= GetBuildIndex(GameMap::SY);
+    // Anything but the start-up and the menu plays a level.
+    const int scene = runtime != nullptr ? runtime->Scenes().ActiveSceneIndex() : -1;
+    return scene != GetBuildIndex(GameMap::Splash) && scene != GetBuildIndex(GameMap::MainMenu);
 }
 
 }  // namespace

@@ -186,6 +186,15 @@ void MainMenuControl::MMStartEvent() {
         OpenLastPanelFromHistory();
     }
     SetStates();
+    // The menu opens again only after a level. Back there, a player who spent coins since is offered a bag of them;
+    // otherwise every fifth time back the all-guns deal comes up. One offer at a time, never in the middle of a
+    // purchase.
+    menuStarts = menuStarts.Get() + 1;
+    if (TopCanvas* root = TopCanvas::Instance.Get().Get(); root != nullptr && menuStarts.Get() > 1) {
+        if (root->offers.OfferCoinBundlesIncrementer() == nullptr) {
+            root->offers.OfferAllGunsIncrementer();
+        }
+    }
     toLevelSelection = false;
     toModeSelection = false;
     toGunSelection = false;
