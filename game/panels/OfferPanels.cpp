@@ -111,8 +111,7 @@ void BuildOfferPanel(const OfferLook& look, engine::GameObject& root) {
     panel::AddButton(*card, "BtnBuy", {-kButtonX, kButtonY}, kButton, panel::Tone::Go,
                      Caption(TextId::OfferBuyUnavailable), "lock")
         ->SetInteractable(false);
-    panel::AddButton(*card, "BtnClose", {kButtonX, kButtonY}, kButton, panel::Tone::Back, Caption(TextId::OfferClose),
-                     "cross")
+    panel::AddButton(*card, "BtnClose", {kButtonX, kButtonY}, kButton, panel::Tone::Back, Caption(TextId::OfferClose))
         ->onClick.Add(offer, &OfferAnimationType::CloseOffer);
 }
 
