@@ -4,6 +4,8 @@
 // also draws the start screen's last frame, so the figure is an upper bound).
 // MenuFrame: the CPU time of one menu frame headless — the game's tick and the
 // interface's draw list — with every panel of the menu built, shown or not.
+// MenuFrameSettled: the same frame once the menu has settled: the banner up and the offers carousel turning
+// (a slide coming in, the last one leaving).
 // Goals: entering ≤ 50 ms, a frame ≤ 2 ms. On two cores run it as
 //   SDL_VIDEODRIVER=offscreen taskset -c 0,1 build/bench/menu_bench
 #include <benchmark/benchmark.h>
@@ -25,6 +27,7 @@
 #include "engine/ui/CanvasRenderer.h"
 #include "game/catalogue/GameData.h"
 #include "game/scenes/GameScenes.h"
+#include "game/services/AdsController.h"
 
 namespace {
 
@@ -32,6 +35,7 @@ constexpr double kFrame = 1.0 / 60.0;
 constexpr int kMenuScene = 1;
 // The start screen takes 7.5 s of game time; a menu that has not come after a minute never will.
 constexpr int kMaxStartFrames = 60 * 60;
+constexpr int kSettleFrames = 60 * 5 + 10;
 
 using Clock = std::chrono::steady_clock;
 
@@ -123,5 +127,37 @@ void MenuFrame(benchmark::State& state) {
     engine::Audio::Uninstall();
 }
 BENCHMARK(MenuFrame)->Unit(benchmark::kMicrosecond);
+
+void MenuFrameSettled(benchmark::State& state) {
+    engine::Log::SetEcho(false);
+    FreshGame();
+    engine::Audio::Install(engine::CreateAudioDevice(true));
+    {
+        engine::Runtime runtime;
+        engine::UiDrawList ui;
+        game::SetUpGame(runtime.Scenes());
+        runtime.Boot(0);
+        if (!RunUntilMenu(runtime, [&] { runtime.Tick(kFrame); })) {
+            state.SkipWithError("the menu never opened");
+        } else {
+            // Past the carousel's first, longer slide and into its first change, with the banner loaded.
+            for (int i = 0; i < kSettleFrames; ++i) {
+                runtime.Tick(kFrame);
+            }
+            if (!game::AdsController::Get().BannerWanted()) {
+                state.SkipWithError("no banner in the menu");
+            }
+            for (auto _ : state) {
+                runtime.Tick(kFrame);
+                ui.Clear();
+                engine::CanvasRenderer::BuildDrawList(ui);
+                benchmark::DoNotOptimize(ui);
+            }
+            state.SetLabel("goal <= 2 ms of CPU");
+        }
+    }
+    engine::Audio::Uninstall();
+}
+BENCHMARK(MenuFrameSettled)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "game/catalogue/GameTexts.h"
 #include "game/core/EnumNames.h"
 #include "game/core/InstanceOf.h"
+#include "game/core/Offers.h"
 #include "game/core/TopCanvas.h"
 #include "game/menu/MainMenuControl.h"
 #include "game/script/UiSurvey.h"
@@ -91,6 +92,11 @@ MenuWalk::Outcome MenuWalk::Decided() {
 }
 
 MenuWalk::Outcome MenuWalk::Decide(const std::vector<SeenButton>& buttons) {
+    // An offer that came up is closed as a player would, before anything behind it.
+    if (const SeenButton* close = Find(buttons, "BtnClose"); close != nullptr && Offers::IsDisplayingOffer()) {
+        Press(*close);
+        return Outcome::Walking;
+    }
     if (!gunTaken_) {
         return ChooseGun(buttons);
     }

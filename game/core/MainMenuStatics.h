@@ -20,6 +20,8 @@ struct MainMenuControlStatics {
     static inline engine::ProcessStatic<bool> toMultiPlayerMatches{false};
     // The menu is entered from a level through its home button.
     static inline engine::ProcessStatic<bool> islevelselect{false};
+    // How often the menu has started in this run: the first is the start-up, every other one a return from a level.
+    static inline engine::ProcessStatic<int> menuStarts{0};
 };
 
 struct MainMenuAutonomousStatics {

@@ -11,6 +11,7 @@
 #include "engine/services/GameService.h"
 #include "engine/ui/Sprite.h"
 #include "game/core/GameMode.h"
+#include "game/core/Offers.h"
 
 namespace engine {
 class AudioSource;
@@ -76,7 +77,8 @@ public:
     float musicChangeSpeed = 1.0f;
     bool playtimeAutoPop = false;
     bool isPlayTimeRewardAvailable = false;
-    bool isDisplayingOffer = false;
+    // The special deals: their counts in this run and the panels placed over the screen.
+    Offers offers;
     std::string userName = "Guest";
     // The game service, set by the scene that builds the session root: the leaderboard of the total score, the
     // achievement identifiers and, in the same order, each achievement's coin bonus, which is also the progress

@@ -26,6 +26,7 @@
 #include "game/menu/MenuTutorialBuilder.h"
 #include "game/menu/ModeBuyPanel.h"
 #include "game/menu/ModeSelectionPanel.h"
+#include "game/menu/OfferSlide.h"
 #include "game/menu/PlayTimePanel.h"
 #include "game/menu/RewardedVideoCards.h"
 #include "game/menu/StorePanel.h"
@@ -96,6 +97,8 @@ void BuildMainMenu(engine::GameObject& canvas) {
     control->StorePanel = BuildStorePanel(canvas, *control);
     auto* rewarded = brain->AddComponent<MenuRewardedButtons>();
     AddMainPanelVideos(*control->MainMenu->Find("Card"), *rewarded);
+    // Beside the play-time button, clear of the row above and the quit button below.
+    BuildOffersCarousel(*control->MainMenu->Find("Card"), {580.0f, -322.0f}, {620.0f, 96.0f}, control->offerSlides);
     AddGunPanelTrio(*control->GunSelection->Find("Card"), *rewarded);
     for (const StoreTabGroups& tab : control->storeTabGroups) {
         if (tab.tabType == StoreTabs::tabBtnCoins) {

@@ -11,6 +11,7 @@
 #include "game/catalogue/PrefabManagerSO.h"
 #include "game/core/EnumNames.h"
 #include "game/core/InstanceOf.h"
+#include "game/core/Offers.h"
 #include "game/core/PlayerProgress.h"
 #include "game/core/PreferenceKeys.h"
 #include "game/core/ShopEvents.h"
@@ -21,6 +22,7 @@
 #include "game/menu/MainMenuAutonomous.h"
 #include "game/menu/ModeBuyPanel.h"
 #include "game/menu/ModeSelectionView.h"
+#include "game/menu/OfferSlide.h"
 #include "game/menu/StoreOffersList.h"
 #include "game/services/AdsController.h"
 #include "game/services/AnalyticsManager.h"
@@ -142,6 +144,9 @@ void MainMenuControl::Update() {
 }
 
 void MainMenuControl::BackKey() {
+    if (Offers::CloseTopOffer()) {
+        return;
+    }
     if (ExitPanelInstance) {
         CancelExit();
     } else if (settingPanelInstance) {
@@ -183,6 +188,15 @@ void MainMenuControl::MMStartEvent() {
         OpenLastPanelFromHistory();
     }
     SetStates();
+    // The menu opens again only after a level. Back there, a player who spent coins since is offered a bag of them;
+    // otherwise every fifth time back the all-guns deal comes up. One offer at a time, never in the middle of a
+    // purchase.
+    menuStarts = menuStarts.Get() + 1;
+    if (TopCanvas* root = TopCanvas::Instance.Get().Get(); root != nullptr && menuStarts.Get() > 1) {
+        if (root->offers.OfferCoinBundlesIncrementer() == nullptr) {
+            root->offers.OfferAllGunsIncrementer();
+        }
+    }
     toLevelSelection = false;
     toModeSelection = false;
     toGunSelection = false;
@@ -265,6 +279,9 @@ bool MainMenuControl::BuyMode() {
 void MainMenuControl::CheckGunOffers() {
     if (storeOffers != nullptr) {
         storeOffers->Refresh();
+    }
+    for (OfferSlide* slide : offerSlides) {
+        slide->Refresh();
     }
 }
 

@@ -30,6 +30,7 @@ class MatchesView;
 class ModeBuyView;
 class ModeSelectionView;
 class StoreOffersList;
+class OfferSlide;
 
 // One store tab: its button's highlight and the page it shows.
 struct StoreTabGroups {
@@ -68,6 +69,8 @@ public:
     CoinDisplay* coinsStore = nullptr;
     std::vector<StoreTabGroups> storeTabGroups;
     StoreOffersList* storeOffers = nullptr;
+    // The offers carousel's slides, usable only while their offers are for sale.
+    std::vector<OfferSlide*> offerSlides;
     StoreGunList* storeGuns = nullptr;
     GunSelectionView* gunView = nullptr;
     ModeSelectionView* modeView = nullptr;

@@ -4,40 +4,27 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
-#include "engine/prefs/Preferences.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
 #include "game/catalogue/GameTexts.h"
 #include "game/core/UiKit.h"
-#include "game/panels/level/InGameOfferAvailability.h"
+#include "game/menu/OfferSlide.h"
+#include "game/panels/OfferPanels.h"
 #include "game/panels/level/PanelKit.h"
 
 namespace game {
 
 namespace {
 
-using Offers = InGameOfferAvailability;
-
-struct Offer {
-    TextId name;
-    StoreOffersList::Availability available;
-};
-
-constexpr Offer kOffers[] = {
-    {TextId::OfferAllLevels, &Offers::IsOfferAllLevelsAvailable},
-    {TextId::OfferAllGuns, &Offers::IsOfferAllGunsAvailable},
-    {TextId::OfferHMG, &Offers::IsOfferHMGAvailable},
-    {TextId::OfferHMGPDR, &Offers::IsOfferHMGPDRAvailable},
-    {TextId::OfferMegaPack, &Offers::IsOfferMegapackAvailable},
-    {TextId::OfferBestChoice, &Offers::IsOfferBestChoiceAvailable},
-    {TextId::OfferRareBottles, &Offers::IsOfferRareBottlesAvailable},
-    {TextId::OfferRemoveAds, &Offers::IsOfferRemoveAdsAvailable},
-    {TextId::OfferEconomyPack, &Offers::IsOfferEconomyPackAvailable},
-    {TextId::OfferDoubleGunsPack, &Offers::IsOfferDoubleGunsPackAvailable},
-    {TextId::OfferMiniGunsPack, &Offers::IsOfferMiniGunsPackAvailable},
+constexpr OfferKind kOffers[] = {
+    OfferKind::AllLevels,   OfferKind::AllGuns,        OfferKind::HMG,          OfferKind::HMGPDR,
+    OfferKind::MegaPack,    OfferKind::BestChoice,     OfferKind::RareBottles,  OfferKind::RemoveAds,
+    OfferKind::EconomyPack, OfferKind::DoubleGunsPack, OfferKind::MiniGunsPack,
 };
 
 constexpr engine::Vector2 kRowSize{460.0f, 60.0f};
+constexpr engine::Vector2 kSeeButton{150.0f, 48.0f};
 constexpr float kRowPitch = 72.0f;
 constexpr float kColumnPitch = 490.0f;
 constexpr int kColumns = 3;
@@ -50,7 +37,7 @@ constexpr float kOwnedAlpha = 0.45f;
 void StoreOffersList::Build(engine::GameObject& parent) {
     const int perColumn = (static_cast<int>(std::size(kOffers)) + kColumns - 1) / kColumns;
     for (int index = 0; index < static_cast<int>(std::size(kOffers)); ++index) {
-        const Offer& offer = kOffers[index];
+        const OfferKind offer = kOffers[index];
         const int column = index / perColumn;
         const int row = index % perColumn;
         const engine::Vector2 position{
@@ -58,22 +45,29 @@ void StoreOffersList::Build(engine::GameObject& parent) {
             (static_cast<float>(perColumn) - 1.0f) * kRowPitch / 2.0f - static_cast<float>(row) * kRowPitch};
         engine::GameObject* card =
             panel::AddCard(parent, "Offer" + std::to_string(index), position, kRowSize, kRowFill, panel::kCardBorder);
-        panel::AddLabel(*card, "Name", Caption(offer.name), {-60.0f, 0.0f}, {300.0f, 56.0f}, 28.0f, panel::kText, true,
-                        engine::TextAnchor::MiddleLeft);
+        panel::AddLabel(*card, "Name", Caption(LookOf(offer).title), {-80.0f, 0.0f}, {280.0f, 56.0f}, 28.0f,
+                        panel::kText, true, engine::TextAnchor::MiddleLeft);
         Row entry;
-        entry.available = offer.available;
-        entry.status = panel::AddLabel(*card, "Status", "", {160.0f, 0.0f}, {120.0f, 56.0f}, 26.0f, panel::kTitle);
-        entry.group = panel::AddGroup(*card);
+        entry.slide = card->AddComponent<OfferSlide>();
+        entry.slide->kind = offer;
+        entry.slide->group = panel::AddGroup(*card);
+        // The store does not list a removal of ads the player already has.
+        entry.slide->hideWhenGone = offer == OfferKind::RemoveAds;
+        entry.open = panel::AddButton(*card, "BtnSeeOffer", {140.0f, 0.0f}, kSeeButton, panel::Tone::Video,
+                                      Caption(TextId::OfferSee));
+        entry.open->onClick.Add(entry.slide, &OfferSlide::Open);
+        entry.status = panel::AddLabel(*card, "Status", Caption(TextId::MenuOfferOwned), {140.0f, 0.0f},
+                                       {kSeeButton.x, 56.0f}, 26.0f, panel::kTitle);
         rows.push_back(entry);
     }
 }
 
 void StoreOffersList::Refresh() {
-    const auto& prefs = engine::Preferences::Get();
     for (const Row& row : rows) {
-        const bool forSale = row.available(prefs);
-        row.status->SetText(Caption(forSale ? TextId::MenuOfferComing : TextId::MenuOfferOwned));
-        row.group->SetAlpha(forSale ? 1.0f : kOwnedAlpha);
+        const bool forSale = row.slide->Refresh();
+        row.open->Owner().SetActive(forSale);
+        row.status->Owner().SetActive(!forSale);
+        row.slide->group->SetAlpha(forSale ? 1.0f : kOwnedAlpha);
     }
 }
 

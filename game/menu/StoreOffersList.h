@@ -3,25 +3,25 @@
 #include <vector>
 
 #include "engine/core/Component.h"
-#include "engine/prefs/PreferenceStore.h"
 
 namespace engine {
-class CanvasGroup;
+class Button;
 class GameObject;
 class Text;
 }  // namespace engine
 
 namespace game {
 
-// The store's offers tab: every offer the shop will sell, each marked as
-// still to come or as already owned, from the save alone.
+class OfferSlide;
+
+// The store's offers tab: every offer of the shop, each opening its panel while it is still for sale and marked
+// as owned once it is not, from the save alone.
 class StoreOffersList : public engine::Component {
 public:
-    using Availability = bool (*)(const engine::PreferenceStore&);
     struct Row {
-        Availability available = nullptr;
+        OfferSlide* slide = nullptr;
+        engine::Button* open = nullptr;
         engine::Text* status = nullptr;
-        engine::CanvasGroup* group = nullptr;
     };
     std::vector<Row> rows;
 

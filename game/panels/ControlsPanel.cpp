@@ -12,6 +12,7 @@
 #include "game/catalogue/GameTexts.h"
 #include "game/catalogue/GunSpecs.h"
 #include "game/core/InstanceOf.h"
+#include "game/core/Offers.h"
 #include "game/core/PreferenceKeys.h"
 #include "game/core/UiKit.h"
 #include "game/input/ButtonState.h"
@@ -136,6 +137,13 @@ void ControlsPanel::PressPause() {
 }
 
 void ControlsPanel::Update() {
+    // An offer over the level takes the keys: back closes it, and nothing fires behind it.
+    if (Offers::IsDisplayingOffer()) {
+        if (engine::Input::GetKeyDown(engine::Key::Escape)) {
+            Offers::CloseTopOffer();
+        }
+        return;
+    }
     LevelManager* level = InstanceOf<LevelManager>();
     // On the keyboard, P and Escape pause, and Escape (the back key) leaves the pause panel again; on a pad, Start
     // pauses and resumes, and B is the back key. The auto-shoot offer sits over the pause it made: the back key

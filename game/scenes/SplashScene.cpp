@@ -2,6 +2,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/ProcessStatics.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Template.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -10,8 +12,10 @@
 #include "game/art/SoundLibrary.h"
 #include "game/catalogue/GameData.h"
 #include "game/catalogue/GameTexts.h"
+#include "game/core/OfferTypes.h"
 #include "game/core/TopCanvas.h"
 #include "game/core/UiKit.h"
+#include "game/panels/OfferPanels.h"
 #include "game/scenes/SplashLoad.h"
 #include "game/scenes/StartBackdrop.h"
 #include "game/services/AdsController.h"
@@ -72,6 +76,9 @@ void BuildSessionRoot() {
     tips->SetWrap(true);
     engine::Slider* slider = BuildLoadingBar(*panel);
     panel->SetActive(false);
+    // Offers come over any screen but under the loading panel, which covers everything while a scene changes.
+    GameObject* offers = ui::AddStretched(*root, "OfferPlacementPanel");
+    offers->SetAsFirstSibling();
 
     auto* topCanvas = root->AddComponent<TopCanvas>();
     topCanvas->LoadingPanel = panel;
@@ -82,6 +89,13 @@ void BuildSessionRoot() {
     topCanvas->leaderboardID = GameData::Current().gameService.leaderboard;
     topCanvas->achievementsString = GameData::Current().gameService.service.achievements;
     topCanvas->GooglePlayGamesRewards = GameData::Current().rewards.achievementRewards;
+    topCanvas->offers.OfferPlacementPanel = offers;
+    engine::TemplateLibrary& library = engine::Runtime::Current()->Templates();
+    RegisterOfferPanels(library);
+    for (int kind = 0; kind < kOfferKindCount; ++kind) {
+        topCanvas->offers.templates[static_cast<std::size_t>(kind)] =
+            library.Find(OfferTemplateName(static_cast<OfferKind>(kind)));
+    }
 }
 
 void BuildStartScreen() {

@@ -16,6 +16,7 @@
 #include "engine/ui/Text.h"
 #include "game/catalogue/GameData.h"
 #include "game/core/InstanceOf.h"
+#include "game/core/Offers.h"
 #include "game/core/PreferenceKeys.h"
 #include "game/core/TopCanvas.h"
 #include "game/level/LevelManager.h"
@@ -205,7 +206,8 @@ std::string LevelControl::TimeText() const {
 
 void LevelControl::UpdateCall() {
     LevelManager* manager = Manager();
-    if (HasCountdown() && TimerStart) {
+    // An offer over the level holds the clock: the player is reading it, not playing.
+    if (HasCountdown() && TimerStart && !Offers::IsCountdownHeld()) {
         timeRemaining -= 1.0f;
         min = std::max(0, static_cast<int>(std::floor(timeRemaining / 60.0f)));
         sec = std::max(0, static_cast<int>(std::floor(std::fmod(timeRemaining, 60.0f))));

@@ -1,20 +1,15 @@
 #pragma once
 
-#include <string>
-
 #include "engine/core/Component.h"
-#include "engine/core/Template.h"
-#include "game/catalogue/PrefabManagerSO.h"
+#include "game/core/OfferTypes.h"
 
 namespace game {
 
-// One offer of the fail panel: its button opens the offer's own panel from
-// the catalogue over the fail panel.
+// One offer of the fail panel: its button has the session root place the
+// offer's own panel over the fail panel.
 class InGameOfferButton : public engine::Component {
 public:
-    // The catalogue's template of the offer.
-    engine::Template PrefabManagerSO::*offer = nullptr;
-    std::string offerName;
+    OfferKind kind = OfferKind::AllGuns;
 
     void ShowOffer();
 };

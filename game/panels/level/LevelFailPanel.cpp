@@ -30,35 +30,33 @@ using engine::TextAnchor;
 
 struct Offer {
     engine::CanvasGroup* LevelManagerReferences::*group;
-    engine::Template PrefabManagerSO::*panel;
+    OfferKind panel;
     const char* name;
     const char* icon;
     TextId caption;
 };
 
 constexpr Offer kOffers[] = {
-    {&LevelManagerReferences::_RemoveAdsOfferStore, &PrefabManagerSO::OfferRemoveAds, "OfferRemoveAds", "video",
+    {&LevelManagerReferences::_RemoveAdsOfferStore, OfferKind::RemoveAds, "OfferRemoveAds", "video",
      TextId::OfferRemoveAds},
-    {&LevelManagerReferences::_UnlockGunsOfferStore, &PrefabManagerSO::OfferAllGuns, "OfferAllGuns", "gun_Carbine",
+    {&LevelManagerReferences::_UnlockGunsOfferStore, OfferKind::AllGuns, "OfferAllGuns", "gun_Carbine",
      TextId::OfferAllGuns},
-    {&LevelManagerReferences::_UnlockHMGOfferStore, &PrefabManagerSO::OfferHMG, "OfferHMG", "gun_HMG",
-     TextId::OfferHMG},
-    {&LevelManagerReferences::_UnlockHMGPDROfferStore, &PrefabManagerSO::OfferHMGPDR, "OfferHMGPDR", "gun_PDR",
+    {&LevelManagerReferences::_UnlockHMGOfferStore, OfferKind::HMG, "OfferHMG", "gun_HMG", TextId::OfferHMG},
+    {&LevelManagerReferences::_UnlockHMGPDROfferStore, OfferKind::HMGPDR, "OfferHMGPDR", "gun_PDR",
      TextId::OfferHMGPDR},
-    {&LevelManagerReferences::_UnlockLevelsOfferStore, &PrefabManagerSO::OfferAllLevels, "OfferAllLevels", "lock",
+    {&LevelManagerReferences::_UnlockLevelsOfferStore, OfferKind::AllLevels, "OfferAllLevels", "lock",
      TextId::OfferAllLevels},
-    {&LevelManagerReferences::_MegapackOfferStore, &PrefabManagerSO::OfferMegaPack, "OfferMegaPack", "gift",
-     TextId::OfferMegaPack},
-    {&LevelManagerReferences::_RareBottlesOfferStore, &PrefabManagerSO::OfferRareBottles, "OfferRareBottles", "star",
+    {&LevelManagerReferences::_MegapackOfferStore, OfferKind::MegaPack, "OfferMegaPack", "gift", TextId::OfferMegaPack},
+    {&LevelManagerReferences::_RareBottlesOfferStore, OfferKind::RareBottles, "OfferRareBottles", "star",
      TextId::OfferRareBottles},
-    {&LevelManagerReferences::_BestChoiceOfferStore, &PrefabManagerSO::OfferBestChoice, "OfferBestChoice", "tick",
+    {&LevelManagerReferences::_BestChoiceOfferStore, OfferKind::BestChoice, "OfferBestChoice", "tick",
      TextId::OfferBestChoice},
-    {&LevelManagerReferences::_OfferEconomyPack, &PrefabManagerSO::OfferEconomyPack, "OfferEconomyPack", "coin",
+    {&LevelManagerReferences::_OfferEconomyPack, OfferKind::EconomyPack, "OfferEconomyPack", "coin",
      TextId::OfferEconomyPack},
-    {&LevelManagerReferences::_OfferDoubleGunsPack, &PrefabManagerSO::OfferDoubleGunsPack, "OfferDoubleGunsPack",
-     "gun_Blaster", TextId::OfferDoubleGunsPack},
-    {&LevelManagerReferences::_OfferMiniGunsPack, &PrefabManagerSO::OfferMiniGunsPack, "OfferMiniGunsPack",
-     "gun_Revolver", TextId::OfferMiniGunsPack},
+    {&LevelManagerReferences::_OfferDoubleGunsPack, OfferKind::DoubleGunsPack, "OfferDoubleGunsPack", "gun_Blaster",
+     TextId::OfferDoubleGunsPack},
+    {&LevelManagerReferences::_OfferMiniGunsPack, OfferKind::MiniGunsPack, "OfferMiniGunsPack", "gun_Revolver",
+     TextId::OfferMiniGunsPack},
 };
 
 constexpr engine::Vector2 kTileSize{104.0f, 118.0f};
@@ -78,8 +76,7 @@ void AddOfferTile(engine::GameObject& row, LevelManagerReferences& refs, const O
     tile->AddComponent<ButtonFeel>()->group = group;
     refs.*offer.group = group;
     auto* opener = tile->AddComponent<InGameOfferButton>();
-    opener->offer = offer.panel;
-    opener->offerName = offer.name;
+    opener->kind = offer.panel;
     button->onClick.Add(opener, &InGameOfferButton::ShowOffer);
 }
 

@@ -15,10 +15,10 @@
 #include "engine/ui/Text.h"
 #include "game/core/InstanceOf.h"
 #include "game/core/MainMenuStatics.h"
+#include "game/core/OfferAvailability.h"
 #include "game/core/PreferenceKeys.h"
 #include "game/core/TopCanvas.h"
 #include "game/level/LevelManager.h"
-#include "game/panels/level/InGameOfferAvailability.h"
 #include "game/panels/level/RollingNumber.h"
 #include "game/shooting/LevelControl.h"
 
@@ -295,7 +295,7 @@ void LevelManagerReferences::CheckInGameInAppOffers() {
     if (gPanel != GamePanels::LevelFail) {
         return;
     }
-    using Offers = InGameOfferAvailability;
+    using Offers = OfferAvailability;
     const engine::PreferenceStore& prefs = engine::Preferences::Get();
     SetUsable(_RemoveAdsOfferStore, Offers::IsOfferRemoveAdsAvailable(prefs));
     SetUsable(_MegapackOfferStore, Offers::IsOfferMegapackAvailable(prefs));

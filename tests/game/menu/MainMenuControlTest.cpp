@@ -13,6 +13,8 @@
 #include "engine/ui/Text.h"
 #include "game/catalogue/GameData.h"
 #include "game/core/InstanceOf.h"
+#include "game/core/OfferAnimationType.h"
+#include "game/core/Offers.h"
 #include "game/core/PreferenceKeys.h"
 #include "game/core/TopCanvas.h"
 #include "game/menu/MainMenuAutonomous.h"
@@ -268,6 +270,31 @@ TEST(MainMenuControlTest, TheMenuSceneOpenedWithoutTheStartUpGoesToIt) {
     menu.harness.Frames(3);
     EXPECT_EQ(ActiveScene(menu), GetBuildIndex(GameMap::Splash));
     EXPECT_EQ(InstanceOf<MainMenuControl>(), nullptr);
+}
+
+// Back in the menu after a level: a coin bundle once coins were spent, otherwise the all-guns deal every fifth
+// time; the back key closes the offer, not the menu.
+TEST(MainMenuControlTest, OffersComeUpOnReturnsToTheMenuAndTheBackKeyClosesThem) {
+    MenuHarness menu;
+    ASSERT_TRUE(menu.Start());
+    EXPECT_FALSE(Offers::IsDisplayingOffer()) << "not at the start-up";
+    std::string shown;
+    for (int back = 1; back <= 10; ++back) {
+        if (back == 7) {
+            TopCanvas::OfferCoinBundlesCounter = 1;
+        }
+        ASSERT_TRUE(menu.Reopen());
+        const auto& up = Offers::displayed.Get();
+        shown += up.empty() ? "-" : std::string(OfferTemplateName(up.front()->kind)).substr(5, 4);
+        shown += " ";
+        if (!up.empty()) {
+            menu.PressBackKey();
+            menu.harness.RunFor(1.0);
+            EXPECT_FALSE(Offers::IsDisplayingOffer());
+            EXPECT_FALSE(menu.Control().ExitPanelInstance);
+        }
+    }
+    EXPECT_EQ(shown, "- - - - AllG - Coin - - - ");
 }
 
 }  // namespace

@@ -246,5 +246,24 @@ TEST(LevelManagerReferences, InAMatchTheFailAndCompletePanelsHearNoEvents) {
     EXPECT_EQ(fail->MissionFailReasonText->GetText(), "");
 }
 
+TEST(LevelManagerReferences, TheFailPanelLetsOnlyTheOffersStillForSaleBePressed) {
+    testing::PanelScene scene(GameMode::C);
+    LevelManagerReferences* refs = testing::PanelScene::References(scene.Place("LevelFail_UIP"));
+    const std::vector<engine::CanvasGroup*> gunOffers = {refs->_UnlockGunsOfferStore,   refs->_UnlockHMGOfferStore,
+                                                         refs->_UnlockHMGPDROfferStore, refs->_OfferDoubleGunsPack,
+                                                         refs->_OfferMiniGunsPack,      refs->_OfferEconomyPack};
+    for (engine::CanvasGroup* offer : gunOffers) {
+        EXPECT_TRUE(offer->Interactable());
+    }
+    // Every gun given during the level asks the panel to look again.
+    engine::Preferences::Get().SetInt(pk::pk_AllGuns, 1);
+    LevelManager::CheckInGameOffersEvent->Raise();
+    for (engine::CanvasGroup* offer : gunOffers) {
+        EXPECT_FALSE(offer->Interactable());
+    }
+    EXPECT_TRUE(refs->_RemoveAdsOfferStore->Interactable());
+    EXPECT_TRUE(refs->_UnlockLevelsOfferStore->Interactable());
+}
+
 }  // namespace
 }  // namespace game

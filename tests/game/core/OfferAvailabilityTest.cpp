@@ -5,19 +5,16 @@
 #include <utility>
 #include <vector>
 
-#include "PanelTestSupport.h"
 #include "engine/prefs/MemoryPreferenceStore.h"
-#include "engine/prefs/Preferences.h"
-#include "engine/ui/CanvasGroup.h"
+#include "game/core/OfferAvailability.h"
 #include "game/core/PlayerProgress.h"
 #include "game/core/PreferenceKeys.h"
-#include "game/panels/level/InGameOfferAvailability.h"
 
 namespace game {
 namespace {
 
 namespace pk = PreferenceKeys;
-using Offers = InGameOfferAvailability;
+using Offers = OfferAvailability;
 
 // The eleven answers in one line: remove ads, best choice, mega pack, all guns, all levels, rare bottles, HMG,
 // HMG + PDR, economy pack, double guns, mini guns.
@@ -34,7 +31,7 @@ std::string Availability(const engine::PreferenceStore& prefs) {
     return answers;
 }
 
-TEST(InGameOfferAvailability, EachOfferIsForSaleUntilItsPurchaseOrItsGunsAreOwned) {
+TEST(OfferAvailability, EachOfferIsForSaleUntilItsPurchaseOrItsGunsAreOwned) {
     struct Case {
         const char* what;
         std::function<void(engine::PreferenceStore&)> set;
@@ -76,25 +73,6 @@ TEST(InGameOfferAvailability, EachOfferIsForSaleUntilItsPurchaseOrItsGunsAreOwne
         c.set(prefs);
         EXPECT_EQ(Availability(prefs), c.expected);
     }
-}
-
-TEST(InGameOfferAvailability, TheFailPanelLetsOnlyTheOffersStillForSaleBePressed) {
-    testing::PanelScene scene(GameMode::C);
-    LevelManagerReferences* refs = testing::PanelScene::References(scene.Place("LevelFail_UIP"));
-    const std::vector<engine::CanvasGroup*> gunOffers = {refs->_UnlockGunsOfferStore,   refs->_UnlockHMGOfferStore,
-                                                         refs->_UnlockHMGPDROfferStore, refs->_OfferDoubleGunsPack,
-                                                         refs->_OfferMiniGunsPack,      refs->_OfferEconomyPack};
-    for (engine::CanvasGroup* offer : gunOffers) {
-        EXPECT_TRUE(offer->Interactable());
-    }
-    // Every gun given during the level asks the panel to look again.
-    engine::Preferences::Get().SetInt(pk::pk_AllGuns, 1);
-    LevelManager::CheckInGameOffersEvent->Raise();
-    for (engine::CanvasGroup* offer : gunOffers) {
-        EXPECT_FALSE(offer->Interactable());
-    }
-    EXPECT_TRUE(refs->_RemoveAdsOfferStore->Interactable());
-    EXPECT_TRUE(refs->_UnlockLevelsOfferStore->Interactable());
 }
 
 }  // namespace

@@ -1,12 +1,15 @@
 #pragma once
 
 #include "engine/prefs/PreferenceStore.h"
+#include "game/core/OfferTypes.h"
 
 namespace game {
 
-// Whether each offer the fail panel advertises may still be shown, read from
+// Whether each offer may still be shown (its pop-up, its store entry, its menu button), read from
 // the saved purchases and owned guns. True means the offer is still for sale.
-struct InGameOfferAvailability {
+struct OfferAvailability {
+    // By kind: the deals with no test of their own (all modes, coin bundles, the discount) are always there.
+    static bool IsOfferAvailable(OfferKind kind, const engine::PreferenceStore& prefs);
     static bool IsOfferRemoveAdsAvailable(const engine::PreferenceStore& prefs);
     static bool IsOfferBestChoiceAvailable(const engine::PreferenceStore& prefs);
     static bool IsOfferMegapackAvailable(const engine::PreferenceStore& prefs);
