@@ -5,8 +5,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/prefs/Preferences.h"
+#include "game/core/OfferAvailability.h"
 #include "game/core/PreferenceKeys.h"
-#include "game/panels/level/InGameOfferAvailability.h"
 
 namespace game {
 
@@ -20,7 +20,7 @@ constexpr float kLeastSlideDelay = 0.5f;
 }  // namespace
 
 bool InHouseAdSlideDisplay::AdsRemoved(const engine::PreferenceStore& prefs) {
-    return !InGameOfferAvailability::IsOfferRemoveAdsAvailable(prefs) || prefs.GetInt(pk::pk_RemoveAdss) == 1 ||
+    return !OfferAvailability::IsOfferRemoveAdsAvailable(prefs) || prefs.GetInt(pk::pk_RemoveAdss) == 1 ||
            prefs.GetInt(pk::pk_Remove_Ads) == 1;
 }
 

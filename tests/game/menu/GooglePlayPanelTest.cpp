@@ -38,11 +38,11 @@ bool RunUntilAnswered(MenuHarness& menu, const std::function<bool()>& done) {
         10.0);
 }
 
-void UseService(const std::string& name, bool fails) {
+void UseService(const std::string& name, bool fails, double delaySeconds = 0.0) {
     engine::Services::UseGames(std::make_shared<engine::LocalGameService>(
         engine::LocalGameServiceSettings{.playerName = name,
                                          .fails = fails,
-                                         .delaySeconds = 0.0,
+                                         .delaySeconds = delaySeconds,
                                          .achievements = GameData::Current().gameService.service.achievements}));
 }
 
@@ -59,7 +59,8 @@ std::string TextOf(MenuHarness& menu, const std::string& name) {
 TEST(GooglePlayPanelTest, AFailedSignInShowsTheButtonAgainWithTheError) {
     MenuHarness menu;
     ASSERT_TRUE(menu.Start());
-    UseService("Ace", true);
+    // Long enough that the answer cannot come before the frame that looks at the panel meanwhile.
+    UseService("Ace", true, 1.0);
     ASSERT_TRUE(menu.Press("TopIconBar", "BtnSignIn"));
     ASSERT_TRUE(menu.Shown("BtnGameServiceSignIn"));
     EXPECT_FALSE(menu.Shown("BtnAchievements"));
