@@ -8,7 +8,7 @@ namespace engine {
 namespace {
 
 using Sheets = std::vector<std::shared_ptr<const SpriteSheet>>;
-ProcessStatic<Sheets> sheets{};
+ProcessStatic<Sheets, StaticScope::Program> sheets{};
 
 }  // namespace
 

@@ -27,6 +27,7 @@ void LoadEffects(const engine::JsonValue& root, engine::DataProblems& problems, 
 void LoadTimedRewards(const engine::JsonValue& root, engine::DataProblems& problems, GameData& data);
 void LoadMaps(const engine::JsonValue& root, engine::DataProblems& problems, GameData& data);
 void LoadConsentShare(const engine::JsonValue& root, engine::DataProblems& problems, GameData& data);
+void LoadSettingsLinks(const engine::JsonValue& root, engine::DataProblems& problems, GameData& data);
 
 // The value named by the field, limited to first..last; nothing (and a problem listing the names) otherwise.
 template <NamedEnum E>

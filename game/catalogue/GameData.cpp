@@ -26,6 +26,7 @@ constexpr DataFile kFiles[] = {
 // The services' settings share one file; each reader takes its own section and leaves the others alone.
 constexpr DataFile kServiceReaders[] = {
     {"services.json", &LoadConsentShare},
+    {"services.json", &LoadSettingsLinks},
 };
 
 void ReadDataFile(const std::filesystem::path& dataDir, const DataFile& file, engine::DataProblems& problems,
@@ -41,7 +42,7 @@ void ReadDataFile(const std::filesystem::path& dataDir, const DataFile& file, en
     file.read(root, problems, data);
 }
 
-engine::ProcessStatic<GameData> current{};
+engine::ProcessStatic<GameData, engine::StaticScope::Program> current{};
 
 }  // namespace
 

@@ -25,7 +25,9 @@
 #include "game/menu/ModeBuyPanel.h"
 #include "game/menu/ModeSelectionPanel.h"
 #include "game/menu/PlayTimePanel.h"
+#include "game/menu/RateUsPanel.h"
 #include "game/menu/RewardedVideoCards.h"
+#include "game/menu/SettingsPanel.h"
 #include "game/menu/StorePanel.h"
 #include "game/menu/TopIconBar.h"
 #include "game/menu/WheelPanel.h"
@@ -44,10 +46,8 @@ engine::Template Notice(const char* name, TextId title, TextId message, const ch
 
 void RegisterOverlays(engine::TemplateLibrary& library) {
     library.Register(engine::Template("ExitPanel", BuildExitPanel));
-    library.Register(
-        Notice("SettingsPanel", TextId::MenuSettings, TextId::MenuSettingsMessage, "settings", &Caller::BackSettings));
-    library.Register(
-        Notice("RateUsPanelPrefab", TextId::MenuRate, TextId::MenuRateMessage, "heart", &Caller::BackRate));
+    library.Register(engine::Template("SettingsPanel", BuildSettingsPanel));
+    library.Register(engine::Template("RateUsPanelPrefab", BuildRateUsPanel));
     library.Register(Notice("GooglePlaySignInPanel", TextId::MenuSignIn, TextId::MenuSignInMessage, "star",
                             &Caller::BackGooglePlay));
 }
