@@ -1,7 +1,9 @@
 #include "game/core/PlayerSettings.h"
 
 #include <algorithm>
+#include <string>
 
+#include "engine/core/Log.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/render/GraphicsQuality.h"
 #include "game/core/PreferenceKeys.h"
@@ -28,7 +30,12 @@ void ChooseGraphics(int level) {
     ApplyStoredGraphics();
 }
 
-void ApplyStoredGraphics() { engine::GraphicsQuality::SetLevel(static_cast<engine::GraphicsLevel>(StoredGraphics())); }
+void ApplyStoredGraphics() {
+    constexpr const char* kNames[kGraphicsLevels] = {"low", "medium", "high"};
+    const int level = StoredGraphics();
+    engine::GraphicsQuality::SetLevel(static_cast<engine::GraphicsLevel>(level));
+    engine::Log::Info(std::string("Graphics: ") + kNames[level]);
+}
 
 void Mute(std::string_view volumeKey) {
     auto& prefs = engine::Preferences::Get();

@@ -19,7 +19,6 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/core/DayLongBonus.h"
-#include "game/core/PlayerSettings.h"
 #include "game/core/PreferenceKeys.h"
 
 namespace game {
@@ -83,7 +82,6 @@ void TopCanvas::Start() {
     KeepVolume(prefs, keys::pk_BGMVolume, keys::BGMVolumeInitial);
     KeepVolume(prefs, keys::pk_SoundVolume, keys::SoundVolumeInitial);
     KeepCoinsAtLeastNone(prefs);
-    PlayerSettings::ApplyStoredGraphics();
     bulletTransform = &GetTransform();
 }
 
