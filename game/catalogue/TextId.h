@@ -111,8 +111,6 @@ enum class TextId : int32_t {
     MenuExitMessage,
     MenuExitYes,
     MenuExitNo,
-    MenuSettingsMessage,
-    MenuRateMessage,
     MenuSignInMessage,
     NoVideoReady,
 
@@ -432,8 +430,6 @@ struct EnumTable<TextId> {
         {E::MenuExitMessage, "MenuExitMessage"},
         {E::MenuExitYes, "MenuExitYes"},
         {E::MenuExitNo, "MenuExitNo"},
-        {E::MenuSettingsMessage, "MenuSettingsMessage"},
-        {E::MenuRateMessage, "MenuRateMessage"},
         {E::MenuSignInMessage, "MenuSignInMessage"},
         {E::NoVideoReady, "NoVideoReady"},
         {E::HudBullets, "HudBullets"},

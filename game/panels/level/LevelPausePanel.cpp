@@ -48,7 +48,7 @@ void AddPauseSettings(engine::GameObject& card) {
     const std::array<const char*, PlayerSettings::kGraphicsLevels> names = {"GraphicsLow", "GraphicsMedium",
                                                                             "GraphicsHigh"};
     for (std::size_t level = 0; level < levels.size(); ++level) {
-        const Vector2 position{135.0f + 165.0f * static_cast<float>(level), -240.0f};
+        const Vector2 position{128.0f + 172.0f * static_cast<float>(level), -240.0f};
         engine::Button* button = panel::AddButton(card, names[level], position, {150.0f, 84.0f}, panel::Tone::Neutral,
                                                   Caption(levels[level]));
         auto* hand = button->Owner().AddComponent<ValueButton<pausePanelSettings>>();

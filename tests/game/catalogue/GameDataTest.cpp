@@ -183,6 +183,8 @@ TEST_F(BrokenDataTest, EachFaultIsOneClearLineAndTheGoodEntriesStay) {
         {"maps.json", R"("max": [6.5, 3.2, 30.5])", R"("max": [6.5, 3.2, 2])",
          "maps.json: entry 2: field \"playArea.max\": expected more than min on every axis"},
         {"maps.json", R"("map": "TC")", R"("map": "SR")", "maps.json: entry 3: field \"map\": duplicate map SR"},
+        {"services.json", R"("privacy": "https://sharpshot-game.com/privacy")", R"("privacy": "file:///etc/passwd")",
+         "services.json: field \"links.privacy\": expected an https: or mailto: address, found \"file:///etc/passwd\""},
     };
     const std::size_t classicLevels = ShippedClassicLevels();
     for (const Case& c : cases) {
