@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -186,7 +187,7 @@ void SettingPanelScript::ResetAllPrefs() {
 void SettingPanelScript::AddCoinsTest(int amount) {
     auto& prefs = engine::Preferences::Get();
     const long long sum = static_cast<long long>(prefs.GetInt(keys::pk_GameScore)) + amount;
-    const int coins = static_cast<int>(std::clamp<long long>(sum, 0, INT32_MAX));
+    const int coins = static_cast<int>(std::clamp<long long>(sum, 0, std::numeric_limits<int>::max()));
     prefs.SetInt(keys::pk_GameScore, coins);
     if (dummyCoinsTxt != nullptr) {
         dummyCoinsTxt->SetText(Caption(TextId::TestCoins, {std::to_string(coins)}));
