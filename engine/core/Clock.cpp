@@ -7,7 +7,7 @@
 namespace engine {
 namespace {
 
-ProcessStatic<std::shared_ptr<Clock>> current{std::make_shared<SystemClock>()};
+ProcessStatic<std::shared_ptr<Clock>, StaticScope::Program> current{std::make_shared<SystemClock>()};
 
 }  // namespace
 

@@ -14,11 +14,19 @@ std::vector<ProcessStatics::Entry*>& Registry() {
 
 }  // namespace
 
-ProcessStatics::Entry::Entry() { Registry().push_back(this); }
+ProcessStatics::Entry::Entry(StaticScope scope) : scope_(scope) { Registry().push_back(this); }
 
 void ProcessStatics::ResetAll() {
     for (Entry* entry : Registry()) {
         entry->Reset();
+    }
+}
+
+void ProcessStatics::ResetRun() {
+    for (Entry* entry : Registry()) {
+        if (entry->scope_ == StaticScope::Run) {
+            entry->Reset();
+        }
     }
 }
 

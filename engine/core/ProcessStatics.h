@@ -10,27 +10,42 @@ namespace engine {
 // changes. Declaring such a field as ProcessStatic<T> also lets tests put
 // every one of them back to its initial value with one call, as if the
 // process had just started.
+//
+// Most of that state belongs to the run: what the player did since the game
+// started. A few fields are the program's own wiring, set once from the
+// command line and the data folder before the first scene (the services, the
+// clock, the loaded data); a soft restart of the game keeps those.
+enum class StaticScope { Run, Program };
+
 class ProcessStatics {
 public:
+    // Every field back to its initial value: a fresh process, as tests want it.
     static void ResetAll();
+    // Only the run's fields: the game starts over as freshly installed, on the same wiring.
+    static void ResetRun();
 
     class Entry {
     public:
-        Entry();
+        explicit Entry(StaticScope scope);
         virtual void Reset() = 0;
 
     protected:
         ~Entry() = default;
+
+    private:
+        friend class ProcessStatics;
+        StaticScope scope_;
     };
 };
 
 // Only for variables of static storage duration: entries register once and
 // are never unregistered.
-template <class T>
+template <class T, StaticScope Scope = StaticScope::Run>
 class ProcessStatic final : public ProcessStatics::Entry {
 public:
     template <class... Args>
-    explicit ProcessStatic(Args&&... initial) : initial_(Make(std::forward<Args>(initial)...)), value_(initial_) {}
+    explicit ProcessStatic(Args&&... initial)
+        : Entry(Scope), initial_(Make(std::forward<Args>(initial)...)), value_(initial_) {}
 
     ProcessStatic& operator=(const T& value) {
         value_ = value;

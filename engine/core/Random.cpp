@@ -8,7 +8,7 @@ namespace engine {
 namespace {
 
 constexpr std::uint32_t kDefaultSeed = 5489u;
-ProcessStatic<std::mt19937> generator{kDefaultSeed};
+ProcessStatic<std::mt19937, StaticScope::Program> generator{kDefaultSeed};
 
 }  // namespace
 

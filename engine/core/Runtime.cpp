@@ -5,6 +5,7 @@
 #include <exception>
 
 #include "engine/core/Log.h"
+#include "engine/core/ProcessStatics.h"
 
 namespace engine {
 namespace {
@@ -57,10 +58,28 @@ void Runtime::Tick(double unscaledDelta) {
     }
     routines_.RunEndOfFramePass(timing_);
     ProcessDestroys();
-    if (scenes_.HasPendingLoad()) {
+    if (restartScene_) {
+        RestartNow();
+    } else if (scenes_.HasPendingLoad()) {
         LoadPendingScene();
     }
     Compact();
+}
+
+void Runtime::RestartNow() {
+    const int first = *restartScene_;
+    restartScene_.reset();
+    for (const auto& root : roots_) {
+        Destroy(root.get());
+    }
+    ProcessDestroys();
+    delayedDestroys_.clear();
+    // Every component has heard OnDestroy and let go of its instance slot and its handlers before the fields
+    // are set back, so nothing of the old run writes into the new one.
+    ProcessStatics::ResetRun();
+    Log::Info("The game starts over as freshly installed");
+    scenes_.LoadScene(first);
+    LoadPendingScene();
 }
 
 GameObject* Runtime::FindObject(std::string_view name) const {

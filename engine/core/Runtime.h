@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -59,6 +60,10 @@ public:
 
     // Loads the first scene at once, before the first frame.
     void Boot(int firstScene = 0);
+    // Starts the game over at the end of this frame, as a fresh install would start: every object goes, the
+    // persistent ones too, the run's process-wide fields go back to their initial values (the program's wiring
+    // stays) and `firstScene` loads as at boot.
+    void Restart(int firstScene) { restartScene_ = firstScene; }
     // Runs one frame `unscaledDelta` seconds after the previous one. The
     // first frame always runs at time zero.
     void Tick(double unscaledDelta);
@@ -101,6 +106,7 @@ private:
     void TearDown(Component& component);
     void Unlink(Component& component);
     void LoadPendingScene();
+    void RestartNow();
     void Compact();
     static void SafeCall(Component& component, void (Component::*hook)(), const char* hookName);
 
@@ -125,6 +131,7 @@ private:
         Ref<Component> component;
     };
     std::vector<DelayedDestroy> delayedDestroys_;
+    std::optional<int> restartScene_;
     int constructionDepth_ = 0;
     bool firstFrameDone_ = false;
     bool hasEmptySlots_ = false;

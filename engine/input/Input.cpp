@@ -55,6 +55,7 @@ InputState& State() {
 // key or finger over from the previous case.
 class InputStatics final : public ProcessStatics::Entry {
 public:
+    InputStatics() : Entry(StaticScope::Run) {}
     void Reset() override { Input::Reset(); }
 };
 InputStatics inputStatics;

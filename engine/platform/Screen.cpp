@@ -10,7 +10,7 @@ struct ScreenSize {
     int height = 1080;
 };
 
-ProcessStatic<ScreenSize> size;
+ProcessStatic<ScreenSize, StaticScope::Program> size;
 
 }  // namespace
 

@@ -16,6 +16,7 @@
 #include "engine/math/Angles.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
+#include "engine/render/GraphicsQuality.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshLod.h"
 #include "engine/render/MeshRenderer.h"
@@ -40,12 +41,18 @@ PixelBox ToPixels(const Rect& rect) {
     return {x, y, static_cast<int>(rect.XMax() + 0.5f) - x, static_cast<int>(rect.YMax() + 0.5f) - y};
 }
 
-// A coarser stand-in is drawn while its outline stays within a pixel of the full mesh's.
-constexpr float kDetailTolerancePixels = 1.0f;
 constexpr float kCloseUp = std::numeric_limits<float>::max();
 
 bool CoversScreen(const PixelBox& box) {
     return box.x <= 0 && box.y <= 0 && box.x + box.width >= Screen::Width() && box.y + box.height >= Screen::Height();
+}
+
+PixelBox Scaled(const PixelBox& box, float scale) {
+    if (scale == 1.0f) {
+        return box;
+    }
+    const auto at = [scale](int value) { return static_cast<int>(std::lround(static_cast<float>(value) * scale)); };
+    return {at(box.x), at(box.y), at(box.x + box.width) - at(box.x), at(box.y + box.height) - at(box.y)};
 }
 
 // A sky over the whole screen paints every pixel the scene leaves empty, and
@@ -137,8 +144,12 @@ void GlRenderer::Render(Runtime& runtime, const UiDrawList* ui) {
     std::optional<Scene> scene;
     if (!cover) {
         scene = Gather(runtime);
+        const bool reduced = !cameras.empty() && BeginReducedFrame(width, height, cameras.front());
         for (std::size_t i = 0; i < cameras.size(); ++i) {
             DrawCamera(*cameras[i], *scene, i == 0);
+        }
+        if (reduced) {
+            EndReducedFrame(width, height);
         }
     }
     if (ui != nullptr) {
@@ -172,8 +183,41 @@ void GlRenderer::BeginMeshes() {
     glFrontFace(GL_CW);
 }
 
+bool GlRenderer::BeginReducedFrame(int width, int height, const Camera* first) {
+    const float scale = GraphicsQuality::Profile().resolutionScale;
+    if (scale >= 1.0f || width <= 0 || height <= 0) {
+        return false;
+    }
+    const int reducedWidth = std::max(1, static_cast<int>(std::lround(static_cast<float>(width) * scale)));
+    const int reducedHeight = std::max(1, static_cast<int>(std::lround(static_cast<float>(height) * scale)));
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &windowFramebuffer_);
+    if (!reducedFrame_.Bind(reducedWidth, reducedHeight)) {
+        glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(windowFramebuffer_));
+        return false;
+    }
+    frameScale_ = scale;
+    glViewport(0, 0, reducedWidth, reducedHeight);
+    Color background = Color::Black();
+    if (first->ClearFlags() == CameraClearFlags::SolidColor) {
+        background = first->BackgroundColor();
+    }
+    glClearColor(background.r, background.g, background.b, background.a);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    return true;
+}
+
+void GlRenderer::EndReducedFrame(int width, int height) {
+    reducedFrame_.BlitTo(static_cast<GLuint>(windowFramebuffer_), width, height);
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(windowFramebuffer_));
+    glViewport(0, 0, width, height);
+    frameScale_ = 1.0f;
+    // The window's own depth was cleared at the start and nothing has drawn into it since.
+    depthClean_ = true;
+}
+
 void GlRenderer::DrawCamera(const Camera& camera, const Scene& scene, bool first) {
-    const PixelBox box = ToPixels(camera.PixelRect());
+    const PixelBox full = ToPixels(camera.PixelRect());
+    const PixelBox box = Scaled(full, frameScale_);
     if (box.width <= 0 || box.height <= 0) {
         return;
     }
@@ -182,7 +226,7 @@ void GlRenderer::DrawCamera(const Camera& camera, const Scene& scene, bool first
     // background where it has one. Depth needs clearing again only once some
     // camera has drawn into it: a sky camera that shows nothing else leaves
     // it untouched for the camera after it.
-    const bool whole = CoversScreen(box);
+    const bool whole = CoversScreen(full);
     GLbitfield clear = 0;
     if (camera.ClearFlags() == CameraClearFlags::SolidColor && !(first && whole)) {
         const Color& background = camera.BackgroundColor();
@@ -211,6 +255,7 @@ void GlRenderer::DrawCamera(const Camera& camera, const Scene& scene, bool first
     // How many pixels one unit spans one unit away, straight ahead.
     const float pixelsPerUnitAtOne =
         static_cast<float>(box.height) / (2.0f * std::tan(camera.FieldOfView() * 0.5f * kDegreesToRadians));
+    const float tolerance = GraphicsQuality::Profile().detailTolerancePixels;
     std::vector<MeshDraw> opaque;
     std::vector<MeshDraw> transparent;
     for (const MeshRenderer* renderer : scene.renderers) {
@@ -231,7 +276,7 @@ void GlRenderer::DrawCamera(const Camera& camera, const Scene& scene, bool first
             const float nearest = distance - local.radius * scale;
             const float pixelsPerUnit = nearest > 0.0f ? pixelsPerUnitAtOne * scale / nearest : kCloseUp;
             const MeshDraw draw{renderer, model, distance,
-                                PickLevelOfDetail(renderer->GetMesh(), pixelsPerUnit, kDetailTolerancePixels)};
+                                PickLevelOfDetail(renderer->GetMesh(), pixelsPerUnit, tolerance)};
             (renderer->GetMaterial().transparent ? transparent : opaque).push_back(draw);
         }
     }

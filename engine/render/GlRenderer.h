@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/render/GlFrameTarget.h"
 #include "engine/render/GlMeshCache.h"
 #include "engine/render/GlMeshPass.h"
 #include "engine/render/GlParticlePass.h"
@@ -40,6 +41,10 @@ private:
     static Scene Gather(const Runtime& runtime);
     // The depth and face settings the mesh passes draw with.
     static void BeginMeshes();
+    // At a graphics level below full resolution the cameras draw into a smaller frame, stretched onto the window
+    // before the interface goes over it; false when the frame is drawn at full size.
+    bool BeginReducedFrame(int width, int height, const Camera* first);
+    void EndReducedFrame(int width, int height);
     void DrawCamera(const Camera& camera, const Scene& scene, bool first);
 
     GlMeshPass meshPass_;
@@ -48,6 +53,9 @@ private:
     GlUiPass ui_;
     GlMeshCache meshes_;
     GlTextureCache textures_;
+    GlFrameTarget reducedFrame_;
+    int windowFramebuffer_ = 0;
+    float frameScale_ = 1.0f;
     // No camera has drawn into the depth buffer since it was last cleared whole.
     bool depthClean_ = true;
 };

@@ -5,6 +5,7 @@
 
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
+#include "engine/render/GraphicsQuality.h"
 
 namespace engine {
 namespace {
@@ -28,8 +29,9 @@ float ParticleSystem::Uniform(float min, float max) {
 
 void ParticleSystem::Emit(const ParticleBurst& burst, const Vector3& position, const Vector3& direction) {
     const Vector3 axis = direction.Normalized();
-    particles_.reserve(particles_.size() + static_cast<std::size_t>(std::max(0, burst.count)));
-    for (int i = 0; i < burst.count; ++i) {
+    const int count = GraphicsQuality::ParticleCount(burst.count);
+    particles_.reserve(particles_.size() + static_cast<std::size_t>(count));
+    for (int i = 0; i < count; ++i) {
         // A uniform direction on the sphere, blended with the axis by spread.
         const float z = Uniform(-1.0f, 1.0f);
         const float theta = Uniform(0.0f, 2.0f * std::numbers::pi_v<float>);

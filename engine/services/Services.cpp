@@ -11,12 +11,12 @@
 namespace engine {
 namespace {
 
-ProcessStatic<std::shared_ptr<AdsService>> ads{};
-ProcessStatic<std::shared_ptr<AnalyticsService>> analytics{};
-ProcessStatic<std::shared_ptr<IntentsService>> intents{};
-ProcessStatic<std::shared_ptr<HttpClient>> http{};
-ProcessStatic<std::shared_ptr<ConsentService>> consent{};
-ProcessStatic<std::shared_ptr<GameService>> games{};
+ProcessStatic<std::shared_ptr<AdsService>, StaticScope::Program> ads{};
+ProcessStatic<std::shared_ptr<AnalyticsService>, StaticScope::Program> analytics{};
+ProcessStatic<std::shared_ptr<IntentsService>, StaticScope::Program> intents{};
+ProcessStatic<std::shared_ptr<HttpClient>, StaticScope::Program> http{};
+ProcessStatic<std::shared_ptr<ConsentService>, StaticScope::Program> consent{};
+ProcessStatic<std::shared_ptr<GameService>, StaticScope::Program> games{};
 
 }  // namespace
 

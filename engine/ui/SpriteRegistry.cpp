@@ -10,8 +10,8 @@ namespace {
 
 using Sheets = std::vector<std::shared_ptr<const SpriteSheet>>;
 using Paintings = std::vector<std::shared_future<std::shared_ptr<const SpriteSheet>>>;
-ProcessStatic<Sheets> sheets{};
-ProcessStatic<Paintings> paintings{};
+ProcessStatic<Sheets, StaticScope::Program> sheets{};
+ProcessStatic<Paintings, StaticScope::Program> paintings{};
 
 // Waits for the sheets still being painted, in the order they were registered.
 void TakePaintedSheets() {

@@ -29,6 +29,7 @@ void LoadMaps(const engine::JsonValue& root, engine::DataProblems& problems, Gam
 void LoadConsentShare(const engine::JsonValue& root, engine::DataProblems& problems, GameData& data);
 void LoadInHouseAds(const engine::JsonValue& root, engine::DataProblems& problems, GameData& data);
 void LoadGameService(const engine::JsonValue& root, engine::DataProblems& problems, GameData& data);
+void LoadSettingsLinks(const engine::JsonValue& root, engine::DataProblems& problems, GameData& data);
 
 // The value named by the field, limited to first..last; nothing (and a problem listing the names) otherwise.
 template <NamedEnum E>

@@ -28,6 +28,7 @@ constexpr DataFile kServiceReaders[] = {
     {"services.json", &LoadConsentShare},
     {"services.json", &LoadInHouseAds},
     {"services.json", &LoadGameService},
+    {"services.json", &LoadSettingsLinks},
 };
 
 void ReadDataFile(const std::filesystem::path& dataDir, const DataFile& file, engine::DataProblems& problems,
@@ -43,7 +44,7 @@ void ReadDataFile(const std::filesystem::path& dataDir, const DataFile& file, en
     file.read(root, problems, data);
 }
 
-engine::ProcessStatic<GameData> current{};
+engine::ProcessStatic<GameData, engine::StaticScope::Program> current{};
 
 }  // namespace
 

@@ -15,6 +15,7 @@
 #include "game/catalogue/PlayArea.h"
 #include "game/catalogue/PrefabManagerSO.h"
 #include "game/catalogue/RewardRules.h"
+#include "game/catalogue/SettingsLinks.h"
 #include "game/catalogue/TimedRewardRules.h"
 
 namespace engine {
@@ -41,6 +42,7 @@ struct GameData {
     ConsentShareSettings consentShare;
     InHouseAdsSettings inHouseAds;
     GameServiceSettings gameService;
+    SettingsLinks settingsLinks;
 
     // Reads modes.json, levels.json, guns.json, bottles.json, texts.json, rewards.json, effects.json, timed.json
     // and maps.json from `dataDir`, then the level files, and checks the rules every level must keep. Never throws:

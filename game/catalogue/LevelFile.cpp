@@ -19,7 +19,7 @@ constexpr float kFar = 1000.0f;
 constexpr std::size_t kAimGroups = 5;
 
 // Loaded once at start-up with the rest of the data and read by every level scene.
-engine::ProcessStatic<std::map<std::string, LevelFileData>> gLoaded{};
+engine::ProcessStatic<std::map<std::string, LevelFileData>, engine::StaticScope::Program> gLoaded{};
 
 engine::Vector3 Point(engine::DataEntry& entry, std::string_view field) {
     const std::vector<float> xyz = entry.FloatList(field, 3, -kFar, kFar);

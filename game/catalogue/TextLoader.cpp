@@ -23,6 +23,7 @@ constexpr FilledCaption kFilledCaptions[] = {
     {TextId::MenuGunUnlockAfter, 1},
     {TextId::MenuGunStoreUnlock, 1},
     {TextId::HudLevel, 1},
+    {TextId::TestCoins, 1},
     {TextId::HudRound, 2},
     {TextId::HudWave, 1},
     {TextId::MatchYouWin, 1},

@@ -60,6 +60,9 @@ inline constexpr std::string_view pk_OpponentAvatar = "OpponentAvatar";
 inline constexpr std::string_view pk_BGMVolume = "BGMVolume";
 inline constexpr std::string_view pk_SoundVolume = "SoundVolume";
 inline constexpr std::string_view pk_Graphics = "Graphics";
+// The volume chosen before a mute switch silenced it, so that unmuting brings back that volume.
+inline constexpr std::string_view pk_BGMVolumeUnmuted = "BGMVolumeUnmuted";
+inline constexpr std::string_view pk_SoundVolumeUnmuted = "SoundVolumeUnmuted";
 
 // Ads, rating and the game service.
 inline constexpr std::string_view pk_AdShown = "AdShown";
@@ -138,6 +141,8 @@ inline constexpr auto AllFixedKeys = std::to_array<std::string_view>({
     pk_BGMVolume,
     pk_SoundVolume,
     pk_Graphics,
+    pk_BGMVolumeUnmuted,
+    pk_SoundVolumeUnmuted,
     pk_AdShown,
     pk_CheckAd,
     pk_Initapp,

@@ -28,7 +28,9 @@
 #include "game/menu/ModeSelectionPanel.h"
 #include "game/menu/OfferSlide.h"
 #include "game/menu/PlayTimePanel.h"
+#include "game/menu/RateUsPanel.h"
 #include "game/menu/RewardedVideoCards.h"
+#include "game/menu/SettingsPanel.h"
 #include "game/menu/StorePanel.h"
 #include "game/menu/TopIconBar.h"
 #include "game/menu/WheelPanel.h"
@@ -48,10 +50,8 @@ engine::Template Notice(const char* name, TextId title, TextId message, const ch
 
 void RegisterOverlays(engine::TemplateLibrary& library) {
     library.Register(engine::Template("ExitPanel", BuildExitPanel));
-    library.Register(
-        Notice("SettingsPanel", TextId::MenuSettings, TextId::MenuSettingsMessage, "settings", &Caller::BackSettings));
-    library.Register(
-        Notice("RateUsPanelPrefab", TextId::MenuRate, TextId::MenuRateMessage, "heart", &Caller::BackRate));
+    library.Register(engine::Template("SettingsPanel", BuildSettingsPanel));
+    library.Register(engine::Template("RateUsPanelPrefab", BuildRateUsPanel));
     library.Register(engine::Template("GooglePlaySignInPanel", BuildGooglePlayPanel));
 }
 

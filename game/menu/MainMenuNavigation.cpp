@@ -220,6 +220,7 @@ void MainMenuControl::GameExit() {
 void MainMenuControl::Setting() { settingPanelInstance = PlaceOverlay(GameData::Current().catalogue.SettingsPanel); }
 void MainMenuControl::BackSettings() { CloseOverlay(settingPanelInstance); }
 void MainMenuControl::RateButton() {
+    TopCanvas::isRateShownInGame = true;
     RateUsPanelInstance = PlaceOverlay(GameData::Current().catalogue.RateUsPanelPrefab);
 }
 void MainMenuControl::BackRate() { CloseOverlay(RateUsPanelInstance); }

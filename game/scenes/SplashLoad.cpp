@@ -7,6 +7,7 @@
 #include "game/core/GameMode.h"
 #include "game/core/InstanceOf.h"
 #include "game/core/MainMenuStatics.h"
+#include "game/core/PlayerSettings.h"
 #include "game/core/PreferenceKeys.h"
 #include "game/core/TopCanvas.h"
 #include "game/core/Version.h"
@@ -28,7 +29,11 @@ void SplashLoad::Awake() {
     }
 }
 
-void SplashLoad::Start() { StartCoroutine(StartRoutine()); }
+void SplashLoad::Start() {
+    // The first frame already draws at the player's graphics level.
+    PlayerSettings::ApplyStoredGraphics();
+    StartCoroutine(StartRoutine());
+}
 
 engine::Routine SplashLoad::StartRoutine() {
     // Real time: the start-up must not stretch if something slowed the game.

@@ -22,8 +22,8 @@ public:
     static inline engine::ProcessStatic<engine::Ref<RemoteServerAds>> instance{};
     static inline engine::ProcessStatic<bool> ConfigAd{false};
     // The service's https base address, ending where the package id goes; empty asks nothing.
-    static inline engine::ProcessStatic<std::string> baseUrl{};
-    static inline engine::ProcessStatic<std::string> packageId{};
+    static inline engine::ProcessStatic<std::string, engine::StaticScope::Program> baseUrl{};
+    static inline engine::ProcessStatic<std::string, engine::StaticScope::Program> packageId{};
 
     // One failure and two retries, a minute apart.
     static constexpr int kMaxAttempts = 3;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "Recorder.h"
 #include "SceneHarness.h"
 #include "engine/core/Event.h"
@@ -90,6 +92,32 @@ TEST_F(SceneFixture, UnknownScenesAreRefusedWithOneLine) {
     harness.Frame();
     EXPECT_EQ(harness.Runtime().Scenes().ActiveSceneIndex(), 0);
     EXPECT_EQ(log.Count("Scene 7 is not in the build"), 1);
+}
+
+// A restart is a fresh install on the same program: the persistent session root goes and is built again by the
+// first scene, the run's fields start over, and the program's own wiring (set once from the command line) stays.
+TEST_F(SceneFixture, ARestartRebuildsTheGameFromTheFirstSceneOnTheSameWiring) {
+    static engine::ProcessStatic<int> chosenLevel{1};
+    static engine::ProcessStatic<std::string, engine::StaticScope::Program> dataFolder{"data"};
+    harness.Boot(0);
+    harness.Frame();
+    engine::LoadScene(1);
+    harness.Frames(2);
+    chosenLevel = 7;
+    dataFolder = "/opt/game/data";
+
+    harness.Runtime().Restart(0);
+    EXPECT_TRUE(SessionRoot::Instance.Get()) << "nothing changes before the end of the frame";
+    harness.Frames(2);
+
+    EXPECT_EQ(journal.back(), "menu.OnDestroy");
+    EXPECT_EQ(harness.Runtime().Scenes().ActiveSceneName(), "Splash");
+    // Only the new session root: the old one would still stand beside it had it been kept.
+    ASSERT_EQ(harness.Runtime().Roots().size(), 1u);
+    ASSERT_TRUE(SessionRoot::Instance.Get());
+    EXPECT_EQ(SessionRoot::created.Get(), 1) << "counted from zero again";
+    EXPECT_EQ(chosenLevel.Get(), 1);
+    EXPECT_EQ(dataFolder.Get(), "/opt/game/data");
 }
 
 engine::ProcessStatic<int> levelIndex{1};

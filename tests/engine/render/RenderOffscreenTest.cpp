@@ -12,6 +12,7 @@
 #include "engine/platform/Screen.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Camera.h"
+#include "engine/render/GraphicsQuality.h"
 #include "engine/render/ImageFile.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshBuilder.h"
@@ -400,6 +401,48 @@ TEST_P(RenderOffscreenTest, ARimLightsTheOutlineOfAShapeAndLeavesItsMiddleAsItWa
         EXPECT_NEAR(brightness(At(rimmed, mx, my)), brightness(At(plain, mx, my)), 12);
         EXPECT_GT(brightness(At(rimmed, ex, ey)), brightness(At(plain, ex, ey)) + 200);
     }
+}
+
+// Below the highest graphics level the scene is drawn smaller and stretched to the window: it still fills the
+// window, its hard edges turn soft, and the interface over it stays sharp at full size.
+TEST_P(RenderOffscreenTest, ALowerGraphicsLevelDrawsTheSceneSmallerAndStretchesItOverTheWindow) {
+    GameObject* eye = GameObject::Create("Main Camera");
+    eye->SetTag(engine::Camera::kMainCameraTag);
+    auto* camera = eye->AddComponent<engine::Camera>();
+    camera->SetClearFlags(engine::CameraClearFlags::SolidColor);
+    camera->SetBackgroundColor(Color::FromBytes(0, 0, 255));
+    engine::RenderSettings::SetAmbientLight(Color::White());
+    AddBox({0.1f, 0, 5}, {1.3f, 1.3f, 0.1f}, Color::FromBytes(255, 0, 0));
+    engine::UiDrawList ui;
+    AddQuad(ui, 10, 10, 17, Color::White());
+    harness_.Frame();
+    const auto render = [&](engine::GraphicsLevel level) {
+        engine::GraphicsQuality::SetLevel(level);
+        renderer_->Render(harness_.Runtime(), &ui);
+        std::optional<Bitmap> image = engine::ReadFramebuffer();
+        window_->Swap();
+        return image.value_or(Bitmap{});
+    };
+    // Pixels neither the box's red nor the background's blue, along a row across the box.
+    const auto softPixels = [](const Bitmap& image) {
+        int soft = 0;
+        for (int x = 0; x < kWidth; ++x) {
+            const Rgb p = At(image, x, kHeight / 2);
+            soft += p.r > 30 && p.b > 30 ? 1 : 0;
+        }
+        return soft;
+    };
+    const Bitmap high = render(engine::GraphicsLevel::High);
+    const Bitmap low = render(engine::GraphicsLevel::Low);
+    engine::GraphicsQuality::SetLevel(engine::GraphicsLevel::High);
+    ASSERT_EQ(low.width, kWidth);
+    EXPECT_EQ(softPixels(high), 0);
+    EXPECT_GT(softPixels(low), 0);
+    ExpectColor(low, kWidth - 1, kHeight - 1, Color::FromBytes(0, 0, 255));
+    ExpectColor(low, 0, 0, Color::FromBytes(0, 0, 255));
+    // The interface's quad keeps its exact edge: its last column is white, the next one blue.
+    ExpectColor(low, 26, 20, Color::White());
+    ExpectColor(low, 27, 20, Color::FromBytes(0, 0, 255));
 }
 
 INSTANTIATE_TEST_SUITE_P(Contexts, RenderOffscreenTest, ::testing::Values(false, true),

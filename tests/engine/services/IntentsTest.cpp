@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "engine/core/Log.h"
+#include "engine/services/DesktopIntentsService.h"
 #include "engine/services/IntentsService.h"
 
 namespace engine {
@@ -17,6 +19,18 @@ TEST(Intents, OnlyHttpsAndMailAddressesWithoutSpacesLeaveTheGame) {
                           Case{"https://a.com --option", false}, Case{"https://a.com\nsecond", false},
                           Case{"javascript:alert(1)", false}, Case{"", false}, Case{"-https://a.com", false}}) {
         EXPECT_EQ(IsOpenableAddress(c.address), c.openable) << c.address;
+    }
+}
+
+// A link set up wrong (a local file, or none at all) opens nothing and says so once in the log; the player sees
+// nothing happen.
+TEST(Intents, TheDesktopOpenerRefusesFileAndEmptyAddressesWithOneLogLine) {
+    DesktopIntentsService opener;
+    for (const std::string address : {"file:///etc/passwd", ""}) {
+        LogCapture log;
+        EXPECT_FALSE(opener.Open(address)) << address;
+        EXPECT_EQ(log.Lines().size(), 1u) << address;
+        EXPECT_TRUE(log.Contains("Refused to open")) << address;
     }
 }
 

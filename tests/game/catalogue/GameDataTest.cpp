@@ -187,6 +187,8 @@ TEST_F(BrokenDataTest, EachFaultIsOneClearLineAndTheGoodEntriesStay) {
          "file:///etc/passwd",
          "services.json: inHouseAds game 2: field \"address\": expected an https address or nothing, found "
          "\"file:///etc/passwd\""},
+        {"services.json", R"("privacy": "https://sharpshot-game.com/privacy")", R"("privacy": "file:///etc/passwd")",
+         "services.json: field \"links.privacy\": expected an https: or mailto: address, found \"file:///etc/passwd\""},
     };
     const std::size_t classicLevels = ShippedClassicLevels();
     for (const Case& c : cases) {
