@@ -30,6 +30,7 @@ PadState& State() {
 // Each test case starts as a fresh process, with no pad attached and nothing held.
 class GamepadStatics final : public ProcessStatics::Entry {
 public:
+    GamepadStatics() : Entry(StaticScope::Run) {}
     void Reset() override { Gamepad::Reset(); }
 };
 GamepadStatics gamepadStatics;

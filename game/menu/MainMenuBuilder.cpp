@@ -40,14 +40,6 @@ namespace game {
 
 namespace {
 
-using Caller = MainMenuControlCaller;
-
-engine::Template Notice(const char* name, TextId title, TextId message, const char* icon, menupanel::Action close) {
-    return engine::Template(name, [title, message, icon, close](engine::GameObject& root) {
-        menupanel::BuildNoticePanel(root, Caption(title), Caption(message), icon, close);
-    });
-}
-
 void RegisterOverlays(engine::TemplateLibrary& library) {
     library.Register(engine::Template("ExitPanel", BuildExitPanel));
     library.Register(engine::Template("SettingsPanel", BuildSettingsPanel));

@@ -64,17 +64,4 @@ void TintCardFace(engine::GameObject& card, engine::Color fill) {
     }
 }
 
-void BuildNoticePanel(engine::GameObject& root, std::string title, std::string message, std::string_view icon,
-                      Action close) {
-    MainMenuControlCaller* caller = SetUpRoot(root);
-    panel::AddBackdrop(root, 0.7f);
-    engine::GameObject* card = panel::AddMainCard(root, {900.0f, 600.0f});
-    panel::AddIcon(*card, "Icon", icon, {0.0f, 185.0f}, 96.0f, panel::kTitle);
-    panel::AddTitle(*card, std::move(title), {0.0f, 80.0f}, 800.0f, 72.0f);
-    panel::AddLabel(*card, "Message", std::move(message), {0.0f, -40.0f}, {760.0f, 150.0f}, 38.0f, panel::kText, false)
-        ->SetWrap(true);
-    AddBusButton(*card, caller, close, "BtnBack", {0.0f, -210.0f}, {380.0f, 104.0f}, panel::Tone::Back,
-                 Caption(TextId::MenuBack));
-}
-
 }  // namespace game::menupanel

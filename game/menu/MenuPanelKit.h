@@ -45,9 +45,5 @@ inline constexpr engine::Vector2 kCardButtonSize{340.0f, 110.0f};
 // Recolours the face of a card made by panel::AddCard, for a card whose colour tells its state.
 void TintCardFace(engine::GameObject& card, engine::Color fill);
 
-// A small overlay that says what will be there and closes again: the honest stand-in for a panel to come.
-void BuildNoticePanel(engine::GameObject& root, std::string title, std::string message, std::string_view icon,
-                      Action close);
-
 }  // namespace menupanel
 }  // namespace game

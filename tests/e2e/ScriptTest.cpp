@@ -178,7 +178,8 @@ TEST_F(Script, AShotSavesThePictureOfTheWindow) {
 
 // A player with a game controller: its first touch shows the focus ring without pressing, A presses PLAY, and in the
 // level the right stick turns the view off the targets so the right trigger's shot misses, Start pauses, B resumes
-// (the controls are back), and on the pause panel the d-pad reaches HOME, whatever button the ring began on.
+// (the controls are back), and on the pause panel the d-pad reaches HOME (left into the column of RESUME, RESTART
+// and HOME, then down to its foot), whatever button the ring began on.
 TEST_F(Script, AGamepadPlaysThroughTheMenuAndALevel) {
     const Outcome run =
         Run("expect free spin\n"
@@ -205,6 +206,7 @@ TEST_F(Script, AGamepadPlaysThroughTheMenuAndALevel) {
             "pad start\n"
             "expect paused\n"
             "wait 1\n"
+            "pad left\n"
             "pad down\n"
             "pad down\n"
             "pad a\n"
