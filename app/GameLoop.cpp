@@ -1,5 +1,6 @@
 #include "app/GameLoop.h"
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <csignal>
@@ -192,7 +193,10 @@ public:
                 window_.Swap();
             }
             if (!options_.screenshot) {
-                const int rate = engine::Time::TargetFrameRate() > 0 ? engine::Time::TargetFrameRate() : 60;
+                int rate = engine::Time::TargetFrameRate() > 0 ? engine::Time::TargetFrameRate() : 60;
+                if (pacer_.Quiet()) {
+                    rate = std::min(rate, engine::FramePacer::kQuietTicksPerSecond);
+                }
                 std::this_thread::sleep_until(frameStart + std::chrono::duration<double>(1.0 / rate));
             }
         }

@@ -8,6 +8,7 @@ bool FramePacer::ShouldDraw(double now, std::uint64_t picture, bool input, bool 
     }
     const bool changed = !shown_ || *shown_ != picture;
     const bool touched = now - lastInput_ < kQuietAfterSeconds;
+    quiet_ = !touched && !fullRateAsked;
     const bool idleFrameDue = now - lastDraw_ >= 1.0 / kIdleFramesPerSecond;
     const bool draw = mustDraw || (changed && (touched || fullRateAsked || idleFrameDue));
     if (draw) {

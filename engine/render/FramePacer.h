@@ -16,16 +16,22 @@ public:
     // How long after the last input the screen still counts as touched.
     static constexpr double kQuietAfterSeconds = 1.5;
     // The rate of a screen where only looping decoration moves.
-    static constexpr double kIdleFramesPerSecond = 5.0;
+    static constexpr double kIdleFramesPerSecond = 4.0;
+    // How often the game itself runs while the screen is quiet: often enough
+    // that the first touch after a quiet spell is answered without a lag.
+    static constexpr int kQuietTicksPerSecond = 30;
 
     // `picture` sums up what the frame would show; `mustDraw` is for a
     // window that lost its content (exposed, resized).
     bool ShouldDraw(double now, std::uint64_t picture, bool input, bool fullRateAsked, bool mustDraw);
+    // Whether the last frame found nobody busy with the screen and nothing asking for every frame.
+    bool Quiet() const { return quiet_; }
 
 private:
     std::optional<std::uint64_t> shown_;
     double lastInput_ = 0.0;
     double lastDraw_ = -1.0e9;
+    bool quiet_ = false;
 };
 
 }  // namespace engine

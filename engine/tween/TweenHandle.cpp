@@ -37,6 +37,13 @@ TweenHandle& TweenHandle::SetRelative(bool relative) {
     return *this;
 }
 
+TweenHandle& TweenHandle::AsDecoration() {
+    if (auto tweener = tweener_.lock()) {
+        tweener->SetDecoration(true);
+    }
+    return *this;
+}
+
 TweenHandle& TweenHandle::OnComplete(std::function<void()> callback) {
     if (auto tweener = tweener_.lock()) {
         tweener->OnComplete(std::move(callback));

@@ -23,6 +23,9 @@ public:
     TweenHandle& SetUpdate(bool unscaledTime);
     // The end value is read as an offset from the start value.
     TweenHandle& SetRelative(bool relative = true);
+    // Part of a screen's idle decoration (a carousel that turns by itself):
+    // drawn at the idle rate while nobody touches the screen, as endless loops are.
+    TweenHandle& AsDecoration();
     // Runs once, when the last loop ends (never for endless loops, never when killed).
     TweenHandle& OnComplete(std::function<void()> callback);
     // Runs at the end of every loop but the last.

@@ -82,8 +82,7 @@ void TweenManager::Update() {
     for (std::size_t i = 0; i < count; ++i) {
         const std::shared_ptr<Tweener> tweener = tweens_[i];
         if (tweener->IsAlive() && (tweener->HasLostTarget() || tweener->IsPlayable())) {
-            // A tween on its way to an end is followed by the player's eye; one that loops forever is decoration.
-            if (!tweener->LoopsForever()) {
+            if (tweener->AsksForEveryFrame()) {
                 FrameDemand::KeepFullRate();
             }
             tweener->Advance(tweener->UsesUnscaledTime() ? unscaled : scaled);

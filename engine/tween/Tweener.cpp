@@ -32,6 +32,7 @@ Tweener::Tweener(GameObject* object, Component* component, Capture capture, Appl
       linkedToComponent_(component != nullptr),
       capture_(std::move(capture)),
       apply_(std::move(apply)),
+      movesSomething_(static_cast<bool>(apply_)),
       duration_(std::max(0.0f, duration)) {}
 
 void Tweener::SetLoops(int count, LoopType type) {

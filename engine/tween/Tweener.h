@@ -37,7 +37,12 @@ public:
 
     bool UsesUnscaledTime() const { return unscaled_; }
     bool IsAlive() const { return !killed_; }
-    bool LoopsForever() const { return loops_ < 0; }
+    // A tween on its way to an end moves something the player's eye follows,
+    // so every frame of it is drawn. An endless loop, a tween marked as
+    // decoration and a delayed call (which moves nothing) may be drawn at
+    // the idle rate while nobody touches the screen.
+    bool AsksForEveryFrame() const { return loops_ >= 0 && movesSomething_ && !decoration_; }
+    void SetDecoration(bool decoration) { decoration_ = decoration; }
     // False while the linked object is inactive.
     bool IsPlayable() const;
     // True once the object or component it was linked to has gone.
@@ -63,6 +68,8 @@ private:
     bool linkedToComponent_;
     Capture capture_;
     Apply apply_;
+    // A delayed call drives no value; it only waits.
+    bool movesSomething_;
     float duration_;
     float delay_ = 0.0f;
     float elapsed_ = 0.0f;
@@ -74,6 +81,7 @@ private:
     bool relative_ = false;
     bool begun_ = false;
     bool killed_ = false;
+    bool decoration_ = false;
     std::function<void()> onComplete_;
     std::function<void()> onStepComplete_;
 };

@@ -30,7 +30,10 @@ void ShowSlide(engine::GameObject& slide, bool fromRight) {
     auto& rect = engine::RectTransform::Of(slide);
     rect.SetAnchoredPosition({fromRight ? PageWidth(slide) : 0.0f, 0.0f});
     if (fromRight) {
-        engine::Tween::MoveAnchored(&slide, {0.0f, 0.0f}, kSlideIn).SetEase(engine::Ease::OutCubic).SetUpdate(true);
+        engine::Tween::MoveAnchored(&slide, {0.0f, 0.0f}, kSlideIn)
+            .SetEase(engine::Ease::OutCubic)
+            .SetUpdate(true)
+            .AsDecoration();
     }
 }
 
@@ -89,7 +92,8 @@ void InAppOffersAutoDisplay::TakeOffPage(engine::GameObject& slide) {
     engine::Tween::Kill(&slide);
     engine::Tween::MoveAnchored(&slide, {-PageWidth(slide), 0.0f}, std::min(kSlideIn, slideOffPageAfter))
         .SetEase(engine::Ease::OutCubic)
-        .SetUpdate(true);
+        .SetUpdate(true)
+        .AsDecoration();
     engine::Tween::DelayedCall(&slide, slideOffPageAfter, [page = &slide] { page->SetActive(false); }).SetUpdate(true);
 }
 

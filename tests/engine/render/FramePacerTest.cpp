@@ -41,7 +41,7 @@ TEST(FramePacerTest, AChangingPictureIsDrawnAtTheFullRateOnlyWhileSomeoneIsBusyW
     const Case cases[] = {
         {"the player touches the screen", true, false, 119, 121},
         {"a level or a spinning wheel asks for every frame", false, true, 119, 121},
-        {"only decoration loops, nobody touches anything", false, false, 9, 11},
+        {"only decoration loops, nobody touches anything", false, false, 7, 9},
     };
     for (const Case& c : cases) {
         FramePacer pacer;
@@ -50,6 +50,7 @@ TEST(FramePacerTest, AChangingPictureIsDrawnAtTheFullRateOnlyWhileSomeoneIsBusyW
         const int drawn = DrawnWhileDecorationLoops(pacer, now, 2.0, c.input, c.fullRate);
         EXPECT_GE(drawn, c.leastDrawn) << c.what;
         EXPECT_LE(drawn, c.mostDrawn) << c.what;
+        EXPECT_EQ(pacer.Quiet(), !c.input && !c.fullRate) << c.what << ": the game itself may run slower too";
     }
 }
 

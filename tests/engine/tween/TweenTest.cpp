@@ -95,11 +95,13 @@ TEST_F(TweenTest, EndlessYoyoKeepsGoingAndNeverCompletes) {
     EXPECT_FALSE(Tween::IsTweening(object));
 }
 
-TEST_F(TweenTest, ATweenOnItsWayToAnEndAsksForEveryFrameAndAnEndlessLoopDoesNot) {
+TEST_F(TweenTest, ATweenOnItsWayToAnEndAsksForEveryFrameAndDecorationDoesNot) {
     engine::FrameDemand::TakeFullRate();
     Tween::Scale(object, 2.0f, 0.25f).SetLoops(-1, LoopType::Yoyo);
+    Tween::MoveLocal(object, {0, 1, 0}, 0.5f).AsDecoration();
+    Tween::DelayedCall(object, 0.5f, [] {});
     harness.Frame();
-    EXPECT_FALSE(engine::FrameDemand::TakeFullRate()) << "decoration may be drawn at a lower rate";
+    EXPECT_FALSE(engine::FrameDemand::TakeFullRate()) << "an endless loop, a decoration and a wait may go slower";
     Tween::MoveLocal(object, {1, 0, 0}, 0.5f);
     harness.Frame();
     EXPECT_TRUE(engine::FrameDemand::TakeFullRate());
