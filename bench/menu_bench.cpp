@@ -103,7 +103,9 @@ void MenuEnter(benchmark::State& state) {
 }
 BENCHMARK(MenuEnter)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
-void MenuFrame(benchmark::State& state) {
+// One headless menu frame: the tick and the canvas's draw list. Settled, it is timed past the carousel's first,
+// longer slide and into its first change, with the banner loaded.
+void TimeMenuFrames(benchmark::State& state, bool settled) {
     engine::Log::SetEcho(false);
     FreshGame();
     engine::Audio::Install(engine::CreateAudioDevice(true));
@@ -115,36 +117,10 @@ void MenuFrame(benchmark::State& state) {
         if (!RunUntilMenu(runtime, [&] { runtime.Tick(kFrame); })) {
             state.SkipWithError("the menu never opened");
         } else {
-            for (auto _ : state) {
-                runtime.Tick(kFrame);
-                ui.Clear();
-                engine::CanvasRenderer::BuildDrawList(ui);
-                benchmark::DoNotOptimize(ui);
-            }
-            state.SetLabel("goal <= 2 ms of CPU");
-        }
-    }
-    engine::Audio::Uninstall();
-}
-BENCHMARK(MenuFrame)->Unit(benchmark::kMicrosecond);
-
-void MenuFrameSettled(benchmark::State& state) {
-    engine::Log::SetEcho(false);
-    FreshGame();
-    engine::Audio::Install(engine::CreateAudioDevice(true));
-    {
-        engine::Runtime runtime;
-        engine::UiDrawList ui;
-        game::SetUpGame(runtime.Scenes());
-        runtime.Boot(0);
-        if (!RunUntilMenu(runtime, [&] { runtime.Tick(kFrame); })) {
-            state.SkipWithError("the menu never opened");
-        } else {
-            // Past the carousel's first, longer slide and into its first change, with the banner loaded.
-            for (int i = 0; i < kSettleFrames; ++i) {
+            for (int i = 0; settled && i < kSettleFrames; ++i) {
                 runtime.Tick(kFrame);
             }
-            if (!game::AdsController::Get().BannerWanted()) {
+            if (settled && !game::AdsController::Get().BannerWanted()) {
                 state.SkipWithError("no banner in the menu");
             }
             for (auto _ : state) {
@@ -158,6 +134,11 @@ void MenuFrameSettled(benchmark::State& state) {
     }
     engine::Audio::Uninstall();
 }
+
+void MenuFrame(benchmark::State& state) { TimeMenuFrames(state, false); }
+BENCHMARK(MenuFrame)->Unit(benchmark::kMicrosecond);
+
+void MenuFrameSettled(benchmark::State& state) { TimeMenuFrames(state, true); }
 BENCHMARK(MenuFrameSettled)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
