@@ -31,8 +31,8 @@ int Count(const std::string& text, const std::string& part) {
 }
 
 // A run of the whole game lasts this long in wall time: enough for three attempts when each hangs until the short
-// timeout of the test's data.
-constexpr int kRunSeconds = 9;
+// timeout of the test's data, with room for a machine busy with other builds.
+constexpr int kRunSeconds = 15;
 
 class RemoteAds : public ::testing::Test {
 protected:

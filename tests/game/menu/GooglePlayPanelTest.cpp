@@ -28,14 +28,17 @@ namespace {
 
 namespace pk = PreferenceKeys;
 
-// The service answers on its own thread after a real moment; each frame leaves it that moment.
+// The service answers on its own thread after a real moment: frames run until it has, for up to ten real seconds.
 bool RunUntilAnswered(MenuHarness& menu, const std::function<bool()>& done) {
-    return menu.harness.RunUntil(
-        [&] {
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-            return done();
-        },
-        10.0);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > deadline) {
+            return false;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        menu.harness.Frame();
+    }
+    return true;
 }
 
 void UseService(const std::string& name, bool fails, double delaySeconds = 0.0) {
