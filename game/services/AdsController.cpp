@@ -42,11 +42,8 @@ engine::GameObject* BuildNoRewardsNotice(engine::GameObject& canvas) {
     return notice;
 }
 
-// "RemoveAdss" stops every ad of the run, "Remove_Ads" the loading of new ones; nothing in the game sets either yet.
-bool AdsRemoved() {
-    const auto& prefs = engine::Preferences::Get();
-    return prefs.GetInt(pk::pk_RemoveAdss) == 1 || prefs.GetInt(pk::pk_Remove_Ads) == 1;
-}
+// Nothing in the game sets either run-wide key yet.
+bool AdsRemoved() { return AdsController::AdsRemovedForTheRun(engine::Preferences::Get()); }
 
 // The player removed the ads with videos: no more interstitials, while the videos a player asks for still play.
 bool InterstitialsRemoved() { return AdsRemoved() || IsFlagSet(engine::Preferences::Get(), pk::pk_removeAds); }
@@ -88,6 +85,10 @@ engine::AdListener HandledOnMainLoop(engine::AdListener listener) {
 }
 
 }  // namespace
+
+bool AdsController::AdsRemovedForTheRun(const engine::PreferenceStore& prefs) {
+    return prefs.GetInt(pk::pk_RemoveAdss) == 1 || prefs.GetInt(pk::pk_Remove_Ads) == 1;
+}
 
 AdsController& AdsController::Get() {
     if (AdsController* live = Instance->Get()) {

@@ -12,6 +12,7 @@
 
 namespace engine {
 class GameObject;
+class PreferenceStore;
 }  // namespace engine
 
 namespace game {
@@ -51,6 +52,8 @@ public:
 
     // The live controller; the first call of a run creates it, kept alive across scene loads.
     static AdsController& Get();
+    // Whether the save stops every ad of the run ("RemoveAdss") or the loading of new ones ("Remove_Ads").
+    static bool AdsRemovedForTheRun(const engine::PreferenceStore& prefs);
 
     // What the rewarded video on screen pays when it closes; 0 while none is shown.
     int Option = 0;

@@ -6,11 +6,9 @@
 #include "engine/core/Runtime.h"
 #include "engine/prefs/Preferences.h"
 #include "game/core/OfferAvailability.h"
-#include "game/core/PreferenceKeys.h"
+#include "game/services/AdsController.h"
 
 namespace game {
-
-namespace pk = PreferenceKeys;
 
 namespace {
 
@@ -20,8 +18,7 @@ constexpr float kLeastSlideDelay = 0.5f;
 }  // namespace
 
 bool InHouseAdSlideDisplay::AdsRemoved(const engine::PreferenceStore& prefs) {
-    return !OfferAvailability::IsOfferRemoveAdsAvailable(prefs) || prefs.GetInt(pk::pk_RemoveAdss) == 1 ||
-           prefs.GetInt(pk::pk_Remove_Ads) == 1;
+    return !OfferAvailability::IsOfferRemoveAdsAvailable(prefs) || AdsController::AdsRemovedForTheRun(prefs);
 }
 
 void InHouseAdSlideDisplay::OnEnable() {
