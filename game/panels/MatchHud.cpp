@@ -82,7 +82,8 @@ void BuildMatchHud(engine::GameObject& gamePlay, engine::GameObject& hud, LevelM
                     Color::White(), TextAnchor::MiddleCenter, true);
     manager.TurnNotificationPanel->SetActive(false);
 
-    manager.RivalTurnNotify = ui::AddPlaced(hud, "RivalTurnNotify", {0.5f, 0.0f}, {0.0f, 120.0f}, {700.0f, 80.0f});
+    // Above the bottom banner's strip, which would cut the notice in half.
+    manager.RivalTurnNotify = ui::AddPlaced(hud, "RivalTurnNotify", {0.5f, 0.0f}, {0.0f, 200.0f}, {700.0f, 80.0f});
     ui::AddImage(*manager.RivalTurnNotify, {0.45f, 0.1f, 0.08f, 0.85f});
     ui::AddText(*ui::AddStretched(*manager.RivalTurnNotify, "Text"), Caption(TextId::MatchRivalAiming), 36.0f,
                 Color::White(), TextAnchor::MiddleCenter, true);

@@ -191,8 +191,9 @@ void LevelControl::SetAllTargetsCount(bool initial) {
     }
     const int left = listAllTargetsCount - currentTargetsCount;
     if (manager != nullptr) {
-        if (!InfinityTargets && manager->TargetsLeft_Text != nullptr) {
-            manager->TargetsLeft_Text->SetText(std::to_string(left));
+        // Endless waves have no count to run down, as endless bullets have none.
+        if (manager->TargetsLeft_Text != nullptr) {
+            manager->TargetsLeft_Text->SetText(InfinityTargets ? "∞" : std::to_string(left));
         }
         manager->mytargetMain = left;
     }
