@@ -3,6 +3,7 @@
 #include <future>
 #include <utility>
 
+#include "engine/platform/ThreadPriority.h"
 #include "engine/ui/SpriteRegistry.h"
 #include "game/art/IconRecipe.h"
 
@@ -65,7 +66,10 @@ std::shared_ptr<engine::SpriteSheet> IconPainter::Paint(int cellSize) {
 void IconPainter::RegisterIconSheet() {
     // Painted on a thread of its own while the window opens: the splash shows no icon.
     static const std::shared_future<std::shared_ptr<const engine::SpriteSheet>> painting =
-        std::async(std::launch::async, [] { return std::shared_ptr<const engine::SpriteSheet>(Paint()); }).share();
+        std::async(std::launch::async, [] {
+            engine::LowerThisThreadsPriority();
+            return std::shared_ptr<const engine::SpriteSheet>(Paint());
+        }).share();
     engine::SpriteRegistry::Register(painting);
 }
 

@@ -4,6 +4,7 @@
 #include <mutex>
 #include <thread>
 
+#include "engine/platform/ThreadPriority.h"
 #include "game/art/SoundRecipes.h"
 
 namespace game {
@@ -57,6 +58,7 @@ void SoundLibrary::PrepareAll() {
     static std::once_flag started;
     std::call_once(started, [] {
         preparation.worker = std::thread([] {
+            engine::LowerThisThreadsPriority();
             for (std::size_t index = 0; index < kCount; ++index) {
                 Get(static_cast<SoundId>(index));
             }
