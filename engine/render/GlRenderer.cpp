@@ -55,8 +55,7 @@ PixelBox Scaled(const PixelBox& box, float scale) {
     return {at(box.x), at(box.y), at(box.x + box.width) - at(box.x), at(box.y + box.height) - at(box.y)};
 }
 
-// A sky over the whole screen paints every pixel the scene leaves empty, and
-// the scene paints the rest.
+// A sky over the whole screen paints every pixel, so colour needs no clearing.
 bool SkyFillsScreen(const Camera& camera) {
     return camera.ClearFlags() == CameraClearFlags::Sky && CoversScreen(ToPixels(camera.PixelRect()));
 }
@@ -234,7 +233,7 @@ void GlRenderer::DrawCamera(const Camera& camera, const Scene& scene, bool first
         clear = GL_COLOR_BUFFER_BIT | (depthClean_ ? 0 : GL_DEPTH_BUFFER_BIT);
     } else if ((camera.ClearFlags() == CameraClearFlags::Sky || camera.ClearFlags() == CameraClearFlags::DepthOnly) &&
                !depthClean_) {
-        // The sky paints its colour after the opaque meshes.
+        // The sky paints its colour over the whole view before the meshes.
         clear = GL_DEPTH_BUFFER_BIT;
     }
     if (clear != 0) {
@@ -280,12 +279,11 @@ void GlRenderer::DrawCamera(const Camera& camera, const Scene& scene, bool first
             (renderer->GetMaterial().transparent ? transparent : opaque).push_back(draw);
         }
     }
-    meshPass_.Draw(opaque, MeshBatcher::Opaque(opaque), viewProjection, eye, meshes_, textures_);
-    depthClean_ = depthClean_ && opaque.empty();
-
     if (camera.ClearFlags() == CameraClearFlags::Sky) {
         sky_.Draw(camera);
     }
+    meshPass_.Draw(opaque, MeshBatcher::Opaque(opaque), viewProjection, eye, meshes_, textures_);
+    depthClean_ = depthClean_ && opaque.empty();
 
     if (!transparent.empty()) {
         const std::vector<MeshBatch> batches = MeshBatcher::Transparent(transparent);
