@@ -43,6 +43,12 @@ PixelBox ToPixels(const Rect& rect) {
 
 constexpr float kCloseUp = std::numeric_limits<float>::max();
 
+// Depth is cleared together with the stencil that shares its buffer (nothing
+// draws with stencil): clearing only the depth of a packed depth-stencil
+// buffer has to keep the stencil bits, which a software rasteriser does pixel
+// by pixel, while clearing both is a plain fill.
+constexpr GLbitfield kDepthClear = GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT;
+
 bool CoversScreen(const PixelBox& box) {
     return box.x <= 0 && box.y <= 0 && box.x + box.width >= Screen::Width() && box.y + box.height >= Screen::Height();
 }
@@ -55,8 +61,7 @@ PixelBox Scaled(const PixelBox& box, float scale) {
     return {at(box.x), at(box.y), at(box.x + box.width) - at(box.x), at(box.y + box.height) - at(box.y)};
 }
 
-// A sky over the whole screen paints every pixel the scene leaves empty, and
-// the scene paints the rest.
+// A sky over the whole screen paints every pixel, so colour needs no clearing.
 bool SkyFillsScreen(const Camera& camera) {
     return camera.ClearFlags() == CameraClearFlags::Sky && CoversScreen(ToPixels(camera.PixelRect()));
 }
@@ -127,14 +132,14 @@ void GlRenderer::Render(Runtime& runtime, const UiDrawList* ui) {
     glViewport(0, 0, width, height);
     glDepthMask(GL_TRUE);
     if (!cameras.empty() && SkyFillsScreen(*cameras.front())) {
-        glClear(GL_DEPTH_BUFFER_BIT);
+        glClear(kDepthClear);
     } else {
         Color background = Color::Black();
         if (!cameras.empty() && cameras.front()->ClearFlags() == CameraClearFlags::SolidColor) {
             background = cameras.front()->BackgroundColor();
         }
         glClearColor(background.r, background.g, background.b, background.a);
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        glClear(GL_COLOR_BUFFER_BIT | kDepthClear);
     }
     BeginMeshes();
 
@@ -231,11 +236,11 @@ void GlRenderer::DrawCamera(const Camera& camera, const Scene& scene, bool first
     if (camera.ClearFlags() == CameraClearFlags::SolidColor && !(first && whole)) {
         const Color& background = camera.BackgroundColor();
         glClearColor(background.r, background.g, background.b, background.a);
-        clear = GL_COLOR_BUFFER_BIT | (depthClean_ ? 0 : GL_DEPTH_BUFFER_BIT);
+        clear = GL_COLOR_BUFFER_BIT | (depthClean_ ? 0 : kDepthClear);
     } else if ((camera.ClearFlags() == CameraClearFlags::Sky || camera.ClearFlags() == CameraClearFlags::DepthOnly) &&
                !depthClean_) {
-        // The sky paints its colour after the opaque meshes.
-        clear = GL_DEPTH_BUFFER_BIT;
+        // The sky paints its colour over the whole view before the meshes.
+        clear = kDepthClear;
     }
     if (clear != 0) {
         if (!whole) {
@@ -280,12 +285,11 @@ void GlRenderer::DrawCamera(const Camera& camera, const Scene& scene, bool first
             (renderer->GetMaterial().transparent ? transparent : opaque).push_back(draw);
         }
     }
-    meshPass_.Draw(opaque, MeshBatcher::Opaque(opaque), viewProjection, eye, meshes_, textures_);
-    depthClean_ = depthClean_ && opaque.empty();
-
     if (camera.ClearFlags() == CameraClearFlags::Sky) {
         sky_.Draw(camera);
     }
+    meshPass_.Draw(opaque, MeshBatcher::Opaque(opaque), viewProjection, eye, meshes_, textures_);
+    depthClean_ = depthClean_ && opaque.empty();
 
     if (!transparent.empty()) {
         const std::vector<MeshBatch> batches = MeshBatcher::Transparent(transparent);

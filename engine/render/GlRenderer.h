@@ -19,8 +19,8 @@ class Light;
 class MeshRenderer;
 class ParticleSystem;
 
-// The OpenGL 3.3 / GLES 3.0 renderer. Per camera: clear as the camera says,
-// opaque meshes batched and near to far, the sky into what they left empty,
+// The OpenGL 3.3 / GLES 3.0 renderer. Per camera: clear as the camera says
+// (a sky camera paints its gradient), opaque meshes batched and near to far,
 // transparent meshes far to near, particles. Then the UI over everything, but
 // for the cameras the UI shows through its scene windows, drawn in its midst.
 class GlRenderer final : public Renderer {

@@ -40,8 +40,6 @@ void main() {
     float up = direction.y;
     vColor = up >= 0.0 ? mix(uHorizon, uTop, up) : mix(uHorizon, uBottom, -up);
     vColor.a = 1.0;
-    // On the far plane, so that with a less-or-equal depth test it only
-    // fills what the scene left empty.
     gl_Position = vec4(ndc, 1.0, 1.0);
 }
 )";
@@ -91,7 +89,8 @@ GlSkyPass::~GlSkyPass() {
 }
 
 void GlSkyPass::Draw(const Camera& camera) const {
-    // Tested against the depth the scene left, never written.
+    // Neither tested nor written: the meshes drawn next go over it.
+    glDisable(GL_DEPTH_TEST);
     glDepthMask(GL_FALSE);
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);
@@ -107,6 +106,7 @@ void GlSkyPass::Draw(const Camera& camera) const {
     glDrawArrays(GL_TRIANGLES, 0, kColumns * kRows * 6);
     glDepthMask(GL_TRUE);
     glEnable(GL_CULL_FACE);
+    glEnable(GL_DEPTH_TEST);
 }
 
 }  // namespace engine

@@ -8,9 +8,11 @@ namespace engine {
 
 class Camera;
 
-// Paints a camera's sky gradient into every pixel the scene has not covered:
-// one screen-covering triangle drawn after the opaque meshes, so covered
-// pixels cost nothing.
+// Paints a camera's sky gradient over its whole view, before the meshes. A
+// software rasteriser writes such an untested, unblended cover tile by tile
+// without reading anything back, which costs less than testing every pixel
+// against the depth the meshes left, even though they then paint over part
+// of it.
 class GlSkyPass {
 public:
     static std::optional<GlSkyPass> Create();
