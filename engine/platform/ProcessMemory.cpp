@@ -28,37 +28,47 @@ void KeepHeapLean() {
 #endif
 }
 
-long long ReleaseLibraryCode(std::string_view libraryName) {
+long long ReleaseLoadedCode() {
 #ifdef __linux__
-    std::ifstream maps("/proc/self/maps");
+    std::ifstream maps("/proc/self/smaps");
     long long released = 0;
+    std::uintptr_t begin = 0;
+    std::uintptr_t end = 0;
+    bool code = false;
     std::string line;
     while (std::getline(maps, line)) {
         std::istringstream fields(line);
-        std::string range;
+        std::string first;
+        fields >> first;
+        if (first == "Anonymous:") {
+            // A page of code with a private copy holds what the loader wrote
+            // into it (text relocations): the file would not give that back.
+            long long copied = -1;
+            fields >> copied;
+            if (code && copied == 0 && madvise(reinterpret_cast<void*>(begin), end - begin, MADV_DONTNEED) == 0) {
+                released += static_cast<long long>((end - begin) / 1024);
+            }
+            code = false;
+            continue;
+        }
+        const std::size_t dash = first.find('-');
+        if (first.empty() || first.back() == ':' || dash == std::string::npos) {
+            continue;
+        }
         std::string permissions;
         std::string offset;
         std::string device;
         std::string inode;
         std::string path;
-        fields >> range >> permissions >> offset >> device >> inode >> path;
-        // Executable and never writable: a private copy of the file's own
-        // bytes, which the file gives back identically on the next fault.
-        const std::size_t slash = path.rfind('/');
-        if (permissions != "r-xp" || slash == std::string::npos ||
-            std::string_view(path).substr(slash + 1).rfind(libraryName, 0) != 0) {
-            continue;
-        }
-        const std::size_t dash = range.find('-');
-        const std::uintptr_t begin = std::stoull(range.substr(0, dash), nullptr, 16);
-        const std::uintptr_t end = std::stoull(range.substr(dash + 1), nullptr, 16);
-        if (madvise(reinterpret_cast<void*>(begin), end - begin, MADV_DONTNEED) == 0) {
-            released += static_cast<long long>((end - begin) / 1024);
-        }
+        fields >> permissions >> offset >> device >> inode >> path;
+        // Executable, private and never writable, from a file that gives the
+        // same bytes back on the next fault.
+        code = permissions == "r-xp" && !path.empty() && path.front() == '/';
+        begin = std::stoull(first.substr(0, dash), nullptr, 16);
+        end = std::stoull(first.substr(dash + 1), nullptr, 16);
     }
     return released;
 #else
-    (void)libraryName;
     return 0;
 #endif
 }

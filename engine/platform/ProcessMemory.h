@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string_view>
-
 namespace engine {
 
 // Call first thing in main, before any thread starts. Big blocks (decoded
@@ -12,12 +10,13 @@ namespace engine {
 // since each heap of its own holds its freed room apart from the others'.
 void KeepHeapLean();
 
-// Lets go of the pages of a shared library's machine code that this process
-// has mapped but may not need (loading a big library maps far more of its
-// code than start-up runs). The pages stay in the system's file cache, so
-// whatever runs again is mapped back at the cost of a minor fault; only
-// read-only code is dropped, never data the loader relocated. Answers the
-// kilobytes of address range let go (0 where the system cannot do it).
-long long ReleaseLibraryCode(std::string_view libraryName);
+// Lets go of the pages of machine code (the program's and every shared
+// library's) that this process has mapped: loading a library maps far more
+// of its code than start-up runs, most of all LLVM under Mesa's software
+// rasteriser. The pages stay in the system's file cache, so whatever runs
+// again is mapped back at the cost of a minor fault; only read-only code is
+// dropped, never data the loader relocated. Answers the kilobytes of address
+// range let go (0 where the system cannot do it).
+long long ReleaseLoadedCode();
 
 }  // namespace engine

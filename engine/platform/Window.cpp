@@ -108,10 +108,10 @@ std::unique_ptr<Window> Window::Create(const WindowOptions& options) {
     } else {
         SDL_GL_SetSwapInterval(0);
     }
-    // Mesa's software rasteriser brings in LLVM, a library of about a hundred
-    // megabytes of code of which loading it alone maps a third; compiling
-    // shaders needs far less of it, and maps that back by itself.
-    ReleaseLibraryCode("libLLVM");
+    // The context brought in Mesa's software rasteriser and with it LLVM, a
+    // library of about a hundred megabytes of code of which loading alone
+    // maps a third; compiling shaders needs far less of it, and drawing none.
+    ReleaseLoadedCode();
     OpenGamepads(*impl);
     std::unique_ptr<Window> window(new Window(std::move(impl)));
     window->RefreshScreenSize();

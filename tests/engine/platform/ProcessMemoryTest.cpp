@@ -8,9 +8,9 @@
 
 namespace {
 
-// The C++ library's code is let go while this very test runs on it: what
-// it does afterwards must come out as before, since the pages come back from
-// the file unchanged.
+// The code is let go while this very test runs on it: what it does
+// afterwards must come out as before, since the pages come back from the
+// file unchanged.
 TEST(ProcessMemoryTest, CodeLetGoRunsAsBeforeWhenNextNeeded) {
     const auto work = [] {
         std::vector<std::string> words = {"pear", "apple", "fig"};
@@ -19,13 +19,9 @@ TEST(ProcessMemoryTest, CodeLetGoRunsAsBeforeWhenNextNeeded) {
     };
     const std::string before = work();
 #ifdef __linux__
-    EXPECT_GT(engine::ReleaseLibraryCode("libstdc++"), 0);
+    EXPECT_GT(engine::ReleaseLoadedCode(), 0);
 #endif
     EXPECT_EQ(work(), before);
-}
-
-TEST(ProcessMemoryTest, ALibraryNotLoadedLetsNothingGo) {
-    EXPECT_EQ(engine::ReleaseLibraryCode("libNoSuchLibrary"), 0);
 }
 
 }  // namespace
