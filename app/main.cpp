@@ -11,6 +11,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/data/DataProblems.h"
+#include "engine/platform/ProcessMemory.h"
 #include "engine/prefs/MemoryPreferenceStore.h"
 #include "engine/prefs/OpenPreferenceStore.h"
 #include "engine/prefs/Preferences.h"
@@ -59,6 +60,7 @@ engine::SimulatedAdsSettings AdsSettings(const std::filesystem::path& dataDir, c
 }  // namespace
 
 int main(int argc, char** argv) {
+    engine::KeepHeapLean();
     const std::vector<std::string> arguments(argv + 1, argv + argc);
     const app::ParsedCommandLine parsed = app::ParseCommandLine(arguments);
     if (!parsed.error.empty()) {

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/platform/ProcessMemory.h"
 #include "engine/platform/Screen.h"
 #include "engine/platform/WindowImpl.h"
 
@@ -107,6 +108,10 @@ std::unique_ptr<Window> Window::Create(const WindowOptions& options) {
     } else {
         SDL_GL_SetSwapInterval(0);
     }
+    // The context brought in Mesa's software rasteriser and with it LLVM, a
+    // library of about a hundred megabytes of code of which loading alone
+    // maps a third; compiling shaders needs far less of it, and drawing none.
+    ReleaseLoadedCode();
     OpenGamepads(*impl);
     std::unique_ptr<Window> window(new Window(std::move(impl)));
     window->RefreshScreenSize();

@@ -9,30 +9,31 @@
 namespace engine {
 namespace {
 
-// 16 MB of texture, room for the font atlas and an icon sheet together;
-// every OpenGL ES 3 device can hold it.
-constexpr int kPreferredSize = 2048;
+// 8 MB of texture: room for the font atlas and an icon sheet side by side,
+// each with its border, and the white patch. Every OpenGL ES 3 device can
+// hold it, and each megabyte of it is held twice (the software rasteriser
+// keeps its own copy in the process).
+constexpr int kPreferredWidth = 2048;
+constexpr int kPreferredHeight = 1024;
 // About ten seconds at 60 frames a second.
 constexpr std::uint64_t kIdleFrames = 600;
 // The border each bitmap gets on every side.
 constexpr int kBorder = 1;
+static_assert(kBorder == 1, "the border goes up as strips one pixel thick");
 
 bool Drawable(const Bitmap& bitmap) {
     return bitmap.width > 0 && bitmap.height > 0 &&
            bitmap.rgba.size() >= static_cast<std::size_t>(bitmap.width) * bitmap.height * 4u;
 }
 
-// The bitmap with its edge pixels repeated once all round.
-std::vector<std::uint8_t> Bordered(const Bitmap& bitmap) {
-    const int width = bitmap.width + 2 * kBorder;
-    const int height = bitmap.height + 2 * kBorder;
-    std::vector<std::uint8_t> out(static_cast<std::size_t>(width) * height * 4u);
-    for (int y = 0; y < height; ++y) {
-        const int sourceY = std::clamp(y - kBorder, 0, bitmap.height - 1);
-        for (int x = 0; x < width; ++x) {
-            const int sourceX = std::clamp(x - kBorder, 0, bitmap.width - 1);
-            std::copy_n(bitmap.Pixel(sourceX, sourceY), 4, &out[(static_cast<std::size_t>(y) * width + x) * 4u]);
-        }
+// A line of the bitmap's pixels from (x, y) onwards, across or down, with
+// positions past its edge taking the nearest edge pixel: the border's strips.
+std::vector<std::uint8_t> Strip(const Bitmap& bitmap, int x, int y, int count, bool across) {
+    std::vector<std::uint8_t> out(static_cast<std::size_t>(count) * 4u);
+    for (int i = 0; i < count; ++i) {
+        const int sourceX = std::clamp(across ? x + i : x, 0, bitmap.width - 1);
+        const int sourceY = std::clamp(across ? y : y + i, 0, bitmap.height - 1);
+        std::copy_n(bitmap.Pixel(sourceX, sourceY), 4, &out[static_cast<std::size_t>(i) * 4u]);
     }
     return out;
 }
@@ -42,22 +43,37 @@ void Upload(int x, int y, int width, int height, const std::uint8_t* pixels) {
     glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
 }
 
-int AtlasSize() {
+// The bitmap at (x, y) with its edge pixels repeated once all round. The
+// pixels go up straight from the bitmap and the border as four thin strips,
+// rather than through a bordered copy as big as the bitmap.
+void UploadBordered(const Bitmap& bitmap, int x, int y) {
+    Upload(x, y, bitmap.width, bitmap.height, bitmap.rgba.data());
+    const int across = bitmap.width + 2 * kBorder;
+    Upload(x - kBorder, y - kBorder, across, 1, Strip(bitmap, -kBorder, 0, across, true).data());
+    Upload(x - kBorder, y + bitmap.height, across, 1, Strip(bitmap, -kBorder, bitmap.height - 1, across, true).data());
+    Upload(x - kBorder, y, 1, bitmap.height, Strip(bitmap, 0, 0, bitmap.height, false).data());
+    Upload(x + bitmap.width, y, 1, bitmap.height, Strip(bitmap, bitmap.width - 1, 0, bitmap.height, false).data());
+}
+
+int LargestTexture() {
     GLint largest = 0;
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &largest);
-    return std::min(kPreferredSize, static_cast<int>(largest));
+    return static_cast<int>(largest);
 }
 
 }  // namespace
 
-GlUiAtlas::GlUiAtlas() : size_(AtlasSize()), packer_(size_, size_) {
+GlUiAtlas::GlUiAtlas()
+    : width_(std::min(kPreferredWidth, LargestTexture())),
+      height_(std::min(kPreferredHeight, LargestTexture())),
+      packer_(width_, height_) {
     glGenTextures(1, &texture_);
     glBindTexture(GL_TEXTURE_2D, texture_);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size_, size_, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width_, height_, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
     Restart();
 }
 
@@ -69,7 +85,8 @@ GlUiAtlas::~GlUiAtlas() {
 
 GlUiAtlas::GlUiAtlas(GlUiAtlas&& other) noexcept
     : texture_(std::exchange(other.texture_, 0)),
-      size_(other.size_),
+      width_(other.width_),
+      height_(other.height_),
       packer_(std::move(other.packer_)),
       white_(other.white_),
       entries_(std::move(other.entries_)),
@@ -88,15 +105,16 @@ void GlUiAtlas::Restart() {
         const std::vector<std::uint8_t> white(3 * 3 * 4, 255);
         glBindTexture(GL_TEXTURE_2D, texture_);
         Upload(spot->x, spot->y, 3, 3, white.data());
-        const float size = static_cast<float>(size_);
-        white_ = {(static_cast<float>(spot->x) + 1.5f) / size, (static_cast<float>(spot->y) + 1.5f) / size, 0.0f, 0.0f};
+        white_ = {(static_cast<float>(spot->x) + 1.5f) / static_cast<float>(width_),
+                  (static_cast<float>(spot->y) + 1.5f) / static_cast<float>(height_), 0.0f, 0.0f};
     }
 }
 
 GlUiAtlas::Area GlUiAtlas::AreaOf(const Entry& entry) const {
-    const float size = static_cast<float>(size_);
-    return {static_cast<float>(entry.x) / size, static_cast<float>(entry.y) / size,
-            static_cast<float>(entry.width) / size, static_cast<float>(entry.height) / size};
+    const auto width = static_cast<float>(width_);
+    const auto height = static_cast<float>(height_);
+    return {static_cast<float>(entry.x) / width, static_cast<float>(entry.y) / height,
+            static_cast<float>(entry.width) / width, static_cast<float>(entry.height) / height};
 }
 
 bool GlUiAtlas::Add(const Bitmap& bitmap, Entry& entry) {
@@ -112,10 +130,8 @@ bool GlUiAtlas::Add(const Bitmap& bitmap, Entry& entry) {
         entry.width = bitmap.width;
         entry.height = bitmap.height;
     }
-    const std::vector<std::uint8_t> pixels = Bordered(bitmap);
     glBindTexture(GL_TEXTURE_2D, texture_);
-    Upload(entry.x - kBorder, entry.y - kBorder, bitmap.width + 2 * kBorder, bitmap.height + 2 * kBorder,
-           pixels.data());
+    UploadBordered(bitmap, entry.x, entry.y);
     entry.revision = bitmap.revision;
     return true;
 }
@@ -125,9 +141,8 @@ std::optional<GlUiAtlas::Area> GlUiAtlas::Find(const Bitmap* bitmap) {
     if (bitmap == nullptr || !Drawable(*bitmap)) {
         return white_;
     }
-    // Half the atlas at most, so one big picture cannot crowd out the rest.
-    const int largest = size_ / 2;
-    if (bitmap->width > largest || bitmap->height > largest) {
+    // Half the atlas's width at most, so one big picture cannot crowd out the rest.
+    if (bitmap->width > width_ / 2 || bitmap->height > height_) {
         return std::nullopt;
     }
     auto [it, added] = entries_.try_emplace(bitmap);

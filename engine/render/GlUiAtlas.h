@@ -57,7 +57,8 @@ private:
     void Restart();
 
     unsigned int texture_ = 0;
-    int size_ = 0;
+    int width_ = 0;
+    int height_ = 0;
     AtlasPacker packer_;
     Area white_;
     std::unordered_map<const Bitmap*, Entry> entries_;

@@ -32,7 +32,10 @@ struct AtlasGlyph {
 // hit areas still work and the log says why the text looks wrong.
 class FontAtlas {
 public:
-    static constexpr int kSize = 1024;
+    // A little under 1024, so that with the one-pixel border the renderer's
+    // atlas gives each sheet it holds, the font and a 1024-wide icon sheet
+    // still fit side by side in 2048.
+    static constexpr int kSize = 1016;
 
     FontAtlas();
     ~FontAtlas();

@@ -21,6 +21,12 @@ using testing::ElementsAreArray;
 using testing::FloatEq;
 using testing::Pointwise;
 
+// What a clip keeps is its samples to the nearest 16-bit step, so sums of them
+// are exact to within a step.
+constexpr float kStep = engine::AudioClip::kFromStored;
+
+auto Stored() { return testing::FloatNear(kStep); }
+
 // Left channel only, for clips that are the same on both sides.
 std::vector<float> Left(const std::vector<float>& stereo) {
     std::vector<float> left;
@@ -55,7 +61,7 @@ TEST(MixerTest, OverlappingVoicesAddUpSampleBySample) {
 TEST(MixerTest, StereoClipsKeepTheirChannels) {
     Mixer mixer;
     mixer.Play(std::make_shared<engine::AudioClip>("stereo", 2, std::vector<float>{0.3f, -0.6f, 0.3f, -0.6f}), {});
-    EXPECT_THAT(Pull(mixer, 3), Pointwise(FloatEq(), std::vector<float>{0.3f, -0.6f, 0.3f, -0.6f, 0.0f, 0.0f}));
+    EXPECT_THAT(Pull(mixer, 3), Pointwise(Stored(), std::vector<float>{0.3f, -0.6f, 0.3f, -0.6f, 0.0f, 0.0f}));
 }
 
 struct GainCase {
@@ -126,7 +132,7 @@ TEST(MixerTest, SlowPitchInterpolatesBetweenSamplesAndHoldsTheLast) {
     settings.pitch = 0.5f;
     mixer.Play(Mono({0.0f, 0.2f, 0.4f, 0.6f}), settings);
     EXPECT_THAT(Left(Pull(mixer, 10)),
-                Pointwise(FloatEq(), std::vector<float>{0.0f, 0.1f, 0.2f, 0.3f, 0.4f, 0.5f, 0.6f, 0.6f, 0.0f, 0.0f}));
+                Pointwise(Stored(), std::vector<float>{0.0f, 0.1f, 0.2f, 0.3f, 0.4f, 0.5f, 0.6f, 0.6f, 0.0f, 0.0f}));
 }
 
 TEST(MixerTest, LoopWrapsAcrossBuffersUntilStopped) {
@@ -134,8 +140,8 @@ TEST(MixerTest, LoopWrapsAcrossBuffersUntilStopped) {
     VoiceSettings settings;
     settings.loop = true;
     const engine::VoiceId voice = mixer.Play(Mono({0.1f, 0.2f, 0.3f}), settings);
-    EXPECT_THAT(Left(Pull(mixer, 4)), Pointwise(FloatEq(), std::vector<float>{0.1f, 0.2f, 0.3f, 0.1f}));
-    EXPECT_THAT(Left(Pull(mixer, 4)), Pointwise(FloatEq(), std::vector<float>{0.2f, 0.3f, 0.1f, 0.2f}));
+    EXPECT_THAT(Left(Pull(mixer, 4)), Pointwise(Stored(), std::vector<float>{0.1f, 0.2f, 0.3f, 0.1f}));
+    EXPECT_THAT(Left(Pull(mixer, 4)), Pointwise(Stored(), std::vector<float>{0.2f, 0.3f, 0.1f, 0.2f}));
     mixer.Stop(voice);
     EXPECT_THAT(Pull(mixer, 2), ElementsAreArray(std::vector<float>(4, 0.0f)));
 }
@@ -146,7 +152,7 @@ TEST(MixerTest, LoopingAtHalfPitchBlendsTheEndIntoTheStart) {
     settings.loop = true;
     settings.pitch = 0.5f;
     mixer.Play(Mono({0.0f, 0.4f}), settings);
-    EXPECT_THAT(Left(Pull(mixer, 6)), Pointwise(FloatEq(), std::vector<float>{0.0f, 0.2f, 0.4f, 0.2f, 0.0f, 0.2f}));
+    EXPECT_THAT(Left(Pull(mixer, 6)), Pointwise(Stored(), std::vector<float>{0.0f, 0.2f, 0.4f, 0.2f, 0.0f, 0.2f}));
 }
 
 // A gunshot as the game makes one: a burst of noise at nearly full scale that dies away.
@@ -199,7 +205,10 @@ TEST(MixerLimiterTest, OverlappingLoudShotsNeverReachFullScaleYetStayLoud) {
 TEST(MixerLimiterTest, AQuietSoundPassesUnchangedAloneAndSoonAfterAVolley) {
     constexpr int kFrames = 2000;
     const engine::ClipHandle quiet = Sine(0.3f, kFrames);
-    const std::vector<float> expected(quiet->Samples().begin(), quiet->Samples().end());
+    std::vector<float> expected;
+    for (int frame = 0; frame < kFrames; ++frame) {
+        expected.push_back(quiet->Sample(frame, 0));
+    }
 
     Mixer alone;
     alone.Play(quiet, {});
@@ -223,12 +232,12 @@ TEST(MixerTest, PausingHoldsVoicesWhereTheyAre) {
     mixer.SetPaused(true);
     EXPECT_THAT(Pull(mixer, 2), ElementsAreArray(std::vector<float>(4, 0.0f)));
     mixer.SetPaused(false);
-    EXPECT_FLOAT_EQ(Pull(mixer, 1)[0], 0.2f);
+    EXPECT_NEAR(Pull(mixer, 1)[0], 0.2f, kStep);
 
     mixer.SetVoicePaused(voice, true);
     EXPECT_FLOAT_EQ(Pull(mixer, 1)[0], 0.0f);
     mixer.SetVoicePaused(voice, false);
-    EXPECT_THAT(Left(Pull(mixer, 3)), Pointwise(FloatEq(), std::vector<float>{0.3f, 0.4f, 0.0f}));
+    EXPECT_THAT(Left(Pull(mixer, 3)), Pointwise(Stored(), std::vector<float>{0.3f, 0.4f, 0.0f}));
 }
 
 TEST(MixerTest, SettingsChangeWhilePlaying) {
@@ -251,9 +260,9 @@ TEST(MixerTest, AFullMixerDropsTheOldestOneShotAndKeepsLoops) {
         mixer.Play(Constant(0.0f, 10), {});
     }
     mixer.Play(Constant(0.004f, 10), {});
-    EXPECT_FLOAT_EQ(Pull(mixer, 1)[0], 0.005f);
+    EXPECT_NEAR(Pull(mixer, 1)[0], 0.005f, kStep);
     mixer.Stop(oldestShot);
-    EXPECT_FLOAT_EQ(Pull(mixer, 1)[0], 0.005f);
+    EXPECT_NEAR(Pull(mixer, 1)[0], 0.005f, kStep);
 }
 
 // Skipping stands for mixing output nobody hears: afterwards every voice must be exactly where mixing would have
