@@ -41,7 +41,7 @@ bench: deps-bench build
 # The whole suite and the bot over every shipped level, under AddressSanitizer
 # and UndefinedBehaviorSanitizer.
 test-sanitize: deps-checks
-	CXX=$(SANITIZE_CXX) cmake -S . -B $(SANITIZE_DIR) -G Ninja -DSHARPSHOT_SANITIZE=ON
+	CXX=$(SANITIZE_CXX) cmake -S . -B $(SANITIZE_DIR) -G Ninja -DSHARPSHOT_SANITIZE=ON -DSHARPSHOT_SHARED_HEADERS=OFF
 	cmake --build $(SANITIZE_DIR) -j $(JOBS)
 	./scripts/test-sanitize $(SANITIZE_DIR) $(JOBS)
 

@@ -11,7 +11,7 @@ namespace engine {
 
 // One value at one time of a clip; `ease` shapes the segment that arrives here.
 template <class T>
-struct Key {
+struct Keyframe {
     float time = 0.0f;
     T value{};
     Ease ease = Ease::Linear;
@@ -22,8 +22,9 @@ struct Key {
 template <class T>
 class Keyframes {
 public:
-    Keyframes(std::initializer_list<Key<T>> keys) : keys_(keys) {
-        std::stable_sort(keys_.begin(), keys_.end(), [](const Key<T>& a, const Key<T>& b) { return a.time < b.time; });
+    Keyframes(std::initializer_list<Keyframe<T>> keys) : keys_(keys) {
+        std::stable_sort(keys_.begin(), keys_.end(),
+                         [](const Keyframe<T>& a, const Keyframe<T>& b) { return a.time < b.time; });
     }
 
     float Length() const { return keys_.empty() ? 0.0f : keys_.back().time; }
@@ -37,9 +38,9 @@ public:
             return keys_.front().value;
         }
         for (std::size_t i = 1; i < keys_.size(); ++i) {
-            const Key<T>& next = keys_[i];
+            const Keyframe<T>& next = keys_[i];
             if (time < next.time) {
-                const Key<T>& previous = keys_[i - 1];
+                const Keyframe<T>& previous = keys_[i - 1];
                 const float span = next.time - previous.time;
                 const float t = span > 0.0f ? (time - previous.time) / span : 1.0f;
                 return interpolation::Blend(previous.value, next.value, engine::Evaluate(next.ease, t));
@@ -49,7 +50,7 @@ public:
     }
 
 private:
-    std::vector<Key<T>> keys_;
+    std::vector<Keyframe<T>> keys_;
 };
 
 }  // namespace engine

@@ -244,7 +244,7 @@ void AdsController::ShowAppOpenAd() {
 // brings the game back shows the ad.
 void AdsController::OnApplicationStateChanged(bool foreground) {
     ++appStateChanges_;
-    Log::Info(std::string("App State changed to : ") + (foreground ? "Foreground" : "Background"));
+    Log::Info(foreground ? "App State changed to : Foreground" : "App State changed to : Background");
     if (foreground && appStateChanges_ >= 2) {
         ShowAppOpenAd();
     }

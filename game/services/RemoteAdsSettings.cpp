@@ -1,5 +1,8 @@
 #include "game/services/RemoteAdsSettings.h"
 
+#include <string>
+#include <utility>
+
 #include "engine/data/DataProblems.h"
 #include "engine/data/JsonValue.h"
 
@@ -29,8 +32,11 @@ RemoteAdsSettings RemoteAdsSettings::Load(const std::filesystem::path& dataDir, 
     if (seconds && *seconds > 0.0 && *seconds <= kLongestTimeoutSeconds) {
         settings.timeoutSeconds = *seconds;
     } else if (!timeout.IsMissing()) {
-        problems.Add(std::string(kFile) + ": remoteAdsTimeoutSeconds should be a number of seconds above 0 and up to " +
-                     std::to_string(static_cast<int>(kLongestTimeoutSeconds)));
+        // Built piece by piece: GCC 12 takes the same text chained with + for a write out of bounds.
+        std::string problem(kFile);
+        problem += ": remoteAdsTimeoutSeconds should be a number of seconds above 0 and up to ";
+        problem += std::to_string(static_cast<int>(kLongestTimeoutSeconds));
+        problems.Add(std::move(problem));
     }
     return settings;
 }

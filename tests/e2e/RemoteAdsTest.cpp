@@ -20,8 +20,6 @@ namespace {
 
 using e2e::Outcome;
 
-bool Has(const Outcome& run, const std::string& text) { return run.output.find(text) != std::string::npos; }
-
 int Count(const std::string& text, const std::string& part) {
     int count = 0;
     for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size())) {

@@ -28,8 +28,6 @@ protected:
     }
 };
 
-bool Has(const Outcome& run, const std::string& text) { return run.output.find(text) != std::string::npos; }
-
 // From the start-up through the menu's panels into classic level 1, past its instructions and into its pause panel.
 TEST_F(Script, PressesItsWayFromTheMenuIntoALevelAndPausesIt) {
     const Outcome run =

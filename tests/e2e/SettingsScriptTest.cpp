@@ -11,6 +11,7 @@
 
 namespace {
 
+using e2e::Has;
 using e2e::Outcome;
 using e2e::Sharpshot;
 
@@ -28,8 +29,6 @@ protected:
     std::string Path(const std::string& name) { return (folder / name).string(); }
     std::string List(const std::string& prefs) { return Sharpshot("prefs list --prefs " + prefs).output; }
 };
-
-bool Has(const Outcome& run, const std::string& text) { return run.output.find(text) != std::string::npos; }
 
 // Every line but the one that holds the moment the day's cycle began, which a reset later in a run sets later.
 std::string WithoutCycleStart(const std::string& list) {

@@ -19,6 +19,9 @@ Outcome Sharpshot(const std::string& arguments);
 // standard error is left out.
 Outcome SharpshotStandardOutput(const std::string& arguments);
 
+// Whether the run printed `text` anywhere in what it wrote.
+inline bool Has(const Outcome& run, const std::string& text) { return run.output.find(text) != std::string::npos; }
+
 // The exit status of a run that SharpshotWithin killed.
 inline constexpr int kTimedOut = 128 + 9;
 

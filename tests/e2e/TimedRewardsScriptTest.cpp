@@ -40,8 +40,6 @@ protected:
     }
 };
 
-bool Has(const Outcome& run, const std::string& text) { return run.output.find(text) != std::string::npos; }
-
 int CountOf(const Outcome& run, const std::string& text) {
     int count = 0;
     for (std::size_t at = run.output.find(text); at != std::string::npos; at = run.output.find(text, at + 1)) {

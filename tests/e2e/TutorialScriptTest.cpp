@@ -28,8 +28,6 @@ protected:
     std::string Stored(const std::string& key) { return Sharpshot("prefs get " + key + " --prefs " + prefs).output; }
 };
 
-bool Has(const Outcome& run, const std::string& text) { return run.output.find(text) != std::string::npos; }
-
 // Each panel points at the control that leads on, and only that control of the panel can be pressed; level 1 then
 // shows the shooting lesson and its SKIP.
 TEST_F(Tutorial, WalksFromTheMenuIntoLevelOneWithItsHints) {

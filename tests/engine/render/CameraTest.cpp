@@ -29,7 +29,7 @@ protected:
     testsupport::SceneHarness harness_;
 };
 
-void ExpectNear(const Vector3& actual, const Vector3& expected, float tolerance) {
+void ExpectVectorNear(const Vector3& actual, const Vector3& expected, float tolerance) {
     EXPECT_NEAR(actual.x, expected.x, tolerance);
     EXPECT_NEAR(actual.y, expected.y, tolerance);
     EXPECT_NEAR(actual.z, expected.z, tolerance);
@@ -37,7 +37,7 @@ void ExpectNear(const Vector3& actual, const Vector3& expected, float tolerance)
 
 TEST_F(CameraTest, ProjectsWithRightUpAndDepthTheWayTheWorldIsLaidOut) {
     Camera* camera = MakeCamera(Vector3::Zero(), Vector3::Zero());
-    ExpectNear(camera->WorldToViewportPoint({0, 0, 10}), {0.5f, 0.5f, 10.0f}, 1e-4f);
+    ExpectVectorNear(camera->WorldToViewportPoint({0, 0, 10}), {0.5f, 0.5f, 10.0f}, 1e-4f);
     const Vector3 rightAndUp = camera->WorldToViewportPoint({1, 1, 10});
     EXPECT_GT(rightAndUp.x, 0.5f);
     EXPECT_GT(rightAndUp.y, 0.5f);
@@ -56,14 +56,14 @@ TEST_F(CameraTest, ViewportAndScreenRaysGoBackThroughTheProjectedPoint) {
         SCOPED_TRACE(::testing::Message() << world.x << "," << world.y << "," << world.z);
         const Vector3 viewport = camera->WorldToViewportPoint(world);
         ASSERT_GT(viewport.z, 0.0f);
-        ExpectNear(camera->ViewportToWorldPoint(viewport), world, 2e-3f);
+        ExpectVectorNear(camera->ViewportToWorldPoint(viewport), world, 2e-3f);
 
         const Vector3 screen = camera->WorldToScreenPoint(world);
         for (const engine::Ray& ray :
              {camera->ViewportPointToRay({viewport.x, viewport.y}), camera->ScreenPointToRay({screen.x, screen.y})}) {
             EXPECT_NEAR(ray.direction.Length(), 1.0f, 1e-4f);
             const float along = Vector3::Dot(world - ray.origin, ray.direction);
-            ExpectNear(ray.GetPoint(along), world, 2e-3f);
+            ExpectVectorNear(ray.GetPoint(along), world, 2e-3f);
         }
     }
     const Vector3 centre =
@@ -90,7 +90,7 @@ TEST_F(CameraTest, FrustumKeepsWhatTheCameraCanSeeEvenPartly) {
         EXPECT_EQ(frustum.Intersects({c.centre, c.radius}), c.visible) << c.centre.x << "," << c.centre.z;
     }
     const engine::BoundingSphere bounds = engine::BoundingSphere::Enclose({{0, 0, 0}, {2, 0, 0}, {1, 3, 0}});
-    ExpectNear(bounds.centre, {1, 1.5f, 0}, 1e-5f);
+    ExpectVectorNear(bounds.centre, {1, 1.5f, 0}, 1e-5f);
     EXPECT_NEAR(bounds.radius, std::sqrt(1.0f + 2.25f), 1e-5f);
 }
 

@@ -13,11 +13,11 @@ using engine::Color;
 using engine::UiDrawList;
 using engine::UiVertex;
 
-constexpr int kWidth = 640;
-constexpr int kHeight = 360;
+constexpr int kCoverWidth = 640;
+constexpr int kCoverHeight = 360;
 
 struct TestQuad {
-    float x = 0, y = 0, width = kWidth, height = kHeight;
+    float x = 0, y = 0, width = kCoverWidth, height = kCoverHeight;
     float alpha = 1.0f;
     const Bitmap* texture = nullptr;
     // Plain colour samples one spot; a picture spreads over the texture.
@@ -60,19 +60,20 @@ TEST(UiCoverTest, OnlyAPlainOpaqueQuadOverTheWholeScreenHidesWhatCameBefore) {
     const Case cases[] = {
         {"plain and opaque", {}, true},
         {"translucent", {.alpha = 0.9f}, false},
-        {"a pixel short", {.width = kWidth - 1.0f}, false},
-        {"larger than the screen", {.x = -10, .width = kWidth + 10.0f}, false},
+        {"a pixel short", {.width = kCoverWidth - 1.0f}, false},
+        {"larger than the screen", {.x = -10, .width = kCoverWidth + 10.0f}, false},
         {"one opaque spot of a texture", {.texture = &texture, .u = 0.6f, .v = 0.5f}, true},
         {"a spot next to a hole", {.texture = &texture, .u = 0.3f, .v = 0.5f}, false},
         {"a picture", {.texture = &texture, .picture = true}, false},
         {"clipped to a part", {.clip = engine::Rect{0, 0, 100, 100}}, false},
-        {"clipped to the screen", {.clip = engine::Rect{0, 0, kWidth, kHeight}}, true},
+        {"clipped to the screen", {.clip = engine::Rect{0, 0, kCoverWidth, kCoverHeight}}, true},
     };
     for (const Case& c : cases) {
         UiDrawList list;
         Add(list, {.width = 50, .height = 50});
         const int quad = Add(list, c.quad);
-        EXPECT_EQ(engine::FindUiCover(list, kWidth, kHeight), c.covers ? std::optional<int>(quad) : std::nullopt)
+        EXPECT_EQ(engine::FindUiCover(list, kCoverWidth, kCoverHeight),
+                  c.covers ? std::optional<int>(quad) : std::nullopt)
             << c.name;
     }
 }
@@ -83,21 +84,21 @@ TEST(UiCoverTest, TheLastCoverCountsAndWhatFollowsItStillShows) {
     const int last = Add(list, {});
     Add(list, {.width = 20, .height = 20});
 
-    EXPECT_EQ(engine::FindUiCover(list, kWidth, kHeight), last);
+    EXPECT_EQ(engine::FindUiCover(list, kCoverWidth, kCoverHeight), last);
 }
 
 TEST(UiCoverTest, TwoTrianglesOnTheCornersCoverOnlyIfTheyMeetAlongADiagonal) {
     const Color opaque = Color::White();
-    const UiVertex bottomLeft{0, 0, 0, 0, opaque}, bottomRight{kWidth, 0, 0, 0, opaque},
-        topRight{kWidth, kHeight, 0, 0, opaque}, topLeft{0, kHeight, 0, 0, opaque};
+    const UiVertex bottomLeft{0, 0, 0, 0, opaque}, bottomRight{kCoverWidth, 0, 0, 0, opaque},
+        topRight{kCoverWidth, kCoverHeight, 0, 0, opaque}, topLeft{0, kCoverHeight, 0, 0, opaque};
     UiDrawList overlapping;
     overlapping.commands.push_back({nullptr, 0, 6, false, {}});
     overlapping.vertices = {bottomLeft, bottomRight, topRight, bottomRight, topRight, topLeft};
-    EXPECT_EQ(engine::FindUiCover(overlapping, kWidth, kHeight), std::nullopt);
+    EXPECT_EQ(engine::FindUiCover(overlapping, kCoverWidth, kCoverHeight), std::nullopt);
 
     UiDrawList tiling = overlapping;
     tiling.vertices = {bottomLeft, bottomRight, topRight, topRight, topLeft, bottomLeft};
-    EXPECT_EQ(engine::FindUiCover(tiling, kWidth, kHeight), 0);
+    EXPECT_EQ(engine::FindUiCover(tiling, kCoverWidth, kCoverHeight), 0);
 }
 
 }  // namespace

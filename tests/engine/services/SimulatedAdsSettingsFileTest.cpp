@@ -10,14 +10,14 @@
 namespace engine {
 namespace {
 
-SimulatedAdsSettings Read(const std::string& text, DataProblems& problems) {
+SimulatedAdsSettings ReadSettings(const std::string& text, DataProblems& problems) {
     const JsonValue root = JsonValue::Parse(text, "services.json", problems);
     return ReadSimulatedAdsSettings(root.Field("ads"), "services.json", problems);
 }
 
 TEST(SimulatedAdsSettingsFile, TakesTheAdsSectionAndLeavesOtherKeysAlone) {
     DataProblems problems;
-    const SimulatedAdsSettings settings = Read(
+    const SimulatedAdsSettings settings = ReadSettings(
         R"({"remoteAdsUrl": "https://example.invalid", "ads": {"loadSeconds": 2, "rewardedSeconds": 0.5,
             "loads": "offline", "someday": true}})",
         problems);
@@ -42,7 +42,7 @@ TEST(SimulatedAdsSettingsFile, AWrongValueIsReportedAndKeepsItsDefault) {
     };
     for (const auto& c : cases) {
         DataProblems problems;
-        const SimulatedAdsSettings settings = Read(c.text, problems);
+        const SimulatedAdsSettings settings = ReadSettings(c.text, problems);
         ASSERT_EQ(problems.Lines().size(), 1u) << c.text;
         EXPECT_NE(problems.Lines()[0].find(c.problem), std::string::npos) << problems.Lines()[0];
         EXPECT_DOUBLE_EQ(settings.loadSeconds, defaults.loadSeconds) << c.text;

@@ -21,7 +21,7 @@ namespace {
 
 // Everything an ad reported, in order, and on which thread. A load reports
 // on the service's own thread, so the journal is read under its lock.
-struct Journal {
+struct AdJournal {
     std::vector<std::string> Calls() const {
         std::lock_guard lock(mutex);
         return calls;
@@ -91,13 +91,13 @@ protected:
 
     uitest::UiScene scene;
     SimulatedAdsService ads{SimulatedAdsSettings{.loadSeconds = 0.0, .rewardedSeconds = 5.0f, .rewardAmount = 7}};
-    Journal journal;
+    AdJournal journal;
     // The close button's centre on the 1920×1080 test window.
     const Vector2 closeButton{1840.0f, 1000.0f};
 };
 
 TEST_F(SimulatedAdsTest, ALoadReportsLaterOnTheServicesOwnThreadAndOnlyTheLatestLoadCounts) {
-    Journal replaced;
+    AdJournal replaced;
     ads.Load(AdFormat::Rewarded, replaced.Listener());
     ads.Load(AdFormat::Rewarded, journal.Listener());
     EXPECT_TRUE(journal.Empty()) << "a load never finishes inside the call";
@@ -206,7 +206,7 @@ TEST_F(SimulatedAdsTest, OnlyOneAdIsOnScreenAtATimeAndItLivesThroughASceneLoad) 
     scenes.Register(1, "Second", [] { GameObject::Create("SecondRoot"); });
     scene.harness.Boot(0);
     LoadAndShow(AdFormat::Rewarded);
-    Journal other;
+    AdJournal other;
     ads.Load(AdFormat::Interstitial, other.Listener());
     ASSERT_TRUE(FramesUntil(scene.harness, [&] { return ads.IsLoaded(AdFormat::Interstitial); }));
     ads.Show(AdFormat::Interstitial);
@@ -222,7 +222,7 @@ TEST_F(SimulatedAdsTest, OnlyOneAdIsOnScreenAtATimeAndItLivesThroughASceneLoad) 
 }
 
 TEST(SimulatedAdsLifetime, ALoadStillUnderWayWhenTheGameEndsReachesNobody) {
-    Journal journal;
+    AdJournal journal;
     SimulatedAdsService ads(SimulatedAdsSettings{.loadSeconds = 0.05});
     {
         testsupport::SceneHarness harness;
@@ -231,7 +231,7 @@ TEST(SimulatedAdsLifetime, ALoadStillUnderWayWhenTheGameEndsReachesNobody) {
     testsupport::SceneHarness next;
     // The timer finishes loads in the order they were asked for, so once this later
     // one is back the first has finished too, while this next game was there to reach.
-    Journal later;
+    AdJournal later;
     ads.Load(AdFormat::Interstitial, later.Listener());
     ASSERT_TRUE(FramesUntil(next, [&] { return !later.Empty(); }));
     next.Frames(2);

@@ -9,7 +9,7 @@ namespace {
 
 using engine::Vector2;
 
-class Counter : public engine::Component {
+class ClickCounter : public engine::Component {
 public:
     void Count() { ++clicks; }
     int clicks = 0;
@@ -21,8 +21,8 @@ protected:
         image = scene.Box("Play", {100, 100}, {200, 100});
         button = image->Owner().AddComponent<engine::Button>();
         other = scene.Box("Other", {600, 100}, {200, 100});
-        counter = scene.root->AddComponent<Counter>();
-        button->onClick.Add(counter, &Counter::Count);
+        counter = scene.root->AddComponent<ClickCounter>();
+        button->onClick.Add(counter, &ClickCounter::Count);
         scene.Idle();
     }
 
@@ -30,7 +30,7 @@ protected:
     engine::Image* image;
     engine::Button* button;
     engine::Image* other;
-    Counter* counter;
+    ClickCounter* counter;
     const Vector2 inside{150, 150};
     const Vector2 outside{700, 150};
 };

@@ -10,7 +10,7 @@
 
 namespace {
 
-class Recorder : public engine::Component {
+class EditRecorder : public engine::Component {
 public:
     void Ended(std::string text) { ended.push_back(std::move(text)); }
     std::vector<std::string> ended;
@@ -23,8 +23,8 @@ protected:
         field = box->Owner().AddComponent<engine::InputField>();
         auto* label = engine::GameObject::Create("Text", &box->Owner())->AddComponent<engine::Text>();
         field->SetTextComponent(label);
-        recorder = scene.root->AddComponent<Recorder>();
-        field->onEndEdit.Add(recorder, &Recorder::Ended);
+        recorder = scene.root->AddComponent<EditRecorder>();
+        field->onEndEdit.Add(recorder, &EditRecorder::Ended);
         scene.Idle();
     }
 
@@ -44,7 +44,7 @@ protected:
 
     uitest::UiScene scene;
     engine::InputField* field;
-    Recorder* recorder;
+    EditRecorder* recorder;
 };
 
 TEST_F(InputFieldTest, TakesTypedTextOnlyWhileFocused) {

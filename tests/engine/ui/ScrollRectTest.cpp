@@ -9,7 +9,7 @@ namespace {
 using engine::MovementType;
 using engine::ScrollRect;
 
-class Counter : public engine::Component {
+class ItemClickCounter : public engine::Component {
 public:
     void Count() { ++clicks; }
     int clicks = 0;
@@ -120,8 +120,8 @@ TEST_F(ScrollRectTest, SettingTheNormalizedPositionScrollsThere) {
 TEST_F(ScrollRectTest, AButtonInTheListDoesNotClickWhenTheListIsDragged) {
     engine::Image* item = scene.Box("Item", {10, -100}, {300, 80}, &content->Owner(), {0, 1});
     auto* button = item->Owner().AddComponent<engine::Button>();
-    auto* counter = scene.root->AddComponent<Counter>();
-    button->onClick.Add(counter, &Counter::Count);
+    auto* counter = scene.root->AddComponent<ItemClickCounter>();
+    button->onClick.Add(counter, &ItemClickCounter::Count);
     scene.Idle();
     scene.Drag({200, 440}, {200, 480});
     EXPECT_EQ(counter->clicks, 0);

@@ -24,7 +24,9 @@ std::vector<SoundId> OneShotSounds() {
     return ids;
 }
 
-std::string NameOf(const testing::TestParamInfo<SoundId>& info) { return std::string(SoundLibrary::Name(info.param)); }
+std::string NameOf(const ::testing::TestParamInfo<SoundId>& info) {
+    return std::string(SoundLibrary::Name(info.param));
+}
 
 // How sharply one channel bends at `frame` (its second difference), reading the clip as a loop.
 float Bend(const engine::AudioClip& clip, int channel, int frame) {
@@ -32,7 +34,7 @@ float Bend(const engine::AudioClip& clip, int channel, int frame) {
     return std::abs(at(frame + 1) - 2.0f * at(frame) + at(frame - 1));
 }
 
-class SoundClipTest : public testing::TestWithParam<SoundId> {};
+class SoundClipTest : public ::testing::TestWithParam<SoundId> {};
 
 TEST_P(SoundClipTest, IsAudibleFiniteUnclippedAndTheSameEveryTime) {
     const engine::ClipHandle clip = SoundLibrary::Get(GetParam());
@@ -56,7 +58,7 @@ TEST_P(SoundClipTest, IsAudibleFiniteUnclippedAndTheSameEveryTime) {
     EXPECT_EQ(SoundLibrary::Build(GetParam())->Samples(), clip->Samples());
 }
 
-INSTANTIATE_TEST_SUITE_P(Library, SoundClipTest, testing::ValuesIn(AllSounds()), NameOf);
+INSTANTIATE_TEST_SUITE_P(Library, SoundClipTest, ::testing::ValuesIn(AllSounds()), NameOf);
 
 // Made ahead on their own thread while the game asks for them as well, each clip is still made once and whole.
 TEST(SoundLibraryTest, ClipsPreparedAheadAreTheClipsTheGameGets) {
@@ -69,7 +71,7 @@ TEST(SoundLibraryTest, ClipsPreparedAheadAreTheClipsTheGameGets) {
     }
 }
 
-class OneShotClipTest : public testing::TestWithParam<SoundId> {};
+class OneShotClipTest : public ::testing::TestWithParam<SoundId> {};
 
 TEST_P(OneShotClipTest, StartsAndEndsWithoutAClick) {
     const engine::ClipHandle clip = SoundLibrary::Get(GetParam());
@@ -79,7 +81,7 @@ TEST_P(OneShotClipTest, StartsAndEndsWithoutAClick) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Library, OneShotClipTest, testing::ValuesIn(OneShotSounds()), NameOf);
+INSTANTIATE_TEST_SUITE_P(Library, OneShotClipTest, ::testing::ValuesIn(OneShotSounds()), NameOf);
 
 TEST(MusicLoopTest, IsAStereoLoopWhoseEndJoinsItsStart) {
     const engine::ClipHandle music = SoundLibrary::Get(SoundId::MusicLoop);

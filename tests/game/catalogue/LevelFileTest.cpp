@@ -24,7 +24,7 @@ namespace {
 namespace fs = std::filesystem;
 using ::testing::HasSubstr;
 
-const fs::path kShipped = SHARPSHOT_DATA_DIR;
+const fs::path kShippedData = SHARPSHOT_DATA_DIR;
 
 // The best a counted target can score: the tag table's points, or a paper target's best ring.
 int BestScore(const TargetPlan& target) {
@@ -57,7 +57,7 @@ int BestScore(const TargetPlan& target) {
 TEST(LevelFile, EveryShippedLevelLoadsAndItsThreeStarsCanBeReached) {
     testsupport::SceneHarness harness;
     engine::DataProblems problems;
-    const GameData data = GameData::Load(kShipped, problems);
+    const GameData data = GameData::Load(kShippedData, problems);
     EXPECT_TRUE(problems.Empty()) << problems.Lines().front();
     for (const auto* levels :
          {&data.catalogue.modeDictionaries, &data.catalogue.bonusDictionaries, &data.catalogue.multiPlayerDictionaries,
@@ -95,7 +95,7 @@ TEST(LevelFile, EveryShippedLevelLoadsAndItsThreeStarsCanBeReached) {
 TEST(LevelFile, EveryMatchLevelsAimPointsLieOnTheRingTheyScore) {
     testsupport::SceneHarness harness;
     engine::DataProblems problems;
-    const GameData data = GameData::Load(kShipped, problems);
+    const GameData data = GameData::Load(kShippedData, problems);
     ASSERT_FALSE(data.catalogue.multiPlayerDictionaries.empty());
     for (const ModeDictionary& entry : data.catalogue.multiPlayerDictionaries) {
         SCOPED_TRACE(entry.modeLevelName);
@@ -125,7 +125,7 @@ TEST(LevelFile, EveryMatchLevelsAimPointsLieOnTheRingTheyScore) {
 
 class BrokenLevelFile : public ::testing::Test {
 protected:
-    BrokenLevelFile() { fs::copy(kShipped, folder, fs::copy_options::recursive); }
+    BrokenLevelFile() { fs::copy(kShippedData, folder, fs::copy_options::recursive); }
 
     void Write(const std::string& name, const std::string& text) const {
         std::ofstream(folder / "levels" / name) << text;
@@ -237,7 +237,7 @@ TEST(LevelFile, AHurdleTakesTheColourItsEntryGivesAndAWrongOneIsNamed) {
         SCOPED_TRACE(c.hurdle);
         engine::DataProblems problems;
         // A shipped level with the hurdle in its otherwise empty list.
-        std::ifstream in(kShipped / "levels" / "classic_01.json");
+        std::ifstream in(kShippedData / "levels" / "classic_01.json");
         std::string text{std::istreambuf_iterator<char>(in), {}};
         const std::string none = R"("hurdles": [])";
         ASSERT_NE(text.find(none), std::string::npos);

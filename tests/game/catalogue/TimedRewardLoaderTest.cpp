@@ -15,7 +15,7 @@ struct Loaded {
     engine::DataProblems problems;
 };
 
-void Load(Loaded& out, const std::string& wheelAndPlayTime) {
+void LoadTimedRewards(Loaded& out, const std::string& wheelAndPlayTime) {
     const std::string text = R"({"calendar": [{"coins": 1, "gun": "", "doubleAmmo": false, "doubleCoins": false}],
                                  "tasks": [], )" +
                              wheelAndPlayTime + "}";
@@ -50,7 +50,7 @@ TEST(TimedRewardLoaderTest, ABadWheelOrPlayTimeIsReportedAndOffersNothingInstead
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Loaded loaded;
-        Load(loaded, c.json);
+        LoadTimedRewards(loaded, c.json);
         EXPECT_EQ(loaded.data.timed.wheel.sectors.size(), c.sectors);
         EXPECT_EQ(loaded.data.timed.playTime.seconds > 0.0, c.playTimeOffered);
         const bool good = c.sectors > 0 && c.playTimeOffered;

@@ -14,18 +14,19 @@ namespace game {
 namespace {
 
 namespace pk = PreferenceKeys;
-using Offers = OfferAvailability;
+using OfferRules = OfferAvailability;
 
 // The eleven answers in one line: remove ads, best choice, mega pack, all guns, all levels, rare bottles, HMG,
 // HMG + PDR, economy pack, double guns, mini guns.
 std::string Availability(const engine::PreferenceStore& prefs) {
     std::string answers;
-    for (bool available : {Offers::IsOfferRemoveAdsAvailable(prefs), Offers::IsOfferBestChoiceAvailable(prefs),
-                           Offers::IsOfferMegapackAvailable(prefs), Offers::IsOfferAllGunsAvailable(prefs),
-                           Offers::IsOfferAllLevelsAvailable(prefs), Offers::IsOfferRareBottlesAvailable(prefs),
-                           Offers::IsOfferHMGAvailable(prefs), Offers::IsOfferHMGPDRAvailable(prefs),
-                           Offers::IsOfferEconomyPackAvailable(prefs), Offers::IsOfferDoubleGunsPackAvailable(prefs),
-                           Offers::IsOfferMiniGunsPackAvailable(prefs)}) {
+    for (bool available :
+         {OfferRules::IsOfferRemoveAdsAvailable(prefs), OfferRules::IsOfferBestChoiceAvailable(prefs),
+          OfferRules::IsOfferMegapackAvailable(prefs), OfferRules::IsOfferAllGunsAvailable(prefs),
+          OfferRules::IsOfferAllLevelsAvailable(prefs), OfferRules::IsOfferRareBottlesAvailable(prefs),
+          OfferRules::IsOfferHMGAvailable(prefs), OfferRules::IsOfferHMGPDRAvailable(prefs),
+          OfferRules::IsOfferEconomyPackAvailable(prefs), OfferRules::IsOfferDoubleGunsPackAvailable(prefs),
+          OfferRules::IsOfferMiniGunsPackAvailable(prefs)}) {
         answers += available ? '1' : '0';
     }
     return answers;

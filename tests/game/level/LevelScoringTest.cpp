@@ -80,7 +80,7 @@ struct EndCase {
     std::string outcome;
 };
 
-std::string Outcome(const LevelManager& manager) {
+std::string OutcomeOf(const LevelManager& manager) {
     if (!manager.HasEnded()) {
         return "playing";
     }
@@ -255,7 +255,7 @@ TEST(LevelScoring, EveryWayALevelEnds) {
         LevelScene scene(c.mode, Level(30, 60));
         scene.Play();
         c.play(scene);
-        EXPECT_EQ(Outcome(*scene.manager), c.outcome);
+        EXPECT_EQ(OutcomeOf(*scene.manager), c.outcome);
         if (c.outcome != "playing") {
             EXPECT_FALSE(scene.control->isPlayingGame);
         }
@@ -270,7 +270,7 @@ TEST(LevelScoring, OnlyTheFirstEndCounts) {
     LevelControl::currentTargetsCount = 1;
     scene.manager->TargetIsHit("Hostage", false);
     scene.manager->RunCompleteRoutine();
-    EXPECT_EQ(Outcome(*scene.manager), "lost: HKd");
+    EXPECT_EQ(OutcomeOf(*scene.manager), "lost: HKd");
     EXPECT_TRUE(LevelControl::isLevelFailed);
     EXPECT_FALSE(LevelControl::isLevelComplete);
 }
@@ -279,7 +279,7 @@ TEST(LevelScoring, HitsBeforePlayDecideNothing) {
     LevelScene scene(GameMode::C, Level(30, 60));
     Count(scene, 10, 0);
     scene.Down("BottleNeck");
-    EXPECT_EQ(Outcome(*scene.manager), "playing");
+    EXPECT_EQ(OutcomeOf(*scene.manager), "playing");
     EXPECT_EQ(LevelManager::currentScoreCount, 10);
 }
 
@@ -331,7 +331,7 @@ TEST(LevelScoring, AMatchIsDecidedOnItsTotalsAndAWinReleasesItsResult) {
         LevelManager::TotalScorePlayerMP = c.player;
         LevelManager::TotalScoreAIMP = c.rival;
         scene.manager->MuLtiPlayerScoreCheck();
-        EXPECT_EQ(Outcome(*scene.manager), c.outcome);
+        EXPECT_EQ(OutcomeOf(*scene.manager), c.outcome);
         EXPECT_EQ(engine::Preferences::Get().GetInt(PreferenceKeys::pk_MultiplayerMatch), c.stored);
     }
 }

@@ -53,7 +53,7 @@ GooglePlayPanelScript& Panel(MenuHarness& menu) {
     return *menu.Control().GooglePlaySignInPanelInstance->GetComponent<GooglePlayPanelScript>();
 }
 
-bool Shown(const engine::GameObject* object) { return object != nullptr && object->ActiveInHierarchy(); }
+bool ShownInHierarchy(const engine::GameObject* object) { return object != nullptr && object->ActiveInHierarchy(); }
 
 std::string TextOf(MenuHarness& menu, const std::string& name) {
     return menu.harness.Find(name)->GetComponentInChildren<engine::Text>(true)->GetText();
@@ -67,13 +67,13 @@ TEST(GooglePlayPanelTest, AFailedSignInShowsTheButtonAgainWithTheError) {
     ASSERT_TRUE(menu.Press("TopIconBar", "BtnSignIn"));
     ASSERT_TRUE(menu.Shown("BtnGameServiceSignIn"));
     EXPECT_FALSE(menu.Shown("BtnAchievements"));
-    EXPECT_FALSE(Shown(&Panel(menu).signInError->Owner()));
+    EXPECT_FALSE(ShownInHierarchy(&Panel(menu).signInError->Owner()));
 
     engine::LogCapture log;
     ASSERT_TRUE(menu.Press("GooglePlaySignInPanel", "BtnGameServiceSignIn"));
     menu.harness.Frame();
     EXPECT_FALSE(menu.Shown("BtnGameServiceSignIn")) << "hidden while the sign-in runs";
-    ASSERT_TRUE(RunUntilAnswered(menu, [&] { return Shown(&Panel(menu).signInError->Owner()); }));
+    ASSERT_TRUE(RunUntilAnswered(menu, [&] { return ShownInHierarchy(&Panel(menu).signInError->Owner()); }));
     EXPECT_TRUE(menu.Shown("BtnGameServiceSignIn"));
     EXPECT_FALSE(menu.Shown("BtnAchievements"));
     EXPECT_NE(Panel(menu).signInError->GetText().find("could not be reached"), std::string::npos)
@@ -94,7 +94,7 @@ TEST(GooglePlayPanelTest, ANameWithMarkupIsShownAsTypedAndTheAchievementsListThe
     ASSERT_TRUE(menu.Press("GooglePlaySignInPanel", "BtnGameServiceSignIn"));
     ASSERT_TRUE(RunUntilAnswered(menu, [&] { return menu.Shown("BtnAchievements"); }));
     EXPECT_FALSE(menu.Shown("BtnGameServiceSignIn"));
-    EXPECT_FALSE(Shown(&Panel(menu).signInError->Owner()));
+    EXPECT_FALSE(ShownInHierarchy(&Panel(menu).signInError->Owner()));
     EXPECT_EQ(engine::Preferences::Get().GetInt(pk::pk_PlayerConnect), 1);
     EXPECT_EQ(engine::Preferences::Get().GetString(pk::pk_PLAYERNAME), name);
     EXPECT_NE(Panel(menu).statusLabel->GetText().find("1234"), std::string::npos)
@@ -110,8 +110,8 @@ TEST(GooglePlayPanelTest, ANameWithMarkupIsShownAsTypedAndTheAchievementsListThe
     ASSERT_TRUE(menu.Press("GooglePlaySignInPanel", "BtnAchievements"));
     menu.harness.Frame();
     engine::GameObject* list = Panel(menu).achievementsCard;
-    ASSERT_TRUE(Shown(list));
-    EXPECT_FALSE(Shown(Panel(menu).mainCard));
+    ASSERT_TRUE(ShownInHierarchy(list));
+    EXPECT_FALSE(ShownInHierarchy(Panel(menu).mainCard));
     auto state = [&](const char* row) {
         return list->Find(row)->Find("State")->GetComponent<engine::Text>()->GetText();
     };
@@ -119,7 +119,7 @@ TEST(GooglePlayPanelTest, ANameWithMarkupIsShownAsTypedAndTheAchievementsListThe
     EXPECT_EQ(state("Achievement1"), Caption(TextId::AchievementLocked));
     EXPECT_EQ(state("Achievement2"), Caption(TextId::AchievementUnlocked));
     menu.PressBackKey();
-    EXPECT_FALSE(Shown(list));
+    EXPECT_FALSE(ShownInHierarchy(list));
     EXPECT_TRUE(menu.Shown("BtnAchievements")) << "back from the list returns to the panel";
     menu.PressBackKey();
     EXPECT_FALSE(menu.Control().GooglePlaySignInPanelInstance);

@@ -29,7 +29,7 @@ namespace {
 
 namespace pk = PreferenceKeys;
 
-engine::PreferenceStore& Prefs() { return engine::Preferences::Get(); }
+engine::PreferenceStore& SavedPrefs() { return engine::Preferences::Get(); }
 
 class GunPanel : public ::testing::Test {
 protected:
@@ -80,14 +80,14 @@ TEST_F(GunPanel, ArrowsWrapRoundAndStepFromTheGunOnShow) {
 }
 
 TEST_F(GunPanel, SelectingAnOwnedGunStoresItAndOpensTheWayOn) {
-    MarkGunOwned(Prefs(), GunNames::Revolver);
+    MarkGunOwned(SavedPrefs(), GunNames::Revolver);
     Start();
     EXPECT_TRUE(View().GunNextbtn->ActiveSelf()) << "the selected Pistol goes on at once";
     EXPECT_FALSE(View().SelectGunBtn->IsInteractable());
     menu.Control().OnGunSelector(static_cast<int>(GunNames::Revolver));
     EXPECT_FALSE(View().GunNextbtn->ActiveSelf()) << "a gun only looked at is not taken on";
     ASSERT_TRUE(Press("BtnSelectGun"));
-    EXPECT_EQ(Prefs().GetInt(pk::pk_GunNo), 1);
+    EXPECT_EQ(SavedPrefs().GetInt(pk::pk_GunNo), 1);
     EXPECT_TRUE(View().GunNextbtn->ActiveSelf());
     EXPECT_EQ(View().SelectGunBtn->Owner().GetComponentInChildren<engine::Text>()->GetText(), "SELECTED");
 
@@ -95,7 +95,7 @@ TEST_F(GunPanel, SelectingAnOwnedGunStoresItAndOpensTheWayOn) {
     menu.Control().OnGunSelector(static_cast<int>(GunNames::Sniper));
     EXPECT_FALSE(View().SelectGunBtn->Owner().ActiveSelf());
     menu.Control().SelectGun();
-    EXPECT_EQ(Prefs().GetInt(pk::pk_GunNo), 1);
+    EXPECT_EQ(SavedPrefs().GetInt(pk::pk_GunNo), 1);
 }
 
 // The Revolver's three-video card stands where NEXT would, so it shows on the Revolver's own page only, and not
@@ -113,7 +113,7 @@ TEST_F(GunPanel, TheRevolversVideoTrioShowsOnItsOwnPageOnly) {
         menu.Control().OnGunSelector(static_cast<int>(step.gun));
         EXPECT_EQ(trio->ActiveInHierarchy(), step.shown) << ToString(step.gun);
     }
-    MarkGunOwned(Prefs(), GunNames::Revolver);
+    MarkGunOwned(SavedPrefs(), GunNames::Revolver);
     menu.Control().OnGunSelector(static_cast<int>(GunNames::Revolver));
     EXPECT_FALSE(trio->ActiveInHierarchy());
     EXPECT_TRUE(View().GunNextbtn->ActiveInHierarchy() || View().SelectGunBtn->Owner().ActiveInHierarchy());
@@ -128,8 +128,8 @@ TEST_F(GunPanel, ComingBackFromALevelShowsTheSuggestedGunOrElseTheSelectedOne) {
     for (const Case c : {Case{-1, 1}, Case{4, 4}, Case{10, 1}}) {
         SCOPED_TRACE(c.suggested);
         MenuHarness fresh;
-        MarkGunOwned(Prefs(), GunNames::Revolver);
-        Prefs().SetInt(pk::pk_GunNo, 1);
+        MarkGunOwned(SavedPrefs(), GunNames::Revolver);
+        SavedPrefs().SetInt(pk::pk_GunNo, 1);
         MainMenuControl::toGunSelection = true;
         MainMenuAutonomous::GunToUnlock = c.suggested;
         ASSERT_TRUE(fresh.Start());
@@ -146,9 +146,9 @@ TEST_F(GunPanel, UpgradesAreFreeStopAtTheTopShowInTheBarsAndSurviveARestart) {
     ASSERT_TRUE(Press("BtnUpgradeDamage"));
     ASSERT_TRUE(Press("BtnUpgradeDamage"));
     ASSERT_TRUE(Press("BtnUpgradeRange"));
-    EXPECT_EQ(Prefs().GetInt(pk::GunDamageLevelKey(0)), 2);
-    EXPECT_EQ(Prefs().GetInt(pk::GunRangeLevelKey(0)), 1);
-    EXPECT_EQ(Prefs().GetInt(pk::pk_GameScore), 0);
+    EXPECT_EQ(SavedPrefs().GetInt(pk::GunDamageLevelKey(0)), 2);
+    EXPECT_EQ(SavedPrefs().GetInt(pk::GunRangeLevelKey(0)), 1);
+    EXPECT_EQ(SavedPrefs().GetInt(pk::pk_GameScore), 0);
     EXPECT_GT(View().damage.fill->FillAmount(), damageBefore);
     EXPECT_EQ(View().damage.value->GetText(), "30%") << "25% at 10 damage, 12 now";
     EXPECT_EQ(UpgradeLabel(0), "+ LV 4");
@@ -164,16 +164,16 @@ TEST_F(GunPanel, UpgradesAreFreeStopAtTheTopShowInTheBarsAndSurviveARestart) {
         InstanceOf<MainMenuAutonomous>()->UpgradeDamage();
     }
     menu.Control().OnGunSelectorSub(0);
-    EXPECT_EQ(Prefs().GetInt(pk::GunDamageLevelKey(0)), 4);
+    EXPECT_EQ(SavedPrefs().GetInt(pk::GunDamageLevelKey(0)), 4);
     EXPECT_EQ(UpgradeLabel(0), "TOP");
     EXPECT_FALSE(View().upgradeBtns[0]->IsInteractable());
 }
 
 // Each gun's tracks come from its own keys, whichever gun is selected.
 TEST_F(GunPanel, AGunShowsItsOwnUpgradesNotTheSelectedGuns) {
-    MarkGunOwned(Prefs(), GunNames::Revolver);
-    Prefs().SetInt(pk::GunRangeLevelKey(1), 3);
-    Prefs().SetInt(pk::GunDamageLevelKey(0), 4);
+    MarkGunOwned(SavedPrefs(), GunNames::Revolver);
+    SavedPrefs().SetInt(pk::GunRangeLevelKey(1), 3);
+    SavedPrefs().SetInt(pk::GunDamageLevelKey(0), 4);
     Start();
     menu.Control().OnGunSelector(static_cast<int>(GunNames::Revolver));
     const GunSpecs& revolver = *GameData::Current().FindGun(GunNames::Revolver);
@@ -182,8 +182,8 @@ TEST_F(GunPanel, AGunShowsItsOwnUpgradesNotTheSelectedGuns) {
     EXPECT_EQ(UpgradeLabel(1), "+ LV 5");
     EXPECT_EQ(UpgradeLabel(0), "+ LV 2");
     InstanceOf<MainMenuAutonomous>()->UpgradeRange();
-    EXPECT_EQ(Prefs().GetInt(pk::GunRangeLevelKey(1)), 4);
-    EXPECT_EQ(Prefs().GetInt(pk::GunDamageLevelKey(0)), 4) << "the Pistol's keys are left alone";
+    EXPECT_EQ(SavedPrefs().GetInt(pk::GunRangeLevelKey(1)), 4);
+    EXPECT_EQ(SavedPrefs().GetInt(pk::GunDamageLevelKey(0)), 4) << "the Pistol's keys are left alone";
 }
 
 TEST_F(GunPanel, AnUpgradedGunHitsHarderAndHoldsMoreInTheLevel) {

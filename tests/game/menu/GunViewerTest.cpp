@@ -93,7 +93,7 @@ TEST_F(GunViewerTest, ADragStopsTheTurnAndTurnsTheModelByItAndLettingGoResumesTh
         {{1.0f, 1.0f, 0.0f}, {-5.0f, 10.0f}, {-20.0f, -10.0f}},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.drag.x << "," << c.drag.y);
+        SCOPED_TRACE(::testing::Message() << c.drag.x << "," << c.drag.y);
         viewer_->Direction = c.direction;
         const Vector2 at = AreaCentre();
         Frame([&] { Input::FeedMouseButton(0, true, at); });

@@ -19,7 +19,9 @@ namespace {
 
 namespace pk = PreferenceKeys;
 
-int Price(GameMode mode) { return GameData::Current().catalogue.modeData[static_cast<std::size_t>(mode)].modeBuyPrice; }
+int ModePrice(GameMode mode) {
+    return GameData::Current().catalogue.modeData[static_cast<std::size_t>(mode)].modeBuyPrice;
+}
 
 // Rush, floating and infinite open by the progress of the mode before them, or by having been bought.
 TEST(ModeBuyingTest, EachLockOpensByTheProgressBeforeItOrByPurchase) {
@@ -78,7 +80,7 @@ protected:
 };
 
 TEST_F(ModeBuying, BuyingAtTheExactPriceLeavesNoCoinsAndTheModeStaysOpenAfterARestart) {
-    OpenRushFor(Price(GameMode::R));
+    OpenRushFor(ModePrice(GameMode::R));
     ASSERT_TRUE(menu.Press("ModeBuyPanel", "BtnBuyMode"));
     EXPECT_FALSE(menu.Shown("ModeBuyPanel"));
     EXPECT_EQ(engine::Preferences::Get().GetInt(pk::pk_GameScore), 0);
@@ -86,11 +88,11 @@ TEST_F(ModeBuying, BuyingAtTheExactPriceLeavesNoCoinsAndTheModeStaysOpenAfterARe
     EXPECT_FALSE(menu.Control().BuyMode()) << "an open mode is never paid for again";
 
     // Off to the store and back, as a player looking for coins would: nothing reopens, nothing is charged.
-    engine::Preferences::Get().SetInt(pk::pk_GameScore, Price(GameMode::R));
+    engine::Preferences::Get().SetInt(pk::pk_GameScore, ModePrice(GameMode::R));
     menu.Control().OpenStore(0);
     menu.Control().BackStore();
     EXPECT_FALSE(menu.Shown("ModeBuyPanel"));
-    EXPECT_EQ(engine::Preferences::Get().GetInt(pk::pk_GameScore), Price(GameMode::R));
+    EXPECT_EQ(engine::Preferences::Get().GetInt(pk::pk_GameScore), ModePrice(GameMode::R));
 
     ASSERT_TRUE(menu.Reopen());
     menu.Control().onMainPlayBtn();
@@ -100,11 +102,11 @@ TEST_F(ModeBuying, BuyingAtTheExactPriceLeavesNoCoinsAndTheModeStaysOpenAfterARe
 }
 
 TEST_F(ModeBuying, ShortCoinsLeaveBuyUnusableWithANoteAndChargeNothing) {
-    OpenRushFor(Price(GameMode::R) - 1);
+    OpenRushFor(ModePrice(GameMode::R) - 1);
     EXPECT_FALSE(menu.harness.Find("BtnBuyMode")->GetComponent<engine::Button>()->IsInteractable());
     EXPECT_TRUE(menu.Shown("NotEnoughCoins"));
     EXPECT_FALSE(menu.Control().BuyMode());
-    EXPECT_EQ(engine::Preferences::Get().GetInt(pk::pk_GameScore), Price(GameMode::R) - 1);
+    EXPECT_EQ(engine::Preferences::Get().GetInt(pk::pk_GameScore), ModePrice(GameMode::R) - 1);
     EXPECT_EQ(engine::Preferences::Get().GetInt(pk::pk_modeRushUnlocked), 0);
 }
 

@@ -35,8 +35,8 @@ using engine::Bitmap;
 using testsupport::MeanDifference;
 using testsupport::SaveForLooking;
 
-constexpr int kWidth = 960;
-constexpr int kHeight = 540;
+constexpr int kPanelsWidth = 960;
+constexpr int kPanelsHeight = 540;
 
 struct PanelCase {
     const char* name;
@@ -78,7 +78,7 @@ void ShowContainer(engine::GameObject* container, testsupport::SceneHarness& har
 class LevelPanelsRenderTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (!display_.Open("panel test", kWidth, kHeight)) {
+        if (!display_.Open("panel test", kPanelsWidth, kPanelsHeight)) {
             GTEST_SKIP() << "no offscreen OpenGL on this machine";
         }
     }
@@ -132,7 +132,7 @@ TEST_F(LevelPanelsRenderTest, EachPanelCoversTheMiddleOfTheScreenWithItsCard) {
     for (const PanelCase& c : cases) {
         SCOPED_TRACE(c.name);
         testsupport::SceneHarness harness;
-        engine::Screen::SetSize(kWidth, kHeight);
+        engine::Screen::SetSize(kPanelsWidth, kPanelsHeight);
         engine::DataProblems problems;
         GameData::Current() = GameData::Load(SHARPSHOT_DATA_DIR, problems);
         SetUpGame(harness.Runtime().Scenes());

@@ -35,9 +35,9 @@ using engine::Bitmap;
 using testsupport::MeanDifference;
 using testsupport::SaveForLooking;
 
-constexpr int kWidth = 480;
-constexpr int kHeight = 270;
-constexpr GameMap kMaps[] = {GameMap::SY, GameMap::SR, GameMap::TC, GameMap::TB};
+constexpr int kMapWidth = 480;
+constexpr int kMapHeight = 270;
+constexpr GameMap kEveryMap[] = {GameMap::SY, GameMap::SR, GameMap::TC, GameMap::TB};
 
 // How many distinct colours the frame has, and the share of its pixels the commonest one covers.
 std::pair<std::size_t, double> Palette(const Bitmap& image) {
@@ -53,7 +53,7 @@ std::pair<std::size_t, double> Palette(const Bitmap& image) {
 class MapSceneRenderTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (!display_.Open("map test", kWidth, kHeight)) {
+        if (!display_.Open("map test", kMapWidth, kMapHeight)) {
             GTEST_SKIP() << "no offscreen OpenGL on this machine";
         }
     }
@@ -64,7 +64,7 @@ protected:
     Bitmap RenderMap(GameMap map, GunNames gun, Show show = Show::Everything) {
         testsupport::SceneHarness harness;
         // A fresh harness puts every process-wide value back, the screen size included.
-        engine::Screen::SetSize(kWidth, kHeight);
+        engine::Screen::SetSize(kMapWidth, kMapHeight);
         TopCanvas::hasGameStarted = true;
         // The player owns the gun the save selects, or the level would hand over the Pistol.
         engine::Preferences::Get().SetInt(PreferenceKeys::GunOwnershipKey(static_cast<int>(gun)),
@@ -90,8 +90,8 @@ TEST_F(MapSceneRenderTest, EachMapShowsAFullDistinctPicture) {
     std::vector<Bitmap> frames;
     // A different gun in each, so the first-person hold is seen for short and long ones.
     const GunNames guns[] = {GunNames::Carbine, GunNames::Pistol, GunNames::HMG, GunNames::Sniper};
-    for (std::size_t i = 0; i < std::size(kMaps); ++i) {
-        const GameMap map = kMaps[i];
+    for (std::size_t i = 0; i < std::size(kEveryMap); ++i) {
+        const GameMap map = kEveryMap[i];
         frames.push_back(RenderMap(map, guns[i]));
         SaveForLooking(frames.back(), "map-" + ToString(map));
         const auto [shades, commonest] = Palette(frames.back());
@@ -102,7 +102,8 @@ TEST_F(MapSceneRenderTest, EachMapShowsAFullDistinctPicture) {
     }
     for (std::size_t i = 0; i < frames.size(); ++i) {
         for (std::size_t j = i + 1; j < frames.size(); ++j) {
-            EXPECT_GT(MeanDifference(frames[i], frames[j]), 12.0) << ToString(kMaps[i]) << " vs " << ToString(kMaps[j]);
+            EXPECT_GT(MeanDifference(frames[i], frames[j]), 12.0)
+                << ToString(kEveryMap[i]) << " vs " << ToString(kEveryMap[j]);
         }
     }
 }
@@ -120,7 +121,7 @@ TEST_F(MapSceneRenderTest, EveryGunSeenSideOnFillsTheFrameAndLooksDifferentFromT
     for (int i = FirstValue<GunNames>; i <= LastValue<GunNames>; ++i) {
         const auto gun = static_cast<GunNames>(i);
         testsupport::SceneHarness harness;
-        engine::Screen::SetSize(kWidth, kHeight);
+        engine::Screen::SetSize(kMapWidth, kMapHeight);
         engine::GameObject* eye = engine::GameObject::Create("Camera");
         auto* camera = eye->AddComponent<engine::Camera>();
         camera->SetClearFlags(engine::CameraClearFlags::SolidColor);

@@ -19,7 +19,7 @@ namespace game {
 namespace {
 
 template <class T>
-int CountOf(const engine::Runtime& runtime) {
+int RootsWith(const engine::Runtime& runtime) {
     int count = 0;
     for (const auto& root : runtime.Roots()) {
         count += root->GetComponent<T>() != nullptr && !root->IsDestroying() ? 1 : 0;
@@ -53,8 +53,8 @@ TEST_F(ServicesStartupTest, TheStartUpCreatesOneAdControllerAndOneAnalyticsManag
     harness.Frames(2);
     EXPECT_EQ(InstanceOf<AdsController>(), ads);
     EXPECT_EQ(InstanceOf<AnalyticsManager>(), manager);
-    EXPECT_EQ(CountOf<AdsController>(harness.Runtime()), 1);
-    EXPECT_EQ(CountOf<AnalyticsManager>(harness.Runtime()), 1);
+    EXPECT_EQ(RootsWith<AdsController>(harness.Runtime()), 1);
+    EXPECT_EQ(RootsWith<AnalyticsManager>(harness.Runtime()), 1);
     EXPECT_EQ(analytics->Names(), std::vector<std::string>{"T1_Splash"}) << "one start-up event a run";
 
     // Placed by hand, a second copy removes itself.
@@ -63,9 +63,9 @@ TEST_F(ServicesStartupTest, TheStartUpCreatesOneAdControllerAndOneAnalyticsManag
     engine::GameObject::Create("SecondSwitch")->AddComponent<RemoteServerAds>();
     engine::GameObject::Create("ThirdSwitch")->AddComponent<RemoteServerAds>();
     harness.Frame();
-    EXPECT_EQ(CountOf<AdsController>(harness.Runtime()), 1);
-    EXPECT_EQ(CountOf<AnalyticsManager>(harness.Runtime()), 1);
-    EXPECT_EQ(CountOf<RemoteServerAds>(harness.Runtime()), 1);
+    EXPECT_EQ(RootsWith<AdsController>(harness.Runtime()), 1);
+    EXPECT_EQ(RootsWith<AnalyticsManager>(harness.Runtime()), 1);
+    EXPECT_EQ(RootsWith<RemoteServerAds>(harness.Runtime()), 1);
     EXPECT_FALSE(RemoteServerAds::ConfigAd.Get()) << "the switch reads as off until the game has asked";
 }
 

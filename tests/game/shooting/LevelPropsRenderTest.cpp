@@ -14,13 +14,13 @@
 namespace game {
 namespace {
 
-constexpr int kWidth = 1280;
-constexpr int kHeight = 720;
+constexpr int kPropsWidth = 1280;
+constexpr int kPropsHeight = 720;
 
 class LevelPropsRenderTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (!display_.Open("level props test", kWidth, kHeight)) {
+        if (!display_.Open("level props test", kPropsWidth, kPropsHeight)) {
             GTEST_SKIP() << "no offscreen OpenGL on this machine";
         }
     }
@@ -47,7 +47,7 @@ TEST_F(LevelPropsRenderTest, ThePondAndTheCarouselShowFromTheStand) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         testsupport::SceneHarness harness;
-        engine::Screen::SetSize(kWidth, kHeight);
+        engine::Screen::SetSize(kPropsWidth, kPropsHeight);
         testing::BootShippedLevel(harness, GameMode::C, c.level);
         harness.Frame();
         InstanceOf<LevelManager>()->CloseInstructions();
@@ -55,8 +55,8 @@ TEST_F(LevelPropsRenderTest, ThePondAndTheCarouselShowFromTheStand) {
         const engine::Bitmap frame = display_.Frame(harness.Runtime(), nullptr);
         testsupport::SaveForLooking(frame, "level-props-" + std::to_string(c.level));
         const engine::Vector3 at = engine::Camera::Main()->WorldToViewportPoint(c.point);
-        const int x = static_cast<int>(at.x * kWidth);
-        const int y = static_cast<int>((1.0f - at.y) * kHeight);
+        const int x = static_cast<int>(at.x * kPropsWidth);
+        const int y = static_cast<int>((1.0f - at.y) * kPropsHeight);
         const std::uint8_t* pixel = frame.Pixel(x, y);
         EXPECT_TRUE(c.looks(pixel)) << "at " << x << "," << y << ": " << int{pixel[0]} << "," << int{pixel[1]} << ","
                                     << int{pixel[2]};

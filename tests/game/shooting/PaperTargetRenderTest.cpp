@@ -20,8 +20,8 @@ namespace {
 
 using engine::Bitmap;
 
-constexpr int kWidth = 480;
-constexpr int kHeight = 270;
+constexpr int kPaperWidth = 480;
+constexpr int kPaperHeight = 270;
 
 struct Pixel {
     int r, g, b;
@@ -43,7 +43,7 @@ std::string Show(Pixel p) { return std::to_string(p.r) + "," + std::to_string(p.
 class PaperTargetRenderTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (!display_.Open("paper target test", kWidth, kHeight)) {
+        if (!display_.Open("paper target test", kPaperWidth, kPaperHeight)) {
             GTEST_SKIP() << "no offscreen OpenGL on this machine";
         }
     }
@@ -64,7 +64,7 @@ TEST_F(PaperTargetRenderTest, RingsShowTheirOwnColoursWithoutSpeckleAtEveryAngle
         const std::string name = "paper-" + ToString(c.map) + "-" + std::to_string(static_cast<int>(c.yaw));
         SCOPED_TRACE(name);
         testsupport::SceneHarness harness;
-        engine::Screen::SetSize(kWidth, kHeight);
+        engine::Screen::SetSize(kPaperWidth, kPaperHeight);
         TopCanvas::hasGameStarted = true;
         BuildMapScene(c.map);
         harness.Frame();
@@ -85,7 +85,8 @@ TEST_F(PaperTargetRenderTest, RingsShowTheirOwnColoursWithoutSpeckleAtEveryAngle
         const engine::Transform& board = target->Find("Stand/Board")->GetTransform();
         const auto pixelOf = [&](float up) {
             const engine::Vector3 v = camera->WorldToViewportPoint(board.TransformPoint({0.0f, up, 0.0f}));
-            return std::array<int, 2>{static_cast<int>(v.x * kWidth), static_cast<int>((1.0f - v.y) * kHeight)};
+            return std::array<int, 2>{static_cast<int>(v.x * kPaperWidth),
+                                      static_cast<int>((1.0f - v.y) * kPaperHeight)};
         };
         // The standard board: bullseye 0-0.1, red ring 0.1-0.2, white outer ring 0.4-0.5.
         const auto [cx, cy] = pixelOf(0.0f);

@@ -20,7 +20,7 @@ using testing::ShootingScene;
 
 engine::GameObject* Board(engine::GameObject* paperTarget) { return paperTarget->Find("Stand/Board"); }
 
-TargetBehaviorDerivedTarget* Paper(engine::GameObject* object) {
+TargetBehaviorDerivedTarget* PaperOf(engine::GameObject* object) {
     return object->GetComponent<TargetBehaviorDerivedTarget>();
 }
 
@@ -36,17 +36,17 @@ TEST(PaperTarget, ShowNowCancelsTheHidePendingFromItsFall) {
     ShootingScene scene;
     engine::GameObject* object = BuildPaper({0.0f, 0.0f, 5.0f});
     scene.harness.Frame();
-    Paper(object)->TakeDamage(10.0f, "TargetBody");
-    EXPECT_TRUE(Paper(object)->isDead);
+    PaperOf(object)->TakeDamage(10.0f, "TargetBody");
+    EXPECT_TRUE(PaperOf(object)->isDead);
 
     scene.harness.RunFor(0.5);
-    Paper(object)->ShowNow();
+    PaperOf(object)->ShowNow();
     scene.harness.RunFor(2.0);
 
     EXPECT_TRUE(Board(object)->ActiveSelf());
-    EXPECT_FALSE(Paper(object)->isDead);
-    ASSERT_FALSE(Paper(object)->m_Colliders.empty());
-    for (engine::Collider* ring : Paper(object)->m_Colliders) {
+    EXPECT_FALSE(PaperOf(object)->isDead);
+    ASSERT_FALSE(PaperOf(object)->m_Colliders.empty());
+    for (engine::Collider* ring : PaperOf(object)->m_Colliders) {
         EXPECT_TRUE(ring->Enabled());
     }
 }
@@ -55,8 +55,8 @@ TEST(PaperTarget, FallsAndVanishesAfterAWholeSecond) {
     ShootingScene scene;
     engine::GameObject* object = BuildPaper({0.0f, 0.0f, 5.0f});
     scene.harness.Frame();
-    Paper(object)->HideTarget(1.7f);
-    EXPECT_FALSE(Paper(object)->m_Colliders.front()->Enabled());
+    PaperOf(object)->HideTarget(1.7f);
+    EXPECT_FALSE(PaperOf(object)->m_Colliders.front()->Enabled());
     scene.harness.RunFor(0.9);
     EXPECT_TRUE(Board(object)->ActiveSelf());
     scene.harness.RunFor(0.2);
@@ -73,7 +73,7 @@ TEST(PaperTarget, AShotBoardFoldsBackWithItsPostAboutTheFootAndRisesToWhereItSto
     const engine::Vector3 centre = Board(object)->GetTransform().Position();
     ASSERT_NEAR(Board(object)->GetTransform().Up().y, 1.0f, 1e-4f) << "standing to begin with";
 
-    Paper(object)->TakeDamage(10.0f, "TargetBody");
+    PaperOf(object)->TakeDamage(10.0f, "TargetBody");
     scene.harness.RunFor(0.5);
     // The board's top and the post both point away from the shooter, who looks along +z; the foot stays put.
     for (engine::GameObject* part : {Board(object), post}) {
@@ -83,7 +83,7 @@ TEST(PaperTarget, AShotBoardFoldsBackWithItsPostAboutTheFootAndRisesToWhereItSto
     EXPECT_LT(Board(object)->GetTransform().Position().y, foot.y + 0.1f) << "lying on the ground";
     EXPECT_NEAR((object->Find("Stand")->GetTransform().Position() - foot).Length(), 0.0f, 1e-5f);
 
-    Paper(object)->ShowNow();
+    PaperOf(object)->ShowNow();
     scene.harness.RunFor(0.5);
     EXPECT_NEAR(Board(object)->GetTransform().Up().y, 1.0f, 1e-4f);
     EXPECT_NEAR((Board(object)->GetTransform().Position() - centre).Length(), 0.0f, 1e-4f)
@@ -94,8 +94,8 @@ TEST(PaperTarget, UncountedTargetNeverStandsUpAndNeverCounts) {
     ShootingScene scene;
     engine::GameObject* object = BuildPaper({0.0f, 0.0f, 5.0f}, false);
     scene.harness.Frame();
-    Paper(object)->HideNow();
-    Paper(object)->ShowTarget(0.0f);
+    PaperOf(object)->HideNow();
+    PaperOf(object)->ShowTarget(0.0f);
     scene.harness.RunFor(0.5);
     EXPECT_FALSE(Board(object)->ActiveSelf());
 
@@ -137,7 +137,7 @@ TEST(Explosives, ChainExplodesEachOnceAndEveryTargetTakesOneBlast) {
 
     EXPECT_TRUE(first->HasExploded());
     EXPECT_TRUE(second->HasExploded());
-    EXPECT_TRUE(Paper(paper)->isDead);
+    EXPECT_TRUE(PaperOf(paper)->isDead);
     EXPECT_EQ(LevelControl::currentTargetsCount.Get(), 1);
     EXPECT_FLOAT_EQ(crateTarget->Health, 10.0f);
     EXPECT_FALSE(crateTarget->isDead);
@@ -192,7 +192,7 @@ TEST(PaperTarget, RingOfNoEntryLeavesThePreviousScore) {
     scene.harness.Frame();
     scene.level->tempScore = 4;
     auto* stray = engine::GameObject::Create("Stray")->AddComponent<engine::BoxCollider>();
-    Paper(object)->GetHitData(stray);
+    PaperOf(object)->GetHitData(stray);
     EXPECT_EQ(scene.level->tempScore, 4);
 }
 
