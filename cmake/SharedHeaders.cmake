@@ -11,8 +11,8 @@ function(sharpshot_precompile target)
   endif()
 endfunction()
 
-# Compiles a test suite's files in batches of a dozen or so, which share one reading
-# of GoogleTest and the headers under test.
+# Compiles a target's files in batches of a dozen or so, which share one reading of
+# the headers they include (for a test suite, GoogleTest and the headers under test).
 function(sharpshot_batch_sources target)
   if(SHARPSHOT_SHARED_HEADERS)
     set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 12)

@@ -20,7 +20,7 @@ struct LogState {
     std::vector<LogCapture*> captures;
 };
 
-LogState& State() {
+LogState& SharedLogState() {
     static LogState state;
     return state;
 }
@@ -50,7 +50,7 @@ void AppendEscaped(std::string& text, std::string_view line) {
 }  // namespace
 
 void Log::Write(std::string_view prefix, std::string_view line) {
-    LogState& state = State();
+    LogState& state = SharedLogState();
     std::lock_guard lock(state.mutex);
     std::string text(prefix);
     AppendEscaped(text, line);
@@ -70,7 +70,7 @@ void Log::Warning(std::string_view line) { Write("warning: ", line); }
 void Log::Error(std::string_view line) { Write("error: ", line); }
 
 void Log::SetFile(const std::filesystem::path& path) {
-    LogState& state = State();
+    LogState& state = SharedLogState();
     std::lock_guard lock(state.mutex);
     state.file.Close();
     std::error_code ignored;
@@ -82,19 +82,19 @@ void Log::SetFile(const std::filesystem::path& path) {
 }
 
 void Log::SetEcho(bool echoToStandardError) {
-    LogState& state = State();
+    LogState& state = SharedLogState();
     std::lock_guard lock(state.mutex);
     state.echo = echoToStandardError;
 }
 
 LogCapture::LogCapture() {
-    LogState& state = State();
+    LogState& state = SharedLogState();
     std::lock_guard lock(state.mutex);
     state.captures.push_back(this);
 }
 
 LogCapture::~LogCapture() {
-    LogState& state = State();
+    LogState& state = SharedLogState();
     std::lock_guard lock(state.mutex);
     std::erase(state.captures, this);
 }

@@ -7,7 +7,7 @@
 namespace engine {
 namespace {
 
-TimeState& State() {
+TimeState& SharedTimeState() {
     static TimeState idle;
     Runtime* runtime = Runtime::Current();
     return runtime != nullptr ? runtime->Timing() : idle;
@@ -15,14 +15,14 @@ TimeState& State() {
 
 }  // namespace
 
-double Time::GameTime() { return State().gameTime; }
-float Time::DeltaTime() { return State().deltaTime; }
-float Time::UnscaledDeltaTime() { return State().unscaledDeltaTime; }
-double Time::RealtimeSinceStartup() { return State().realtime; }
-float Time::TimeScale() { return State().timeScale; }
-void Time::SetTimeScale(float scale) { State().timeScale = std::max(0.0f, scale); }
-long long Time::FrameCount() { return State().frameCount; }
-int Time::TargetFrameRate() { return State().targetFrameRate; }
-void Time::SetTargetFrameRate(int framesPerSecond) { State().targetFrameRate = framesPerSecond; }
+double Time::GameTime() { return SharedTimeState().gameTime; }
+float Time::DeltaTime() { return SharedTimeState().deltaTime; }
+float Time::UnscaledDeltaTime() { return SharedTimeState().unscaledDeltaTime; }
+double Time::RealtimeSinceStartup() { return SharedTimeState().realtime; }
+float Time::TimeScale() { return SharedTimeState().timeScale; }
+void Time::SetTimeScale(float scale) { SharedTimeState().timeScale = std::max(0.0f, scale); }
+long long Time::FrameCount() { return SharedTimeState().frameCount; }
+int Time::TargetFrameRate() { return SharedTimeState().targetFrameRate; }
+void Time::SetTargetFrameRate(int framesPerSecond) { SharedTimeState().targetFrameRate = framesPerSecond; }
 
 }  // namespace engine

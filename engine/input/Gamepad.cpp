@@ -22,7 +22,7 @@ struct PadState {
     std::array<float, kAxisCount> axes{};
 };
 
-PadState& State() {
+PadState& SharedPadState() {
     static PadState state;
     return state;
 }
@@ -35,7 +35,7 @@ public:
 };
 GamepadStatics gamepadStatics;
 
-ButtonEdges& Edges(PadButton button) { return State().buttons[static_cast<std::size_t>(button)]; }
+ButtonEdges& Edges(PadButton button) { return SharedPadState().buttons[static_cast<std::size_t>(button)]; }
 
 bool Valid(PadButton button) { return static_cast<std::size_t>(button) < kButtonCount; }
 
@@ -57,18 +57,18 @@ Vector2 WithoutDeadZone(float x, float y) {
 
 }  // namespace
 
-bool Gamepad::Connected() { return !State().pads.empty(); }
+bool Gamepad::Connected() { return !SharedPadState().pads.empty(); }
 bool Gamepad::GetButton(PadButton button) { return Valid(button) && Edges(button).held; }
 bool Gamepad::GetButtonDown(PadButton button) { return Valid(button) && Edges(button).down; }
 bool Gamepad::GetButtonUp(PadButton button) { return Valid(button) && Edges(button).up; }
 
 float Gamepad::Axis(PadAxis axis) {
     const auto index = static_cast<std::size_t>(axis);
-    return index < kAxisCount ? State().axes[index] : 0.0f;
+    return index < kAxisCount ? SharedPadState().axes[index] : 0.0f;
 }
 
 bool Gamepad::InUse() {
-    for (const ButtonEdges& button : State().buttons) {
+    for (const ButtonEdges& button : SharedPadState().buttons) {
         if (button.held || button.down || button.up) {
             return true;
         }
@@ -80,28 +80,28 @@ Vector2 Gamepad::LeftStick() { return WithoutDeadZone(Axis(PadAxis::LeftX), Axis
 Vector2 Gamepad::RightStick() { return WithoutDeadZone(Axis(PadAxis::RightX), Axis(PadAxis::RightY)); }
 
 void Gamepad::BeginFrame() {
-    for (ButtonEdges& button : State().buttons) {
+    for (ButtonEdges& button : SharedPadState().buttons) {
         button.Age();
     }
 }
 
 void Gamepad::FeedAdded(int pad) {
-    if (State().pads.insert(pad).second) {
+    if (SharedPadState().pads.insert(pad).second) {
         Log::Info("Gamepad " + std::to_string(pad) + " attached");
     }
 }
 
 void Gamepad::FeedRemoved(int pad) {
-    if (State().pads.erase(pad) == 0) {
+    if (SharedPadState().pads.erase(pad) == 0) {
         return;
     }
     Log::Info("Gamepad " + std::to_string(pad) + " taken away");
     for (std::size_t i = 0; i < kButtonCount; ++i) {
-        if (State().buttons[i].held) {
+        if (SharedPadState().buttons[i].held) {
             FeedEdges(static_cast<PadButton>(i), false);
         }
     }
-    State().axes.fill(0.0f);
+    SharedPadState().axes.fill(0.0f);
 }
 
 void Gamepad::FeedButton(PadButton button, bool down) {
@@ -117,7 +117,7 @@ void Gamepad::FeedAxis(PadAxis axis, float value) {
     }
     const bool trigger = axis == PadAxis::LeftTrigger || axis == PadAxis::RightTrigger;
     value = std::clamp(value, trigger ? 0.0f : -1.0f, 1.0f);
-    State().axes[index] = value;
+    SharedPadState().axes[index] = value;
     if (!trigger) {
         return;
     }
@@ -130,6 +130,6 @@ void Gamepad::FeedAxis(PadAxis axis, float value) {
     }
 }
 
-void Gamepad::Reset() { State() = PadState{}; }
+void Gamepad::Reset() { SharedPadState() = PadState{}; }
 
 }  // namespace engine

@@ -46,7 +46,7 @@ struct InputState {
     bool fed = false;
 };
 
-InputState& State() {
+InputState& SharedInputState() {
     static InputState state;
     return state;
 }
@@ -75,19 +75,19 @@ ButtonState* Button(int button) {
     if (button < 0 || button >= kMouseButtons) {
         return nullptr;
     }
-    return &State().buttons[static_cast<std::size_t>(button)];
+    return &SharedInputState().buttons[static_cast<std::size_t>(button)];
 }
 
 const ButtonState& KeyState(Key key) {
     static const ButtonState none;
     const int index = static_cast<int>(key);
-    return index >= 0 && index < kKeyCount ? State().keys[static_cast<std::size_t>(index)] : none;
+    return index >= 0 && index < kKeyCount ? SharedInputState().keys[static_cast<std::size_t>(index)] : none;
 }
 
 }  // namespace
 
 int Input::TouchCount() {
-    const InputState& state = State();
+    const InputState& state = SharedInputState();
     if (!state.touches.empty()) {
         return static_cast<int>(state.touches.size());
     }
@@ -95,7 +95,7 @@ int Input::TouchCount() {
 }
 
 Touch Input::GetTouch(int index) {
-    const InputState& state = State();
+    const InputState& state = SharedInputState();
     if (!state.touches.empty()) {
         if (index >= 0 && index < static_cast<int>(state.touches.size())) {
             return state.touches[static_cast<std::size_t>(index)].touch;
@@ -121,22 +121,22 @@ bool Input::GetMouseButtonUp(int button) {
     return state != nullptr && state->up;
 }
 
-Vector2 Input::MousePosition() { return State().mousePosition; }
-Vector2 Input::MouseScrollDelta() { return State().wheel; }
+Vector2 Input::MousePosition() { return SharedInputState().mousePosition; }
+Vector2 Input::MouseScrollDelta() { return SharedInputState().wheel; }
 void Input::FeedMouseWheel(Vector2 notches) {
-    State().fed = true;
-    State().wheel += notches;
+    SharedInputState().fed = true;
+    SharedInputState().wheel += notches;
 }
-bool Input::MousePresent() { return State().mousePresent; }
+bool Input::MousePresent() { return SharedInputState().mousePresent; }
 
 bool Input::GetKey(Key key) { return KeyState(key).held; }
 bool Input::GetKeyDown(Key key) { return KeyState(key).down; }
 bool Input::GetKeyUp(Key key) { return KeyState(key).up; }
 
-const std::string& Input::TypedText() { return State().typedText; }
+const std::string& Input::TypedText() { return SharedInputState().typedText; }
 
 void Input::BeginFrame() {
-    InputState& state = State();
+    InputState& state = SharedInputState();
     state.fed = false;
     state.wheel = Vector2::Zero();
     for (ButtonState& button : state.buttons) {
@@ -154,8 +154,8 @@ void Input::BeginFrame() {
 }
 
 void Input::FeedMouseMove(Vector2 position) {
-    State().fed = true;
-    InputState& state = State();
+    SharedInputState().fed = true;
+    InputState& state = SharedInputState();
     MouseTouch& mouse = state.mouseTouch;
     // A motion event that does not move (the platform repeats positions) keeps the finger stationary.
     if (mouse.active && mouse.touch.phase != TouchPhase::Ended && !(position == mouse.touch.position)) {
@@ -170,7 +170,7 @@ void Input::FeedMouseMove(Vector2 position) {
 }
 
 void Input::FeedMouseButton(int button, bool down, Vector2 position) {
-    State().fed = true;
+    SharedInputState().fed = true;
     ButtonState* state = Button(button);
     if (state == nullptr) {
         return;
@@ -184,7 +184,7 @@ void Input::FeedMouseButton(int button, bool down, Vector2 position) {
     if (button != 0) {
         return;
     }
-    MouseTouch& mouse = State().mouseTouch;
+    MouseTouch& mouse = SharedInputState().mouseTouch;
     if (down) {
         mouse.active = true;
         mouse.pendingEnd.reset();
@@ -199,8 +199,8 @@ void Input::FeedMouseButton(int button, bool down, Vector2 position) {
 }
 
 void Input::FeedTouch(int fingerId, TouchPhase phase, Vector2 position) {
-    State().fed = true;
-    auto& touches = State().touches;
+    SharedInputState().fed = true;
+    auto& touches = SharedInputState().touches;
     auto found = std::find_if(touches.begin(), touches.end(),
                               [&](const TrackedTouch& tracked) { return tracked.touch.fingerId == fingerId; });
     if (phase == TouchPhase::Began) {
@@ -229,21 +229,21 @@ void Input::FeedTouch(int fingerId, TouchPhase phase, Vector2 position) {
 }
 
 void Input::FeedKey(Key key, bool down) {
-    State().fed = true;
+    SharedInputState().fed = true;
     const int index = static_cast<int>(key);
     if (index < 0 || index >= kKeyCount) {
         return;
     }
-    State().keys[static_cast<std::size_t>(index)].Feed(down);
+    SharedInputState().keys[static_cast<std::size_t>(index)].Feed(down);
 }
 
 void Input::FeedText(const std::string& utf8) {
-    State().fed = true;
-    State().typedText += utf8;
+    SharedInputState().fed = true;
+    SharedInputState().typedText += utf8;
 }
 
-bool Input::HadActivity() { return State().fed; }
+bool Input::HadActivity() { return SharedInputState().fed; }
 
-void Input::Reset() { State() = InputState{}; }
+void Input::Reset() { SharedInputState() = InputState{}; }
 
 }  // namespace engine

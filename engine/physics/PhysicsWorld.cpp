@@ -23,13 +23,13 @@ namespace {
 // second); this covers it at 60 steps a second with room to spare.
 constexpr int kMaxSubSteps = 24;
 
-struct Registration {
+struct WorldRegistration {
     Runtime* runtime = nullptr;
     Ref<PhysicsWorld> world;
 };
 
-Registration& Registered() {
-    static Registration registration;
+WorldRegistration& RegisteredWorld() {
+    static WorldRegistration registration;
     return registration;
 }
 
@@ -183,7 +183,7 @@ void PhysicsWorld::Impl::Place(ColliderEntry& entry, const Vector3& position, co
 }
 
 PhysicsWorld* PhysicsWorld::Existing() {
-    const Registration& registration = Registered();
+    const WorldRegistration& registration = RegisteredWorld();
     if (registration.runtime != Runtime::Current()) {
         return nullptr;
     }
@@ -202,7 +202,7 @@ PhysicsWorld* PhysicsWorld::Instance() {
     GameObject* holder = GameObject::Create("[Physics]");
     runtime->DontDestroyOnLoad(holder);
     auto* world = holder->AddComponent<PhysicsWorld>();
-    Registered() = {runtime, world};
+    RegisteredWorld() = {runtime, world};
     world->stageRuntime_ = runtime;
     runtime->SetPhysicsStage(world, [world] { world->Step(); });
     return world;

@@ -11,20 +11,20 @@
 namespace engine {
 namespace {
 
-struct Registration {
+struct TriggerRegistration {
     Runtime* runtime = nullptr;
     Ref<RectTriggerSystem> system;
 };
 
-Registration& Registered() {
-    static Registration registration;
+TriggerRegistration& RegisteredTriggers() {
+    static TriggerRegistration registration;
     return registration;
 }
 
 }  // namespace
 
 RectTriggerSystem* RectTriggerSystem::Existing() {
-    const Registration& registration = Registered();
+    const TriggerRegistration& registration = RegisteredTriggers();
     if (registration.runtime != Runtime::Current()) {
         return nullptr;
     }
@@ -43,7 +43,7 @@ RectTriggerSystem* RectTriggerSystem::Instance() {
     GameObject* holder = GameObject::Create("[RectTriggers]");
     runtime->DontDestroyOnLoad(holder);
     auto* system = holder->AddComponent<RectTriggerSystem>();
-    Registered() = {runtime, system};
+    RegisteredTriggers() = {runtime, system};
     return system;
 }
 

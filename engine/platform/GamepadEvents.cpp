@@ -11,7 +11,7 @@
 namespace engine {
 namespace {
 
-std::optional<PadButton> MapButton(Uint8 button) {
+std::optional<PadButton> PadButtonOf(Uint8 button) {
     switch (button) {
         case SDL_CONTROLLER_BUTTON_A:
             return PadButton::A;
@@ -121,7 +121,7 @@ bool FeedGamepadEvent(Window::Impl& impl, const SDL_Event& event) {
             return true;
         case SDL_CONTROLLERBUTTONDOWN:
         case SDL_CONTROLLERBUTTONUP:
-            if (const auto button = MapButton(event.cbutton.button)) {
+            if (const auto button = PadButtonOf(event.cbutton.button)) {
                 Gamepad::FeedButton(*button, event.type == SDL_CONTROLLERBUTTONDOWN);
             }
             return true;

@@ -56,7 +56,7 @@ std::optional<Key> MapKey(SDL_Keycode key) {
     }
 }
 
-std::optional<int> MapButton(Uint8 button) {
+std::optional<int> MouseButtonOf(Uint8 button) {
     switch (button) {
         case SDL_BUTTON_LEFT:
             return 0;
@@ -138,7 +138,7 @@ bool Window::PollEvents() {
                 break;
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP:
-                if (const auto button = MapButton(event.button.button);
+                if (const auto button = MouseButtonOf(event.button.button);
                     button && event.button.which != SDL_TOUCH_MOUSEID) {
                     Input::FeedMouseButton(*button, event.type == SDL_MOUSEBUTTONDOWN,
                                            toPixels(event.button.x, event.button.y));

@@ -16,7 +16,7 @@ struct PackedVertex {
     float color[4];
 };
 
-void Attribute(GLuint index, GLint size, std::size_t offset) {
+void MeshAttribute(GLuint index, GLint size, std::size_t offset) {
     glEnableVertexAttribArray(index);
     glVertexAttribPointer(index, size, GL_FLOAT, GL_FALSE, sizeof(PackedVertex), reinterpret_cast<const void*>(offset));
 }
@@ -53,10 +53,10 @@ void GlMeshCache::Upload(Entry& entry, const Mesh& mesh) {
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, entry.indexBuffer);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.indices.size() * sizeof(std::uint32_t)),
                  mesh.indices.data(), GL_STATIC_DRAW);
-    Attribute(0, 3, offsetof(PackedVertex, position));
-    Attribute(1, 3, offsetof(PackedVertex, normal));
-    Attribute(2, 2, offsetof(PackedVertex, uv));
-    Attribute(3, 4, offsetof(PackedVertex, color));
+    MeshAttribute(0, 3, offsetof(PackedVertex, position));
+    MeshAttribute(1, 3, offsetof(PackedVertex, normal));
+    MeshAttribute(2, 2, offsetof(PackedVertex, uv));
+    MeshAttribute(3, 4, offsetof(PackedVertex, color));
     entry.revision = mesh.revision;
     entry.indexCount = static_cast<int>(mesh.indices.size());
     entry.bounds = BoundingSphere::Enclose(mesh.positions);

@@ -10,7 +10,7 @@
 namespace engine {
 namespace {
 
-constexpr const char* kVertex = R"(
+constexpr const char* kParticleVertexShader = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec2 aCorner;
 layout(location = 2) in vec4 aColor;
@@ -29,7 +29,7 @@ void main() {
 
 // Puffs fade out towards a round edge, sparks towards their long sides;
 // shards are solid chips.
-constexpr const char* kFragment = R"(
+constexpr const char* kParticleFragmentShader = R"(
 in vec2 vCorner;
 in vec4 vColor;
 in float vShape;
@@ -48,7 +48,7 @@ void main() {
 }
 )";
 
-void Attribute(GLuint index, GLint size, std::size_t offset, GLsizei stride) {
+void ParticleAttribute(GLuint index, GLint size, std::size_t offset, GLsizei stride) {
     glEnableVertexAttribArray(index);
     glVertexAttribPointer(index, size, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offset));
 }
@@ -56,7 +56,7 @@ void Attribute(GLuint index, GLint size, std::size_t offset, GLsizei stride) {
 }  // namespace
 
 std::optional<GlParticlePass> GlParticlePass::Create() {
-    std::optional<GlProgram> program = GlProgram::Build("particles", kVertex, kFragment);
+    std::optional<GlProgram> program = GlProgram::Build("particles", kParticleVertexShader, kParticleFragmentShader);
     if (!program) {
         return std::nullopt;
     }
@@ -69,10 +69,10 @@ GlParticlePass::GlParticlePass(GlProgram program) : program_(std::move(program))
     glGenBuffers(1, &vertexBuffer_);
     glBindVertexArray(vertexArray_);
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
-    Attribute(0, 3, offsetof(Vertex, position), sizeof(Vertex));
-    Attribute(1, 2, offsetof(Vertex, corner), sizeof(Vertex));
-    Attribute(2, 4, offsetof(Vertex, color), sizeof(Vertex));
-    Attribute(3, 1, offsetof(Vertex, shape), sizeof(Vertex));
+    ParticleAttribute(0, 3, offsetof(Vertex, position), sizeof(Vertex));
+    ParticleAttribute(1, 2, offsetof(Vertex, corner), sizeof(Vertex));
+    ParticleAttribute(2, 4, offsetof(Vertex, color), sizeof(Vertex));
+    ParticleAttribute(3, 1, offsetof(Vertex, shape), sizeof(Vertex));
 }
 
 GlParticlePass::GlParticlePass(GlParticlePass&& other) noexcept

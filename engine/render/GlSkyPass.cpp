@@ -21,7 +21,7 @@ constexpr int kRows = 12;
 // cell: the sky covers much of the screen and a software rasteriser pays
 // for every instruction per pixel, while the gradient is smooth enough that
 // a coarse grid cannot be told from an exact one.
-constexpr const char* kVertex = R"(
+constexpr const char* kSkyVertexShader = R"(
 uniform mat4 uViewToWorld;
 uniform vec2 uTanHalfFov;
 uniform vec2 uGrid;
@@ -44,7 +44,7 @@ void main() {
 }
 )";
 
-constexpr const char* kFragment = R"(
+constexpr const char* kSkyFragmentShader = R"(
 in vec4 vColor;
 out vec4 fragColor;
 void main() {
@@ -55,7 +55,7 @@ void main() {
 }  // namespace
 
 std::optional<GlSkyPass> GlSkyPass::Create() {
-    std::optional<GlProgram> program = GlProgram::Build("sky", kVertex, kFragment);
+    std::optional<GlProgram> program = GlProgram::Build("sky", kSkyVertexShader, kSkyFragmentShader);
     if (!program) {
         return std::nullopt;
     }

@@ -6,7 +6,7 @@ namespace engine {
 namespace {
 
 // About ten seconds at 60 frames a second.
-constexpr std::uint64_t kIdleFrames = 600;
+constexpr std::uint64_t kTextureIdleFrames = 600;
 
 void Upload(GLuint texture, const Bitmap& bitmap, bool sameSize) {
     glBindTexture(GL_TEXTURE_2D, texture);
@@ -70,7 +70,7 @@ unsigned int GlTextureCache::Get(const Bitmap* bitmap) {
 void GlTextureCache::EndFrame() {
     ++frame_;
     for (auto it = entries_.begin(); it != entries_.end();) {
-        if (frame_ - it->second.lastUsed > kIdleFrames) {
+        if (frame_ - it->second.lastUsed > kTextureIdleFrames) {
             glDeleteTextures(1, &it->second.texture);
             it = entries_.erase(it);
         } else {

@@ -16,7 +16,7 @@ namespace {
 constexpr int kPreferredWidth = 2048;
 constexpr int kPreferredHeight = 1024;
 // About ten seconds at 60 frames a second.
-constexpr std::uint64_t kIdleFrames = 600;
+constexpr std::uint64_t kAtlasIdleFrames = 600;
 // The border each bitmap gets on every side.
 constexpr int kBorder = 1;
 static_assert(kBorder == 1, "the border goes up as strips one pixel thick");
@@ -173,7 +173,8 @@ void GlUiAtlas::EndFrame() {
         return;
     }
     overflowed_ = false;
-    if (std::erase_if(entries_, [&](const auto& item) { return frame_ - item.second.lastUsed > kIdleFrames; }) > 0) {
+    if (std::erase_if(entries_, [&](const auto& item) { return frame_ - item.second.lastUsed > kAtlasIdleFrames; }) >
+        0) {
         wasted_ = true;
     }
 }

@@ -13,7 +13,7 @@ namespace {
 // Most of the interface is drawn untinted (white vertices), and a software
 // rasteriser pays per pixel for every value carried across a triangle: such
 // runs go through a variant that neither carries nor multiplies the colour.
-constexpr const char* kVertex = R"(
+constexpr const char* kUiVertexShader = R"(
 layout(location = 0) in vec2 aPosition;
 layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor;
@@ -31,7 +31,7 @@ void main() {
 }
 )";
 
-constexpr const char* kFragment = R"(
+constexpr const char* kUiFragmentShader = R"(
 in vec2 vUv;
 #ifdef TINTED
 in vec4 vColor;
@@ -52,7 +52,7 @@ constexpr const char* kTintedDefine = "#define TINTED\n";
 std::optional<GlProgram> BuildProgram(bool tinted) {
     const std::string prefix = tinted ? kTintedDefine : "";
     std::optional<GlProgram> program =
-        GlProgram::Build(tinted ? "ui tinted" : "ui", prefix + kVertex, prefix + kFragment);
+        GlProgram::Build(tinted ? "ui tinted" : "ui", prefix + kUiVertexShader, prefix + kUiFragmentShader);
     if (program) {
         program->Use();
         program->Set(program->Uniform("uTexture"), 0);
@@ -62,7 +62,7 @@ std::optional<GlProgram> BuildProgram(bool tinted) {
 
 bool IsWhite(const Color& color) { return color.r == 1.0f && color.g == 1.0f && color.b == 1.0f && color.a == 1.0f; }
 
-void Attribute(GLuint index, GLint size, std::size_t offset) {
+void UiAttribute(GLuint index, GLint size, std::size_t offset) {
     glEnableVertexAttribArray(index);
     glVertexAttribPointer(index, size, GL_FLOAT, GL_FALSE, sizeof(UiVertex), reinterpret_cast<const void*>(offset));
 }
@@ -86,9 +86,9 @@ GlUiPass::GlUiPass(GlProgram tinted, GlProgram plain) : tinted_(std::move(tinted
     glBindVertexArray(vertexArray_);
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
     static_assert(sizeof(Color) == 4 * sizeof(float), "UI colours are uploaded as four floats");
-    Attribute(0, 2, offsetof(UiVertex, x));
-    Attribute(1, 2, offsetof(UiVertex, u));
-    Attribute(2, 4, offsetof(UiVertex, color));
+    UiAttribute(0, 2, offsetof(UiVertex, x));
+    UiAttribute(1, 2, offsetof(UiVertex, u));
+    UiAttribute(2, 4, offsetof(UiVertex, color));
 }
 
 GlUiPass::GlUiPass(GlUiPass&& other) noexcept

@@ -20,7 +20,7 @@ namespace {
 constexpr Color kBackdrop = Color::FromBytes(6, 8, 14, 240);
 constexpr Color kCard = Color::FromBytes(28, 36, 58);
 constexpr Color kAccent = Color::FromBytes(255, 190, 60);
-constexpr Color kInk = Color::FromBytes(236, 230, 214);
+constexpr Color kOverlayInk = Color::FromBytes(236, 230, 214);
 constexpr Color kCloseColor = Color::FromBytes(60, 66, 84);
 
 GameObject* AddElement(GameObject& parent, const char* name, Vector2 anchor, Vector2 position, Vector2 size) {
@@ -46,7 +46,7 @@ Button* AddCloseButton(GameObject& parent) {
     node->AddComponent<Image>()->SetColor(kCloseColor);
     GameObject* label = GameObject::Create("Label", node);
     RectTransform::Of(*label).Stretch();
-    AddLabel(*label, "X", 56.0f, kInk, true);
+    AddLabel(*label, "X", 56.0f, kOverlayInk, true);
     return node->AddComponent<Button>();
 }
 
@@ -71,7 +71,7 @@ SimulatedAdOverlay* SimulatedAdOverlay::Open(AdFormat format, AdListener listene
     AddLabel(*AddElement(*card, "Heading", {0.5f, 1.0f}, {0.0f, -90.0f}, {1000.0f, 110.0f}),
              rewarded ? "REWARDED VIDEO" : "ADVERTISEMENT", 72.0f, kAccent, true);
     AddLabel(*AddElement(*card, "Pitch", {0.5f, 0.5f}, {0.0f, 10.0f}, {960.0f, 200.0f}),
-             "Steady Hands Gun Oil: smoother actions, cleaner shots.", 44.0f, kInk);
+             "Steady Hands Gun Oil: smoother actions, cleaner shots.", 44.0f, kOverlayInk);
 
     auto* overlay = root->AddComponent<SimulatedAdOverlay>();
     overlay->format_ = format;
@@ -81,7 +81,7 @@ SimulatedAdOverlay* SimulatedAdOverlay::Open(AdFormat format, AdListener listene
     overlay->shownAt_ = Time::RealtimeSinceStartup();
     if (rewarded) {
         overlay->countdown_ = AddLabel(*AddElement(*card, "Countdown", {0.5f, 0.0f}, {0.0f, 90.0f}, {1000.0f, 90.0f}),
-                                       "", 48.0f, kInk, true);
+                                       "", 48.0f, kOverlayInk, true);
         overlay->ShowCountdown();
     }
     AddCloseButton(*root)->onClick.Add(overlay, &SimulatedAdOverlay::Close);

@@ -12,7 +12,7 @@ namespace {
 
 constexpr Color kPlaceholder = Color::FromBytes(232, 232, 226);
 constexpr Color kFrame = Color::FromBytes(120, 120, 116);
-constexpr Color kInk = Color::FromBytes(60, 60, 64);
+constexpr Color kBannerInk = Color::FromBytes(60, 60, 64);
 // A phone in landscape draws a density-independent point as about two of the canvas's units.
 constexpr float kUnitsPerPoint = 2.0f;
 constexpr float kFrameWidth = 3.0f;
@@ -47,7 +47,7 @@ SimulatedBanner* SimulatedBanner::Create(AdFormat format) {
     auto* text = label->AddComponent<Text>();
     text->SetText("Ad");
     text->SetFontSize(rectangle ? 64.0f : 44.0f);
-    text->SetColor(kInk);
+    text->SetColor(kBannerInk);
     text->SetAlignment(TextAnchor::MiddleCenter);
     text->SetBold(true);
     text->SetRaycastTarget(false);

@@ -11,20 +11,20 @@ namespace {
 
 // The manager of the runtime that made it. The reference empties when that
 // runtime ends, and the runtime pointer tells runtimes apart while both live.
-struct Registration {
+struct TweenRegistration {
     Runtime* runtime = nullptr;
     Ref<TweenManager> manager;
 };
 
-Registration& Registered() {
-    static Registration registration;
+TweenRegistration& RegisteredTweens() {
+    static TweenRegistration registration;
     return registration;
 }
 
 }  // namespace
 
 TweenManager* TweenManager::Existing() {
-    const Registration& registration = Registered();
+    const TweenRegistration& registration = RegisteredTweens();
     if (registration.runtime != Runtime::Current()) {
         return nullptr;
     }
@@ -43,7 +43,7 @@ TweenManager* TweenManager::Instance() {
     GameObject* holder = GameObject::Create("[Tweens]");
     runtime->DontDestroyOnLoad(holder);
     auto* manager = holder->AddComponent<TweenManager>();
-    Registered() = {runtime, manager};
+    RegisteredTweens() = {runtime, manager};
     return manager;
 }
 

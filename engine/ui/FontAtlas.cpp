@@ -15,7 +15,7 @@ constexpr int kPadding = 1;
 constexpr int kWhiteSize = 4;
 constexpr char32_t kSpace = U' ';
 
-std::uint64_t Key(FontStyle style, int pixelSize, char32_t codepoint) {
+std::uint64_t GlyphKey(FontStyle style, int pixelSize, char32_t codepoint) {
     return (static_cast<std::uint64_t>(style) << 44) | (static_cast<std::uint64_t>(pixelSize) << 24) |
            static_cast<std::uint64_t>(codepoint);
 }
@@ -92,7 +92,7 @@ float FontAtlas::Advance(FontStyle style, int pixelSize, char32_t codepoint, cha
 }
 
 const AtlasGlyph& FontAtlas::Glyph(FontStyle style, int pixelSize, char32_t codepoint) {
-    const std::uint64_t key = Key(style, pixelSize, codepoint);
+    const std::uint64_t key = GlyphKey(style, pixelSize, codepoint);
     if (auto found = glyphs_.find(key); found != glyphs_.end()) {
         return found->second;
     }

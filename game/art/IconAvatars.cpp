@@ -7,22 +7,22 @@ using engine::Color;
 using engine::Vector2;
 using namespace icon;
 
-const Vector2 kCentre{0.5f, 0.5f};
+const Vector2 kAvatarCentre{0.5f, 0.5f};
 const Color kInk = Color::FromBytes(30, 30, 40);
-const Color kWhite = Color::White();
+const Color kAvatarWhite = Color::White();
 
 // Every avatar sits on a round tile of its own colour, so eight of them read apart at a glance.
 void Tile(IconCell& cell, Color rim, Color face) {
     cell.Fill(Circle({0.5f, 0.47f}, 0.47f), Color::FromBytes(0, 0, 0, 70));
-    cell.Fill(Circle(kCentre, 0.47f), rim);
-    cell.Fill(Circle(kCentre, 0.42f), face);
+    cell.Fill(Circle(kAvatarCentre, 0.47f), rim);
+    cell.Fill(Circle(kAvatarCentre, 0.42f), face);
 }
 
 void Eyes(IconCell& cell, float y, float spread, float radius) {
     cell.Fill(Circle({0.5f - spread, y}, radius), kInk);
     cell.Fill(Circle({0.5f + spread, y}, radius), kInk);
-    cell.Fill(Circle({0.5f - spread + radius * 0.35f, y + radius * 0.35f}, radius * 0.35f), kWhite);
-    cell.Fill(Circle({0.5f + spread + radius * 0.35f, y + radius * 0.35f}, radius * 0.35f), kWhite);
+    cell.Fill(Circle({0.5f - spread + radius * 0.35f, y + radius * 0.35f}, radius * 0.35f), kAvatarWhite);
+    cell.Fill(Circle({0.5f + spread + radius * 0.35f, y + radius * 0.35f}, radius * 0.35f), kAvatarWhite);
 }
 
 void Smile(IconCell& cell, Vector2 centre, float radius, Color color) {
@@ -47,7 +47,7 @@ void Fox(IconCell& cell) {
     cell.Fill(Polygon({{0.24f, 0.62f}, {0.3f, 0.86f}, {0.44f, 0.68f}}), fur);
     cell.Fill(Polygon({{0.56f, 0.68f}, {0.7f, 0.86f}, {0.76f, 0.62f}}), fur);
     cell.Fill(Polygon({{0.2f, 0.62f}, {0.8f, 0.62f}, {0.5f, 0.2f}}), fur);
-    cell.Fill(Polygon({{0.3f, 0.46f}, {0.7f, 0.46f}, {0.5f, 0.2f}}), kWhite);
+    cell.Fill(Polygon({{0.3f, 0.46f}, {0.7f, 0.46f}, {0.5f, 0.2f}}), kAvatarWhite);
     Eyes(cell, 0.52f, 0.11f, 0.03f);
     cell.Fill(Circle({0.5f, 0.25f}, 0.04f), kInk);
 }
@@ -80,8 +80,8 @@ void Owl(IconCell& cell) {
     cell.Fill(Polygon({{0.26f, 0.62f}, {0.3f, 0.8f}, {0.42f, 0.66f}}), feathers);
     cell.Fill(Polygon({{0.58f, 0.66f}, {0.7f, 0.8f}, {0.74f, 0.62f}}), feathers);
     cell.Fill(Box({0.5f, 0.45f}, {0.24f, 0.23f}, 0.2f), feathers);
-    cell.Fill(Circle({0.4f, 0.52f}, 0.09f), kWhite);
-    cell.Fill(Circle({0.6f, 0.52f}, 0.09f), kWhite);
+    cell.Fill(Circle({0.4f, 0.52f}, 0.09f), kAvatarWhite);
+    cell.Fill(Circle({0.6f, 0.52f}, 0.09f), kAvatarWhite);
     cell.Fill(Circle({0.4f, 0.52f}, 0.045f), kInk);
     cell.Fill(Circle({0.6f, 0.52f}, 0.045f), kInk);
     cell.Fill(Polygon({{0.46f, 0.42f}, {0.54f, 0.42f}, {0.5f, 0.33f}}), Color::FromBytes(250, 180, 40));
@@ -103,19 +103,19 @@ void Skull(IconCell& cell) {
 void Sheriff(IconCell& cell) {
     Tile(cell, Color::FromBytes(110, 70, 20), Color::FromBytes(200, 60, 50));
     const Color gold = Color::FromBytes(255, 200, 40);
-    cell.Fill(Star(kCentre, 0.34f, 0.17f), Color::FromBytes(180, 120, 15));
-    cell.Fill(Star(kCentre, 0.3f, 0.15f), gold);
-    cell.Fill(Circle(kCentre, 0.1f), Color::FromBytes(180, 120, 15));
-    cell.Fill(Circle(kCentre, 0.07f), gold);
+    cell.Fill(Star(kAvatarCentre, 0.34f, 0.17f), Color::FromBytes(180, 120, 15));
+    cell.Fill(Star(kAvatarCentre, 0.3f, 0.15f), gold);
+    cell.Fill(Circle(kAvatarCentre, 0.1f), Color::FromBytes(180, 120, 15));
+    cell.Fill(Circle(kAvatarCentre, 0.07f), gold);
 }
 
 void Target(IconCell& cell) {
     Tile(cell, Color::FromBytes(30, 90, 80), Color::FromBytes(240, 240, 235));
     const Color red = Color::FromBytes(220, 40, 40);
-    cell.Fill(Ring(kCentre, 0.32f, 0.05f), red);
-    cell.Fill(Ring(kCentre, 0.18f, 0.05f), red);
-    cell.Fill(Circle(kCentre, 0.06f), red);
-    cell.Fill(Rotate(Capsule({0.5f, 0.5f}, {0.86f, 0.5f}, 0.02f), kCentre, 0.7f), kInk);
+    cell.Fill(Ring(kAvatarCentre, 0.32f, 0.05f), red);
+    cell.Fill(Ring(kAvatarCentre, 0.18f, 0.05f), red);
+    cell.Fill(Circle(kAvatarCentre, 0.06f), red);
+    cell.Fill(Rotate(Capsule({0.5f, 0.5f}, {0.86f, 0.5f}, 0.02f), kAvatarCentre, 0.7f), kInk);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "game/catalogue/GameData.h"
 #include "game/core/InstanceOf.h"
 #include "game/core/PreferenceKeys.h"
+#include "game/core/SetActiveIfPresent.h"
 #include "game/core/TopCanvas.h"
 #include "game/level/LevelManager.h"
 #include "game/player/PlayerController.h"
@@ -22,12 +23,6 @@ namespace {
 constexpr int kFirstAutoShootHintLevel = 2;
 constexpr int kFirstWeaponChangeHintLevel = 3;
 
-void SetActive(engine::GameObject* object, bool active) {
-    if (object != nullptr) {
-        object->SetActive(active);
-    }
-}
-
 engine::Toggle* ToggleOf(engine::GameObject* control) {
     return control != nullptr ? control->GetComponentInChildren<engine::Toggle>(true) : nullptr;
 }
@@ -40,15 +35,16 @@ void LevelManager::ShowAssistControls() {
     const bool match = TopCanvas::gameMode.Get() == GameMode::M;
     // The weapon-change button shows once a second gun is owned, and never in a match.
     const bool weaponChangeShown = prefs.GetInt(pk::pk_GunBought) > 0 && !match;
-    SetActive(weaponChangeTutorial, weaponChangeShown && level >= kFirstWeaponChangeHintLevel &&
-                                        prefs.GetInt(pk::pk_WeaponChangeTutorialShown) == 0);
+    SetActiveIfPresent(weaponChangeTutorial, weaponChangeShown && level >= kFirstWeaponChangeHintLevel &&
+                                                 prefs.GetInt(pk::pk_WeaponChangeTutorialShown) == 0);
     // Auto-shoot fires only at bottles, so a level without any, and a match, shows neither the control nor
     // its hint: a hint must never point at a control that is not there.
     const bool autoShootUseful = bottlesPresent && !match;
     const bool autoShootHint =
         autoShootUseful && level >= kFirstAutoShootHintLevel && prefs.GetInt(pk::pk_AutoShootTutorialShown) == 0;
-    SetActive(AutoShootTutorial, autoShootHint);
-    SetActive(AutoShootControl, autoShootUseful && (autoShootHint || prefs.GetInt(pk::pk_AutoShootTutorialShown) == 1));
+    SetActiveIfPresent(AutoShootTutorial, autoShootHint);
+    SetActiveIfPresent(AutoShootControl,
+                       autoShootUseful && (autoShootHint || prefs.GetInt(pk::pk_AutoShootTutorialShown) == 1));
     if (!prefs.HasKey(pk::pk_AutoShootCounter)) {
         prefs.SetInt(pk::pk_AutoShootCounter, GameData::Current().rewards.autoShots);
     }
@@ -82,7 +78,7 @@ void LevelManager::AutoShootToggleBtn(bool isClicked) {
             if (autoShoot < failureMsgsIcons.size()) {
                 tempFailureMsgs = failureMsgsIcons[autoShoot];
             }
-            SetActive(WatchRewardedVideoPanel, true);
+            SetActiveIfPresent(WatchRewardedVideoPanel, true);
             ShowMissionMessage(WatchVideoPanelClip);
             Pause(true);
             AutoShootCounter();
@@ -105,7 +101,7 @@ void LevelManager::AutoShootCounter() {
             toggle->SetInteractable(false);
         }
         prefs.SetInt(pk::pk_AutoShootTutorialShown, 1);
-        SetActive(AutoShootTutorial, false);
+        SetActiveIfPresent(AutoShootTutorial, false);
         return;
     }
     // No use to spend: the switch springs back to off.

@@ -14,6 +14,7 @@
 #include "game/core/MainMenuStatics.h"
 #include "game/core/PlayerProgress.h"
 #include "game/core/PreferenceKeys.h"
+#include "game/core/SetActiveIfPresent.h"
 #include "game/core/TopCanvas.h"
 #include "game/level/LevelManager.h"
 #include "game/level/PanelHandshake.h"
@@ -28,12 +29,6 @@ namespace game {
 namespace pk = PreferenceKeys;
 
 namespace {
-
-void SetActive(engine::GameObject* object, bool active) {
-    if (object != nullptr) {
-        object->SetActive(active);
-    }
-}
 
 void EnableLevelControl(bool enabled) {
     if (LevelControl* control = InstanceOf<LevelControl>()) {
@@ -134,16 +129,16 @@ engine::Routine LevelManager::subShowBadgePanel(float delay) {
     if (score >= threeStarScore) {
         ++badgeCounter;
     }
-    SetActive(GamePlay, false);
-    SetActive(currentLevelGO, false);
+    SetActiveIfPresent(GamePlay, false);
+    SetActiveIfPresent(currentLevelGO, false);
     DisplayPlayerInEnvironment(false, "subShowBadgePanel");
-    SetActive(AutoShootControl, false);
+    SetActiveIfPresent(AutoShootControl, false);
     StartCoroutine(CloseBadgePanelComplete());
     ShowMissionMessage();
 }
 
 engine::Routine LevelManager::CloseBadgePanelComplete() {
-    SetActive(MissionResult, false);
+    SetActiveIfPresent(MissionResult, false);
     StartCoroutine(CompletePanelUI());
     co_await engine::NextFrame{};
 }
@@ -178,20 +173,20 @@ int LevelManager::ComputeEarning() {
 }
 
 engine::Routine LevelManager::CompletePanelUI() {
-    SetActive(CompleteEffects, true);
+    SetActiveIfPresent(CompleteEffects, true);
     if (AudioLevelEnd != nullptr) {
         AudioLevelEnd->Play();
     }
     AnalyticsManager::Send("Level_Comp" + std::to_string(LevelNumber()));
     inCompleteGameEnding = true;
     if (CheckGameEnding()) {
-        SetActive(GameEnding, true);
+        SetActiveIfPresent(GameEnding, true);
     } else {
         Invoke("Notify", 1.5f);
-        SetActive(CompletePanel, true);
+        SetActiveIfPresent(CompletePanel, true);
         co_await PanelHandshake(CompletePanel);
         CompleteUIEvent->Raise(groupInteractable);
-        SetActive(FailPanel, false);
+        SetActiveIfPresent(FailPanel, false);
         RunEndScore(true);
     }
     ResetDefaultUIStateEvent->Raise(groupInteractable, false);
@@ -271,7 +266,7 @@ void LevelManager::RunFailedRoutine(const std::string& analyticString, const std
     if (LevelControl* control = InstanceOf<LevelControl>()) {
         control->isPlayingGame = false;
     }
-    SetActive(GamePlay, false);
+    SetActiveIfPresent(GamePlay, false);
     LevelControl::TimerStart = false;
     FailureType type{};
     if (FailureTypeOf(analyticString, type)) {
@@ -295,8 +290,8 @@ void LevelManager::FailRoutineUI() {
     inCompleteGameEnding = false;
     // The game-ending panel congratulates the player on every rush level done, so only a win may show it: losing
     // the last rush level is a loss like any other.
-    SetActive(FailPanel, true);
-    SetActive(CompletePanel, false);
+    SetActiveIfPresent(FailPanel, true);
+    SetActiveIfPresent(CompletePanel, false);
     if (RemoteServerAds::ConfigAd) {
         AdsController::Get().ShowInterstitialAd(false);
     } else {
@@ -310,7 +305,7 @@ void LevelManager::FailRoutineUI() {
         }
     }
     ShowMissionMessage(FailureAudClp);
-    SetActive(currentLevelGO, false);
+    SetActiveIfPresent(currentLevelGO, false);
     DisplayPlayerInEnvironment(false, "FailRoutineUI");
 }
 
@@ -332,15 +327,15 @@ bool LevelManager::CheckGameEnding() const {
 
 engine::Routine LevelManager::CloseGameEnding() {
     // Only a win reaches the game-ending panel, so the complete panel follows it.
-    SetActive(GameEnding, false);
-    SetActive(CompletePanel, true);
+    SetActiveIfPresent(GameEnding, false);
+    SetActiveIfPresent(CompletePanel, true);
     co_await PanelHandshake(CompletePanel);
     CompleteUIEvent->Raise(groupInteractable);
     Invoke("Notify", 4.0f);
     RunEndScore(true);
 }
 
-void LevelManager::CloseWatchRVPanel() { SetActive(WatchRewardedVideoPanel, false); }
+void LevelManager::CloseWatchRVPanel() { SetActiveIfPresent(WatchRewardedVideoPanel, false); }
 
 // Offline the mail could not be sent anyway, so the button then does nothing; nor without an address to send it to.
 void LevelManager::OnGiveFeedback() {

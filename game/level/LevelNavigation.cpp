@@ -14,6 +14,7 @@
 #include "game/core/MainMenuStatics.h"
 #include "game/core/PlayerProgress.h"
 #include "game/core/PreferenceKeys.h"
+#include "game/core/SetActiveIfPresent.h"
 #include "game/core/TopCanvas.h"
 #include "game/level/LevelManager.h"
 #include "game/player/PlayerController.h"
@@ -30,12 +31,6 @@ namespace {
 
 // The first nine levels of a list load a little sooner than the later ones.
 constexpr int kLastEarlyLevel = 9;
-
-void SetActive(engine::GameObject* object, bool active) {
-    if (object != nullptr) {
-        object->SetActive(active);
-    }
-}
 
 void ShowLoadingPanel() {
     if (TopCanvas* root = InstanceOf<TopCanvas>()) {
@@ -67,15 +62,15 @@ void WakeTargets() {
 // Pausing holds the countdown and hides the level, but leaves the time scale alone so the interface keeps moving.
 void LevelManager::Pause(bool internalCall) {
     if (TopCanvas::gameMode.Get() == GameMode::M) {
-        SetActive(PausePanel, true);
+        SetActiveIfPresent(PausePanel, true);
         return;
     }
     IsPaused = true;
-    SetActive(PausePanel, true);
+    SetActiveIfPresent(PausePanel, true);
     LevelControl::TimerStart = false;
     DisplayPlayerInEnvironment(false, "Pause");
-    SetActive(currentLevelGO, false);
-    SetActive(GamePlay, false);
+    SetActiveIfPresent(currentLevelGO, false);
+    SetActiveIfPresent(GamePlay, false);
     if (internalCall) {
         return;
     }
@@ -97,11 +92,11 @@ void LevelManager::Resume(bool internalCall) {
         root->SetSFXVolume();
     }
     DisplayPlayerInEnvironment(true, "Resume");
-    SetActive(currentLevelGO, true);
-    SetActive(GamePlay, true);
+    SetActiveIfPresent(currentLevelGO, true);
+    SetActiveIfPresent(GamePlay, true);
     ShowLevelNumber();
     if (!internalCall) {
-        SetActive(PausePanel, false);
+        SetActiveIfPresent(PausePanel, false);
     }
     WakeTargets();
     if (IsInfiniteMode) {
@@ -109,7 +104,7 @@ void LevelManager::Resume(bool internalCall) {
     }
 }
 
-void LevelManager::ResumeMultiPlayer(bool) { SetActive(PausePanel, false); }
+void LevelManager::ResumeMultiPlayer(bool) { SetActiveIfPresent(PausePanel, false); }
 
 void LevelManager::Restart() {
     engine::Time::SetTimeScale(1.0f);
@@ -141,7 +136,7 @@ void LevelManager::ReMatchMultiPlayer() {
     const int fee = root->MultiPlayerMatchFee[static_cast<std::size_t>(difficulty)];
     auto& prefs = engine::Preferences::Get();
     if (Coins(prefs) < fee) {
-        SetActive(NotEnoughCoins, true);
+        SetActiveIfPresent(NotEnoughCoins, true);
         return;
     }
     AddCoins(prefs, -fee);
@@ -282,10 +277,10 @@ engine::Routine LevelManager::ResetDefaultUIState() {
 }
 
 void LevelManager::DisplayPlayerInEnvironment(bool state, const std::string&) {
-    SetActive(mapObject, state);
+    SetActiveIfPresent(mapObject, state);
     if (FPSController != nullptr) {
         if (engine::GameObject* gun = FPSController->CurrentGunObject()) {
-            SetActive(gun->Parent(), state);
+            SetActiveIfPresent(gun->Parent(), state);
         }
     }
 }

@@ -1,4 +1,5 @@
 #include "game/match/GunsBase.h"
+#include "game/core/SetActiveIfPresent.h"
 
 #include <string>
 
@@ -26,16 +27,10 @@ LevelManager* Manager() { return InstanceOf<LevelManager>(); }
 LevelControl* Control() { return InstanceOf<LevelControl>(); }
 PlayerController* Player() { return InstanceOf<PlayerController>(); }
 
-void SetActive(engine::GameObject* object, bool active) {
-    if (object != nullptr) {
-        object->SetActive(active);
-    }
-}
-
 void SetHurdle(std::size_t index, bool active) {
     LevelControl* control = Control();
     if (control != nullptr && index < control->Hurdles.size()) {
-        SetActive(control->Hurdles[index], active);
+        SetActiveIfPresent(control->Hurdles[index], active);
     }
 }
 
@@ -113,7 +108,7 @@ void GunsBase::MultiPlayerModeStart() {
     GunMechanics::isAiTurn = false;
     if (RivalsLastShot()) {
         LevelControl::TimerStart = false;
-        SetActive(manager->RivalTurnNotify, false);
+        SetActiveIfPresent(manager->RivalTurnNotify, false);
         return;
     }
     if (LevelManager::RoundNumberMP < LevelManager::kMatchRounds) {
@@ -121,7 +116,7 @@ void GunsBase::MultiPlayerModeStart() {
     }
     LevelManager::PlayerScoreMP.Get() += 1;
     LevelControl::TimerStart = false;
-    SetActive(manager->RivalTurnNotify, false);
+    SetActiveIfPresent(manager->RivalTurnNotify, false);
     SetTurnText(Caption(TextId::MatchYourTurn));
     ShowRoundText();
     if (!ShootOff()) {
@@ -146,14 +141,14 @@ void GunsBase::TurnChangePanelON() {
     ShowRoundText();
     if (LevelManager* manager = Manager();
         manager != nullptr && LevelManager::AiTurnCounter < LevelManager::kMatchRounds) {
-        SetActive(manager->TurnNotificationPanel, true);
+        SetActiveIfPresent(manager->TurnNotificationPanel, true);
     }
 }
 
 void GunsBase::PanelChangeOFF() {
     if (LevelManager* manager = Manager();
         manager != nullptr && LevelManager::AiTurnCounter < LevelManager::kMatchRounds) {
-        SetActive(manager->TurnNotificationPanel, false);
+        SetActiveIfPresent(manager->TurnNotificationPanel, false);
     }
 }
 
@@ -189,12 +184,12 @@ void GunsBase::AiTurnNow() {
     if (manager == nullptr) {
         return;
     }
-    SetActive(manager->RivalTurnNotify, true);
+    SetActiveIfPresent(manager->RivalTurnNotify, true);
     PlayersPosiRotationReset();
     SetHurdle(0, true);
     SetHurdle(1, false);
     LevelManager::AiTurnCounter.Get() += 1;
-    SetActive(manager->TurnNotificationPanel, false);
+    SetActiveIfPresent(manager->TurnNotificationPanel, false);
     StartTurnClock();
     GunMechanics::isAiTarget = true;
     if (PlayerController* player = Player()) {
@@ -282,7 +277,7 @@ void GunsBase::PlayerTurn() {
         Player()->GetTransform().SetPosition(control->playerPosition);
     }
     if (LevelManager* manager = Manager()) {
-        SetActive(manager->TurnNotificationPanel, false);
+        SetActiveIfPresent(manager->TurnNotificationPanel, false);
     }
     StartTurnClock();
     if (PlayerController* player = Player()) {

@@ -16,7 +16,7 @@ namespace {
 
 constexpr engine::Color kAvailable{0.16f, 0.24f, 0.12f, 1.0f};
 constexpr engine::Color kUnavailable{0.1f, 0.13f, 0.21f, 1.0f};
-constexpr engine::Color kClaimed{0.06f, 0.08f, 0.11f, 1.0f};
+constexpr engine::Color kClaimedRewardFace{0.06f, 0.08f, 0.11f, 1.0f};
 constexpr engine::Color kFocus{1.0f, 0.8f, 0.22f, 1.0f};
 constexpr engine::Color kTick{0.45f, 0.9f, 0.45f, 1.0f};
 
@@ -75,7 +75,7 @@ void DailyRewardUI::SetState(DailyRewardState newState) {
     focus_->SetActive(state == DailyRewardState::UNCLAIMED_AVAILABLE);
     details_->SetActive(!claimed);
     tick_->SetActive(claimed);
-    menupanel::TintCardFace(*card_, claimed                                          ? kClaimed
+    menupanel::TintCardFace(*card_, claimed                                          ? kClaimedRewardFace
                                     : state == DailyRewardState::UNCLAIMED_AVAILABLE ? kAvailable
                                                                                      : kUnavailable);
 }

@@ -25,8 +25,8 @@ namespace game {
 namespace {
 
 constexpr engine::Vector2 kListSize{1540.0f, 512.0f};
-constexpr float kRowPitch = 128.0f;
-constexpr float kColumnPitch = 770.0f;
+constexpr float kTaskRowPitch = 128.0f;
+constexpr float kTaskColumnPitch = 770.0f;
 
 struct RowPlan {
     const DailyTaskRule* rule = nullptr;
@@ -134,12 +134,12 @@ void DailyTaskEngineInterface::ReInitUI() {
     }
     rows_.clear();
     const std::vector<RowPlan> plans = PlanRows(PlatformDailyTasks::Get());
-    const float height = std::max(kListSize.y, static_cast<float>((plans.size() + 1) / 2) * kRowPitch);
+    const float height = std::max(kListSize.y, static_cast<float>((plans.size() + 1) / 2) * kTaskRowPitch);
     engine::RectTransform::Of(*rowsGroup_).SetSizeDelta({kListSize.x, height});
     // Two columns, filled from the top of the list.
     for (std::size_t index = 0; index < plans.size(); ++index) {
-        const float x = (index % 2 == 0 ? -0.5f : 0.5f) * kColumnPitch;
-        const float y = height / 2.0f - (static_cast<float>(index / 2) + 0.5f) * kRowPitch;
+        const float x = (index % 2 == 0 ? -0.5f : 0.5f) * kTaskColumnPitch;
+        const float y = height / 2.0f - (static_cast<float>(index / 2) + 0.5f) * kTaskRowPitch;
         rows_.push_back(DailyTaskUI::Build(*rowsGroup_, *this, *plans[index].rule, plans[index].preserved, {x, y}));
     }
 }

@@ -22,7 +22,7 @@ namespace {
 
 constexpr engine::Color kOnline{0.1f, 0.14f, 0.24f, 1.0f};
 constexpr engine::Color kPreserved{0.22f, 0.13f, 0.3f, 1.0f};
-constexpr engine::Color kClaimed{0.07f, 0.09f, 0.12f, 1.0f};
+constexpr engine::Color kClaimedTaskFace{0.07f, 0.09f, 0.12f, 1.0f};
 constexpr engine::Color kBarTrack{0.02f, 0.03f, 0.06f, 0.8f};
 constexpr engine::Vector2 kBarSize{220.0f, 12.0f};
 constexpr engine::Vector2 kBarPosition{50.0f, 0.0f};
@@ -104,7 +104,7 @@ void DailyTaskUI::RefreshUI() {
     }
     bar_->SetFillAmount(static_cast<float>(progress) / static_cast<float>(std::max(1, rule->goal)));
     bar_->Owner().Parent()->SetActive(!claimed && !preserved);
-    menupanel::TintCardFace(Owner(), claimed ? kClaimed : preserved ? kPreserved : kOnline);
+    menupanel::TintCardFace(Owner(), claimed ? kClaimedTaskFace : preserved ? kPreserved : kOnline);
     claimBtn_->Owner().SetActive(engine.CanClaim(task, preserved));
 }
 

@@ -33,7 +33,7 @@ constexpr engine::Vector2 kStageCentre{-370.0f, -52.0f};
 constexpr engine::Vector2 kStageSize{760.0f, 290.0f};
 constexpr float kColumnX = 380.0f;
 constexpr float kFirstRowY = -45.0f;
-constexpr float kRowPitch = 50.0f;
+constexpr float kRatingRowPitch = 50.0f;
 constexpr float kActionY = menupanel::kCardForwardPosition.y;
 
 // Category tabs in GunCategory order.
@@ -107,17 +107,17 @@ void AddCardText(engine::GameObject& card, Caller* caller, GunSelectionView& vie
     view.modelName =
         panel::AddLabel(card, "GunModel", "", {kColumnX, 10.0f}, {700.0f, 40.0f}, 30.0f, panel::kMuted, false);
     view.aim = AddRating(card, "Aim", TextId::MenuGunAim, kFirstRowY);
-    view.range = AddRating(card, "Range", TextId::MenuGunRange, kFirstRowY - kRowPitch);
-    view.damage = AddRating(card, "Damage", TextId::MenuGunDamage, kFirstRowY - 2.0f * kRowPitch);
-    const float magazineY = kFirstRowY - 3.0f * kRowPitch;
+    view.range = AddRating(card, "Range", TextId::MenuGunRange, kFirstRowY - kRatingRowPitch);
+    view.damage = AddRating(card, "Damage", TextId::MenuGunDamage, kFirstRowY - 2.0f * kRatingRowPitch);
+    const float magazineY = kFirstRowY - 3.0f * kRatingRowPitch;
     panel::AddLabel(card, "MagazineLabel", Caption(TextId::MenuGunMagazine), {kColumnX - 250.0f, magazineY},
                     {220.0f, 44.0f}, 30.0f, panel::kText, true, engine::TextAnchor::MiddleLeft);
     view.magazine = panel::AddLabel(card, "MagazineValue", "", {kColumnX + 55.0f, magazineY}, {320.0f, 44.0f}, 30.0f,
                                     panel::kTitle, true, engine::TextAnchor::MiddleRight);
     // In UpgradeTrack order: damage, range, magazine.
     view.upgradeBtns = {
-        AddUpgrade(card, caller, &Caller::UpgradeDamage, "Damage", kFirstRowY - 2.0f * kRowPitch),
-        AddUpgrade(card, caller, &Caller::UpgradeRange, "Range", kFirstRowY - kRowPitch),
+        AddUpgrade(card, caller, &Caller::UpgradeDamage, "Damage", kFirstRowY - 2.0f * kRatingRowPitch),
+        AddUpgrade(card, caller, &Caller::UpgradeRange, "Range", kFirstRowY - kRatingRowPitch),
         AddUpgrade(card, caller, &Caller::UpgradeMagazine, "Magazine", magazineY),
     };
 }

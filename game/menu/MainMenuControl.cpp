@@ -1,4 +1,5 @@
 #include "game/menu/MainMenuControl.h"
+#include "game/core/SetActiveIfPresent.h"
 
 #include <string>
 
@@ -34,12 +35,6 @@ namespace pk = PreferenceKeys;
 namespace {
 
 using Keeper = MainMenuAutonomous;
-
-void SetActive(engine::GameObject* object, bool active) {
-    if (object != nullptr) {
-        object->SetActive(active);
-    }
-}
 
 bool IsShown(const engine::GameObject* object) { return object != nullptr && object->ActiveInHierarchy(); }
 
@@ -173,16 +168,16 @@ void MainMenuControl::MMStartEvent() {
     // A level asked to reopen on one of the later panels: that panel replaces the history's, so two panels are
     // never on screen together, and each flag is used by this one start-up only.
     if (toLevelSelection || toModeSelection || toGunSelection) {
-        SetActive(MainMenu, false);
+        SetActiveIfPresent(MainMenu, false);
         if (toLevelSelection) {
             ShowLevelSelection();
         } else if (toModeSelection) {
-            SetActive(ModeSelection, true);
+            SetActiveIfPresent(ModeSelection, true);
             ShowTopBarFirstElement(false);
-            SetActive(MultiPlayerMatches, toMultiPlayerMatches.Get());
+            SetActiveIfPresent(MultiPlayerMatches, toMultiPlayerMatches.Get());
             toMultiPlayerMatches = false;
         } else {
-            SetActive(GunSelection, true);
+            SetActiveIfPresent(GunSelection, true);
         }
     } else {
         OpenLastPanelFromHistory();
@@ -300,26 +295,26 @@ void MainMenuControl::TurnOffAllPanelsSaveHistory() {
         }
     }
     for (const auto& entry : panels) {
-        SetActive(entry.first, false);
+        SetActiveIfPresent(entry.first, false);
     }
 }
 
 void MainMenuControl::OpenLastPanelFromHistory() {
     switch (lastActivePanel) {
         case MainMenuPanels::mainMenu:
-            SetActive(MainMenu, true);
+            SetActiveIfPresent(MainMenu, true);
             break;
         case MainMenuPanels::gunSelection:
-            SetActive(GunSelection, true);
+            SetActiveIfPresent(GunSelection, true);
             break;
         case MainMenuPanels::modeSelection:
-            SetActive(ModeSelection, true);
+            SetActiveIfPresent(ModeSelection, true);
             if (modeLockClickFromMode != -1) {
                 ModeLockClick(static_cast<GameMode>(modeLockClickFromMode));
             }
             break;
         case MainMenuPanels::levelSelection:
-            SetActive(LevelSelection, true);
+            SetActiveIfPresent(LevelSelection, true);
             break;
         default:
             break;
@@ -346,7 +341,7 @@ void MainMenuControl::RefreshStoreCoins() {
     }
 }
 
-void MainMenuControl::TopIconBarRebind() { SetActive(TopIconBar, false); }
+void MainMenuControl::TopIconBarRebind() { SetActiveIfPresent(TopIconBar, false); }
 
 void MainMenuControl::Alaytics_Events(const std::string& text) { AnalyticsManager::Send(text); }
 

@@ -9,6 +9,7 @@
 #include "game/catalogue/GameData.h"
 #include "game/core/EnumNames.h"
 #include "game/core/InstanceOf.h"
+#include "game/core/SetActiveIfPresent.h"
 #include "game/core/TopCanvas.h"
 #include "game/menu/GooglePlayPanelScript.h"
 #include "game/menu/LevelSelectionRow.h"
@@ -21,15 +22,7 @@
 
 namespace game {
 
-namespace {
-
-void SetActive(engine::GameObject* object, bool active) {
-    if (object != nullptr) {
-        object->SetActive(active);
-    }
-}
-
-}  // namespace
+namespace {}  // namespace
 
 void MainMenuControl::Click(bool forward) {
     if (engine::AudioSource* source = forward ? Audio_BtnFwd : Audio_BtnBwd) {
@@ -42,8 +35,8 @@ void MainMenuControl::__MainMenuAd() { RemoteServerAds::Get().MenuCounterAd(); }
 void MainMenuControl::onMainPlayBtn() {
     __MainMenuAd();
     Click(true);
-    SetActive(MainMenu, false);
-    SetActive(GunSelection, true);
+    SetActiveIfPresent(MainMenu, false);
+    SetActiveIfPresent(GunSelection, true);
     OnGunSelectorSub(0);
     if (MainMenuTutorial* tutorial = InstanceOf<MainMenuTutorial>()) {
         tutorial->TutorialPlay();
@@ -54,16 +47,16 @@ void MainMenuControl::onMainPlayBtn() {
 void MainMenuControl::BackGunSelectPanel() {
     __MainMenuAd();
     Click(false);
-    SetActive(MainMenu, true);
-    SetActive(GunSelection, false);
+    SetActiveIfPresent(MainMenu, true);
+    SetActiveIfPresent(GunSelection, false);
     ShowTopBarFirstElement(true);
 }
 
 void MainMenuControl::Main_To_Modes() {
     __MainMenuAd();
     Click(true);
-    SetActive(GunSelection, false);
-    SetActive(ModeSelection, true);
+    SetActiveIfPresent(GunSelection, false);
+    SetActiveIfPresent(ModeSelection, true);
     CheckModeLocks();
     if (MainMenuTutorial* tutorial = InstanceOf<MainMenuTutorial>()) {
         tutorial->TutorialGunSelect();
@@ -77,9 +70,9 @@ void MainMenuControl::CloseModeSelection() {
     __MainMenuAd();
     Click(false);
     CloseModeBuying();
-    SetActive(GunSelection, true);
-    SetActive(ModeSelection, false);
-    SetActive(MultiPlayerMatches, false);
+    SetActiveIfPresent(GunSelection, true);
+    SetActiveIfPresent(ModeSelection, false);
+    SetActiveIfPresent(MultiPlayerMatches, false);
     if (MainMenuTutorial* tutorial = InstanceOf<MainMenuTutorial>()) {
         tutorial->TutorialModeBack();
     }
@@ -89,14 +82,14 @@ void MainMenuControl::CloseModeSelection() {
 void MainMenuControl::BackLevelSelection() {
     __MainMenuAd();
     Click(false);
-    SetActive(ModeSelection, true);
+    SetActiveIfPresent(ModeSelection, true);
     CheckModeLocks();
-    SetActive(LevelSelection, false);
+    SetActiveIfPresent(LevelSelection, false);
 }
 
 void MainMenuControl::ShowLevelSelection() {
-    SetActive(ModeSelection, false);
-    SetActive(LevelSelection, true);
+    SetActiveIfPresent(ModeSelection, false);
+    SetActiveIfPresent(LevelSelection, true);
     ShowTopBarFirstElement(false);
     if (levelRow != nullptr) {
         levelRow->Refresh(TopCanvas::gameMode);
@@ -119,7 +112,7 @@ void MainMenuControl::SelectMode(GameMode mode) {
         }
         case GameMode::M:
             Click(true);
-            SetActive(MultiPlayerMatches, true);
+            SetActiveIfPresent(MultiPlayerMatches, true);
             break;
         default:
             Click(true);
@@ -135,7 +128,7 @@ void MainMenuControl::SelectMode(GameMode mode) {
 void MainMenuControl::CloseMultiPlayerMatches() {
     __MainMenuAd();
     Click(false);
-    SetActive(MultiPlayerMatches, false);
+    SetActiveIfPresent(MultiPlayerMatches, false);
 }
 
 void MainMenuControl::OpenStore(int tabIndex) {
@@ -156,7 +149,7 @@ void MainMenuControl::OpenStore(StoreTabs tab) {
     if (MainMenuAutonomous* keeper = InstanceOf<MainMenuAutonomous>()) {
         keeper->currentStoreTab = tab;
     }
-    SetActive(StorePanel, true);
+    SetActiveIfPresent(StorePanel, true);
     TurnOffAllPanelsSaveHistory();
     if (modeBuyView != nullptr) {
         modeBuyView->Owner().SetActive(false);
@@ -168,8 +161,8 @@ void MainMenuControl::OpenStore(StoreTabs tab) {
 
 void MainMenuControl::SetStoreTabs(StoreTabs tab) {
     for (const StoreTabGroups& group : storeTabGroups) {
-        SetActive(group.tabPanel, group.tabType == tab);
-        SetActive(group.tabHighlight, group.tabType == tab);
+        SetActiveIfPresent(group.tabPanel, group.tabType == tab);
+        SetActiveIfPresent(group.tabHighlight, group.tabType == tab);
     }
 }
 
@@ -177,8 +170,8 @@ void MainMenuControl::BackStore() {
     __MainMenuAd();
     Click(false);
     OpenLastPanelFromHistory();
-    SetActive(StorePanel, false);
-    SetActive(TopIconBar, true);
+    SetActiveIfPresent(StorePanel, false);
+    SetActiveIfPresent(TopIconBar, true);
 }
 
 engine::GameObject* MainMenuControl::PlaceOverlay(const engine::Template& overlay) {
@@ -253,24 +246,24 @@ void MainMenuControl::BackPlayTime() { CloseOverlay(PlayTimePanelInstance); }
 void MainMenuControl::EventDailyRewardsPanelAuto(bool /*automatic*/) {
     Click(true);
     TurnOffAllPanelsSaveHistory();
-    SetActive(DailyRewardsPanel, true);
+    SetActiveIfPresent(DailyRewardsPanel, true);
 }
 
 void MainMenuControl::BackDailyRewards() {
     Click(false);
-    SetActive(DailyRewardsPanel, false);
+    SetActiveIfPresent(DailyRewardsPanel, false);
     OpenLastPanelFromHistory();
 }
 
 void MainMenuControl::ShowDailyTaskEnginePanel() {
     Click(true);
     TurnOffAllPanelsSaveHistory();
-    SetActive(DailyTasksPanel, true);
+    SetActiveIfPresent(DailyTasksPanel, true);
 }
 
 void MainMenuControl::BackDailyTasks() {
     Click(false);
-    SetActive(DailyTasksPanel, false);
+    SetActiveIfPresent(DailyTasksPanel, false);
     OpenLastPanelFromHistory();
 }
 

@@ -1,4 +1,5 @@
 #include "game/menu/MainMenuTutorial.h"
+#include "game/core/SetUsableDimmed.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -12,17 +13,6 @@
 #include "game/menu/MainMenuControl.h"
 
 namespace game {
-
-namespace {
-
-void SetUsable(engine::CanvasGroup* group, bool usable) {
-    if (group != nullptr) {
-        group->SetInteractable(usable);
-        group->SetAlpha(usable ? 1.0f : 0.5f);
-    }
-}
-
-}  // namespace
 
 void MainMenuTutorial::Awake() { Instance = engine::Ref<MainMenuTutorial>(this); }
 
@@ -39,7 +29,7 @@ void MainMenuTutorial::Start() {
         if (skipTutorial != nullptr) {
             skipTutorial->SetActive(true);
         }
-        SetUsable(TopIconBar_CanvasGroup, false);
+        SetUsableDimmed(TopIconBar_CanvasGroup, false);
     }
     if (MainMenuAutonomousStatics::AutoPopupWOF) {
         MainMenuAutonomousStatics::AutoPopupWOF = false;
@@ -60,7 +50,7 @@ engine::Routine MainMenuTutorial::OpenWheelOnceMenuIsUp() {
 
 void MainMenuTutorial::DefaultState() {
     SetSubDefaultTutorialEvent->Raise();
-    SetUsable(TopIconBar_CanvasGroup, true);
+    SetUsableDimmed(TopIconBar_CanvasGroup, true);
     if (skipTutorial != nullptr) {
         skipTutorial->SetActive(false);
     }

@@ -2,6 +2,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "game/core/MainMenuStatics.h"
+#include "game/core/SetActiveIfPresent.h"
+#include "game/core/SetUsableDimmed.h"
 #include "game/core/TopCanvas.h"
 #include "game/menu/GunSelectionView.h"
 #include "game/menu/LevelSelectionRow.h"
@@ -13,19 +15,6 @@ namespace game {
 namespace {
 
 using Tutorial = MainMenuTutorial;
-
-void SetActive(engine::GameObject* object, bool active) {
-    if (object != nullptr) {
-        object->SetActive(active);
-    }
-}
-
-void SetUsable(engine::CanvasGroup* group, bool usable) {
-    if (group != nullptr) {
-        group->SetInteractable(usable);
-        group->SetAlpha(usable ? 1.0f : 0.5f);
-    }
-}
 
 // A control on the tutorial's road is pressable and drawn in full while the group around it is dimmed.
 void KeepOnRoad(engine::CanvasGroup* group, bool keep) {
@@ -61,10 +50,10 @@ void MainMenuControl::UnsubscribeTutorial() {
 void MainMenuControl::refSetSubDefaultTutorial() {
     for (engine::GameObject* hint :
          {PlayButtonTutorial, GunSelectTutorial, GunNextTutorial, ModeCursorTutorial, Level1Tutorial}) {
-        SetActive(hint, false);
+        SetActiveIfPresent(hint, false);
     }
     for (engine::CanvasGroup* group : {MainMenu_CanvasGroup, GunSelection_CanvasGroup, ModeSelection_CanvasGroup}) {
-        SetUsable(group, true);
+        SetUsableDimmed(group, true);
     }
     for (engine::CanvasGroup* road :
          {PlayBtn_CanvasGroup, SelectGunBtn_CanvasGroup, GunNextBtn_CanvasGroup, ClassicMode_CanvasGroup}) {
@@ -82,19 +71,19 @@ void MainMenuControl::CheckTutorialStart() {
     if (!TopCanvas::IsTutorialRunning()) {
         return;
     }
-    SetUsable(MainMenu_CanvasGroup, false);
+    SetUsableDimmed(MainMenu_CanvasGroup, false);
     KeepOnRoad(PlayBtn_CanvasGroup, true);
     RunMainPlayBtnTut(MainMenuAutonomousStatics::TutorialRound);
 }
 
-void MainMenuControl::RunMainPlayBtnTut(bool interact) { SetActive(PlayButtonTutorial, interact); }
+void MainMenuControl::RunMainPlayBtnTut(bool interact) { SetActiveIfPresent(PlayButtonTutorial, interact); }
 
 void MainMenuControl::TutorialPlayEvent() {
     if (!TopCanvas::IsTutorialRunning()) {
         return;
     }
     RunMainPlayBtnTut(false);
-    SetUsable(GunSelection_CanvasGroup, false);
+    SetUsableDimmed(GunSelection_CanvasGroup, false);
     KeepOnRoad(SelectGunBtn_CanvasGroup, true);
     KeepOnRoad(GunNextBtn_CanvasGroup, true);
     KeepOnRoad(WeaponsToggle_CanvasGroup, false);
@@ -108,29 +97,29 @@ void MainMenuControl::ShowGunTutorialHint() {
     const bool nextShown = gunView != nullptr && IsShown(gunView->GunNextbtn);
     const bool selectShown =
         gunView != nullptr && gunView->SelectGunBtn != nullptr && IsShown(&gunView->SelectGunBtn->Owner());
-    SetActive(GunNextTutorial, nextShown);
+    SetActiveIfPresent(GunNextTutorial, nextShown);
     // A gun not owned has no SELECT to point at: its buy button stands there instead.
-    SetActive(GunSelectTutorial, !nextShown && selectShown);
+    SetActiveIfPresent(GunSelectTutorial, !nextShown && selectShown);
 }
 
 void MainMenuControl::TutorialGunSelectEvent() {
     if (!TopCanvas::IsTutorialRunning()) {
         return;
     }
-    SetActive(GunSelectTutorial, false);
-    SetActive(GunNextTutorial, false);
-    SetActive(ModeCursorTutorial, true);
-    SetUsable(ModeSelection_CanvasGroup, false);
+    SetActiveIfPresent(GunSelectTutorial, false);
+    SetActiveIfPresent(GunNextTutorial, false);
+    SetActiveIfPresent(ModeCursorTutorial, true);
+    SetUsableDimmed(ModeSelection_CanvasGroup, false);
     KeepOnRoad(ClassicMode_CanvasGroup, true);
     if (MainMenuAutonomousStatics::TutorialRoundBuyGun) {
-        SetUsable(GunSelection_CanvasGroup, true);
+        SetUsableDimmed(GunSelection_CanvasGroup, true);
     }
     MainMenuAutonomousStatics::TutorialRoundBuyGun = false;
 }
 
 void MainMenuControl::TutorialInModeEvent() {
     if (MainMenuAutonomousStatics::TutorialRound) {
-        SetActive(Level1Tutorial, true);
+        SetActiveIfPresent(Level1Tutorial, true);
     }
 }
 
@@ -144,7 +133,7 @@ void MainMenuControl::TutorialRevolverSelectEvent() {
     if (!MainMenuAutonomousStatics::TutorialRoundBuyGun) {
         return;
     }
-    SetUsable(GunSelection_CanvasGroup, false);
+    SetUsableDimmed(GunSelection_CanvasGroup, false);
     KeepOnRoad(SelectGunBtn_CanvasGroup, true);
     KeepOnRoad(WeaponsToggle_CanvasGroup, false);
     ShowGunTutorialHint();

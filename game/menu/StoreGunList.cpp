@@ -19,10 +19,10 @@ namespace game {
 
 namespace {
 
-constexpr int kColumns = 5;
+constexpr int kGunColumns = 5;
 constexpr engine::Vector2 kCardSize{280.0f, 185.0f};
-constexpr float kColumnPitch = 300.0f;
-constexpr float kRowPitch = 195.0f;
+constexpr float kGunColumnPitch = 300.0f;
+constexpr float kGunRowPitch = 195.0f;
 // The first row's centre in the tab page; the second keeps clear of the store's BACK below it.
 constexpr float kFirstRowY = 125.0f;
 // The gun panel's stage colour, so a gun looks the same in both places.
@@ -37,10 +37,10 @@ void StoreGunList::Build(engine::GameObject& parent, MainMenuControlCaller* call
             continue;
         }
         const std::string name = ToString(gun);
-        const int column = index % kColumns;
-        const int row = index / kColumns;
-        const engine::Vector2 position{(static_cast<float>(column) - (kColumns - 1) / 2.0f) * kColumnPitch,
-                                       kFirstRowY - static_cast<float>(row) * kRowPitch};
+        const int column = index % kGunColumns;
+        const int row = index / kGunColumns;
+        const engine::Vector2 position{(static_cast<float>(column) - (kGunColumns - 1) / 2.0f) * kGunColumnPitch,
+                                       kFirstRowY - static_cast<float>(row) * kGunRowPitch};
         engine::GameObject* card = panel::AddCard(parent, "StoreGun" + name, position, kCardSize, kStageFill);
         panel::AddIcon(*card, "Picture", "gun_" + name, {0.0f, 45.0f}, 100.0f);
         panel::AddLabel(*card, "Name", name, {0.0f, -18.0f}, {260.0f, 36.0f}, 30.0f, panel::kTitle);

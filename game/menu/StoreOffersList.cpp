@@ -25,9 +25,9 @@ constexpr OfferKind kOffers[] = {
 
 constexpr engine::Vector2 kRowSize{460.0f, 60.0f};
 constexpr engine::Vector2 kSeeButton{150.0f, 48.0f};
-constexpr float kRowPitch = 72.0f;
-constexpr float kColumnPitch = 490.0f;
-constexpr int kColumns = 3;
+constexpr float kOfferRowPitch = 72.0f;
+constexpr float kOfferColumnPitch = 490.0f;
+constexpr int kOfferColumns = 3;
 constexpr engine::Color kRowFill{0.1f, 0.13f, 0.21f, 1.0f};
 // Rows of an owned offer fade back.
 constexpr float kOwnedAlpha = 0.45f;
@@ -35,14 +35,14 @@ constexpr float kOwnedAlpha = 0.45f;
 }  // namespace
 
 void StoreOffersList::Build(engine::GameObject& parent) {
-    const int perColumn = (static_cast<int>(std::size(kOffers)) + kColumns - 1) / kColumns;
+    const int perColumn = (static_cast<int>(std::size(kOffers)) + kOfferColumns - 1) / kOfferColumns;
     for (int index = 0; index < static_cast<int>(std::size(kOffers)); ++index) {
         const OfferKind offer = kOffers[index];
         const int column = index / perColumn;
         const int row = index % perColumn;
         const engine::Vector2 position{
-            (static_cast<float>(column) - 1.0f) * kColumnPitch,
-            (static_cast<float>(perColumn) - 1.0f) * kRowPitch / 2.0f - static_cast<float>(row) * kRowPitch};
+            (static_cast<float>(column) - 1.0f) * kOfferColumnPitch,
+            (static_cast<float>(perColumn) - 1.0f) * kOfferRowPitch / 2.0f - static_cast<float>(row) * kOfferRowPitch};
         engine::GameObject* card =
             panel::AddCard(parent, "Offer" + std::to_string(index), position, kRowSize, kRowFill, panel::kCardBorder);
         panel::AddLabel(*card, "Name", Caption(LookOf(offer).title), {-80.0f, 0.0f}, {280.0f, 56.0f}, 28.0f,

@@ -51,7 +51,7 @@ constexpr PadButtonName kPadButtons[] = {
     {"right", engine::PadButton::DpadRight},
 };
 
-std::string Lower(std::string_view text) {
+std::string LowerCaseWord(std::string_view text) {
     std::string lower(text);
     for (char& c : lower) {
         c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -99,7 +99,7 @@ std::string ReadStick(ScriptCommand& command, std::string_view argument) {
     std::istringstream words{std::string(argument)};
     std::string which;
     words >> which;
-    which = Lower(which);
+    which = LowerCaseWord(which);
     if (which != "left" && which != "right") {
         return "stick needs left or right, then X Y SECONDS";
     }
@@ -143,7 +143,7 @@ std::string ReadArguments(ScriptCommand& command, const std::string& name, std::
         }
         case Kind::Key:
             for (const KeyName& entry : kKeys) {
-                if (Lower(argument) == entry.name) {
+                if (LowerCaseWord(argument) == entry.name) {
                     command.key = entry.key;
                     return {};
                 }
@@ -151,7 +151,7 @@ std::string ReadArguments(ScriptCommand& command, const std::string& name, std::
             return "unknown key \"" + std::string(argument) + "\" (known: " + KnownKeys() + ")";
         case Kind::Pad:
             for (const PadButtonName& entry : kPadButtons) {
-                if (Lower(argument) == entry.name) {
+                if (LowerCaseWord(argument) == entry.name) {
                     command.padButton = entry.button;
                     return {};
                 }
@@ -215,7 +215,7 @@ ParsedScript ParseScript(std::string_view text) {
             continue;
         }
         const std::size_t space = line.find_first_of(" \t");
-        const std::string name = Lower(line.substr(0, space));
+        const std::string name = LowerCaseWord(line.substr(0, space));
         const std::optional<Kind> kind = KindNamed(name);
         if (!kind) {
             parsed.errorLine = number;

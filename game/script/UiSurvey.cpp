@@ -18,7 +18,7 @@ namespace {
 // Below this a canvas group has faded a thing out: a panel on its way in or out, not one to read.
 constexpr float kVisibleAlpha = 0.01f;
 
-std::string Lower(std::string_view text) {
+std::string LowerCaseLabel(std::string_view text) {
     std::string lower(text);
     for (char& c : lower) {
         c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -115,9 +115,10 @@ std::string SeenButton::Label() const {
 }
 
 bool SeenButton::Matches(std::string_view label) const {
-    const std::string wanted = Lower(Flatten(label));
-    return wanted == Lower(Label()) || wanted == Lower(name) ||
-           std::any_of(texts.begin(), texts.end(), [&](const std::string& text) { return wanted == Lower(text); });
+    const std::string wanted = LowerCaseLabel(Flatten(label));
+    return wanted == LowerCaseLabel(Label()) || wanted == LowerCaseLabel(name) ||
+           std::any_of(texts.begin(), texts.end(),
+                       [&](const std::string& text) { return wanted == LowerCaseLabel(text); });
 }
 
 std::vector<SeenButton> UiSurvey::Buttons() {
@@ -140,9 +141,10 @@ std::vector<SeenButton> UiSurvey::Buttons() {
 bool UiSurvey::ShowsText(std::string_view needle) {
     std::vector<SeenText> texts;
     Survey(texts, nullptr);
-    const std::string wanted = Lower(Flatten(needle));
-    return std::any_of(texts.begin(), texts.end(),
-                       [&](const SeenText& text) { return Lower(text.text).find(wanted) != std::string::npos; });
+    const std::string wanted = LowerCaseLabel(Flatten(needle));
+    return std::any_of(texts.begin(), texts.end(), [&](const SeenText& text) {
+        return LowerCaseLabel(text.text).find(wanted) != std::string::npos;
+    });
 }
 
 }  // namespace game

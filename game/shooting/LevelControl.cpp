@@ -200,7 +200,8 @@ void LevelControl::SetAllTargetsCount(bool initial) {
 }
 
 std::string LevelControl::TimeText() const {
-    char text[16];
+    // Room for any two ints, so a clock that ran wild still reads whole rather than cut short.
+    char text[24];
     std::snprintf(text, sizeof text, "%02d:%02d", min, sec);
     return text;
 }

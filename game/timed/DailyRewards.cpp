@@ -22,9 +22,9 @@ using std::chrono::hours;
 constexpr hours kDay{24};
 
 #ifdef NDEBUG
-constexpr bool kHonourDebugTime = false;
+constexpr bool kRewardsHonourDebugTime = false;
 #else
-constexpr bool kHonourDebugTime = true;
+constexpr bool kRewardsHonourDebugTime = true;
 #endif
 
 }  // namespace
@@ -60,7 +60,7 @@ engine::Clock::TimePoint DailyRewards::Now() const { return engine::Clock::Curre
 
 void DailyRewards::CheckRewards() {
     engine::PreferenceStore& prefs = engine::Preferences::Get();
-    debugTime = kHonourDebugTime ? hours{prefs.GetInt(pk::pk_DebugTimeMZK)} : hours{0};
+    debugTime = kRewardsHonourDebugTime ? hours{prefs.GetInt(pk::pk_DebugTimeMZK)} : hours{0};
     lastReward = prefs.GetInt(pk::pk_LastRewardMZK);
     if (lastReward < 0 || lastReward > DayCount()) {
         engine::Log::Warning("The reward calendar's last day (" + std::to_string(lastReward) +

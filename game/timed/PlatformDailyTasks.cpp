@@ -24,9 +24,9 @@ using std::chrono::seconds;
 constexpr int kBonusDays = 7;
 
 #ifdef NDEBUG
-constexpr bool kHonourDebugTime = false;
+constexpr bool kTasksHonourDebugTime = false;
 #else
-constexpr bool kHonourDebugTime = true;
+constexpr bool kTasksHonourDebugTime = true;
 #endif
 
 const std::vector<DailyTaskRule>& Rules() { return GameData::Current().timed.tasks; }
@@ -62,7 +62,7 @@ engine::Clock::TimePoint PlatformDailyTasks::Now() const {
 }
 
 seconds PlatformDailyTasks::Elapsed() const {
-    const seconds debug = kHonourDebugTime
+    const seconds debug = kTasksHonourDebugTime
                               ? engine::ParseSpan(Prefs().GetString(pk::pk_theDebugTimePrefsKey)).value_or(seconds{0})
                               : seconds{0};
     return std::chrono::floor<seconds>(Now() - lastDailyTaskTime) + debug;

@@ -13,6 +13,7 @@
 #include "game/core/InstanceOf.h"
 #include "game/core/PlayerProgress.h"
 #include "game/core/PreferenceKeys.h"
+#include "game/core/SetActiveIfPresent.h"
 #include "game/core/TopCanvas.h"
 #include "game/level/LevelManager.h"
 #include "game/panels/level/LevelManagerReferences.h"
@@ -30,12 +31,6 @@ namespace {
 // Each further new bottle stands this far to the left of the one before.
 constexpr float kBottleSpacing = 30.0f;
 constexpr float kFillRate = 1.0f / 30.0f;
-
-void SetActive(engine::GameObject* object, bool active) {
-    if (object != nullptr) {
-        object->SetActive(active);
-    }
-}
 
 // Our objects cannot be cloned as a whole, so the pedestal's copy takes what shows of it: its mesh and material.
 engine::GameObject* CopyPedestal(const engine::GameObject& model, const engine::Vector3& offset) {
@@ -55,10 +50,10 @@ engine::GameObject* CopyPedestal(const engine::GameObject& model, const engine::
 }  // namespace
 
 void LevelManagerReferences::PrepareResults() {
-    SetActive(nextBottleFilled, false);
-    SetActive(unlockedBottlePlace, false);
-    SetActive(bottleCube, false);
-    SetActive(UnlockedBottleContainer, false);
+    SetActiveIfPresent(nextBottleFilled, false);
+    SetActiveIfPresent(unlockedBottlePlace, false);
+    SetActiveIfPresent(bottleCube, false);
+    SetActiveIfPresent(UnlockedBottleContainer, false);
     ShowResultsPanels(GameData::Current().catalogue.GetBottleDictionary(),
                       std::string(PrefabManagerSO::getModeLevelsPrefsKey(TopCanvas::gameMode)));
     const LevelManager* manager = InstanceOf<LevelManager>();
@@ -151,7 +146,7 @@ void LevelManagerReferences::PlaceUnlockedBottles(int count) {
         bottleOffset.x -= kBottleSpacing;
         cubeOffset.x -= kBottleSpacing;
     }
-    SetActive(UnlockedBottleContainer, true);
+    SetActiveIfPresent(UnlockedBottleContainer, true);
 }
 
 // A stage the current level lies inside fills the progress picture from the level before towards this one.
@@ -163,7 +158,7 @@ void LevelManagerReferences::StartBottleFilling(int stageLevel, int previousStag
     if (fillMultiplier <= 0.0f || keyDifference <= fillMultiplier) {
         return;
     }
-    SetActive(nextBottleFilled, true);
+    SetActiveIfPresent(nextBottleFilled, true);
     if (nextBottleFillAmount != nullptr) {
         nextBottleFillAmount->SetFillAmount(fillUnit * (fillMultiplier - 1.0f));
     }

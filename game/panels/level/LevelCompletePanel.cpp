@@ -106,7 +106,7 @@ void AddWeaponNotice(engine::GameObject& root, LevelManagerReferences& refs, Lev
     refs.WeaponUnlockedPanel = gun;
 }
 
-void AddButtons(engine::GameObject& card, LevelManagerReferences& refs, LevelManagerCaller& caller) {
+void AddCompleteButtons(engine::GameObject& card, LevelManagerReferences& refs, LevelManagerCaller& caller) {
     engine::GameObject* row = ui::AddPlaced(card, "Buttons", {0.5f, 0.5f}, {0.0f, -395.0f}, {1400.0f, 112.0f});
     auto* stack = row->AddComponent<StackLayout>();
     stack->vertical = false;
@@ -166,7 +166,7 @@ void BuildLevelCompletePanel(engine::GameObject& root) {
     done->onClick.Add(caller, &LevelManagerCaller::GoHome);
     refs->TutorialDoneBtnPanel = &done->Owner();
     done->Owner().SetActive(false);
-    AddButtons(*card, *refs, *caller);
+    AddCompleteButtons(*card, *refs, *caller);
     AddWeaponNotice(root, *refs, *caller);
     root.AddComponent<showinter>();
     root.AddComponent<CheckAd>();

@@ -108,7 +108,7 @@ void AddReason(engine::GameObject& card, LevelManagerReferences& refs, bool endl
     summary->text->SetBestFit(true, 18.0f, 30.0f);
 }
 
-void AddButtons(engine::GameObject& card, LevelManagerCaller& caller) {
+void AddFailButtons(engine::GameObject& card, LevelManagerCaller& caller) {
     engine::GameObject* row = ui::AddPlaced(card, "Buttons", {0.5f, 0.5f}, {0.0f, -50.0f}, {1100.0f, 116.0f});
     row->AddComponent<StackLayout>()->vertical = false;
     row->GetComponent<StackLayout>()->spacing = 26.0f;
@@ -143,7 +143,7 @@ void BuildLevelFailPanel(engine::GameObject& root) {
     refs->FailLevelTxt = panel::AddLabel(*card, "FailLevelTxt", "", {105.0f, 280.0f}, {200.0f, 50.0f}, 42.0f,
                                          panel::kText, true, TextAnchor::MiddleLeft);
     AddReason(*card, *refs, endless);
-    AddButtons(*card, *caller);
+    AddFailButtons(*card, *caller);
 
     panel::AddLabel(*card, "OffersCaption", Caption(TextId::FailOffers), {0.0f, -185.0f}, {600.0f, 40.0f}, 28.0f,
                     panel::kMuted);

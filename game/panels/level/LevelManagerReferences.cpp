@@ -1,4 +1,5 @@
 #include "game/panels/level/LevelManagerReferences.h"
+#include "game/core/SetActiveIfPresent.h"
 
 #include <algorithm>
 #include <cmath>
@@ -32,12 +33,6 @@ LevelManager* Manager() { return InstanceOf<LevelManager>(); }
 
 bool IsMatch() { return TopCanvas::gameMode.Get() == GameMode::M; }
 
-void SetActive(engine::GameObject* object, bool active) {
-    if (object != nullptr) {
-        object->SetActive(active);
-    }
-}
-
 void SetText(engine::Text* text, const std::string& value) {
     if (text != nullptr) {
         text->SetText(value);
@@ -62,7 +57,7 @@ void ShowFigure(engine::Text* text, float value) {
     }
 }
 
-void SetUsable(engine::CanvasGroup* group, bool usable) {
+void SetInteractableIfPresent(engine::CanvasGroup* group, bool usable) {
     if (group != nullptr) {
         group->SetInteractable(usable);
     }
@@ -103,7 +98,7 @@ void LevelManagerReferences::Awake() {
             LevelInstructions();
             break;
         case GamePanels::LevelPause:
-            SetActive(btnRestartOnPause, TopCanvas::gameMode.Get() != GameMode::B);
+            SetActiveIfPresent(btnRestartOnPause, TopCanvas::gameMode.Get() != GameMode::B);
             break;
         case GamePanels::LevelFail:
             PrepareFail();
@@ -214,11 +209,11 @@ void LevelManagerReferences::PrepareComplete() {
     }
     LevelManager* manager = Manager();
     engine::Log::Info("totalEarning:" + std::to_string(manager != nullptr ? manager->TotalEarning : 0));
-    SetActive(NotificationPanel, false);
+    SetActiveIfPresent(NotificationPanel, false);
     SetText(CompleteLevelTxt, std::to_string(TopCanvas::LevelIndex.Get()));
-    SetActive(btn2XReward, true);
+    SetActiveIfPresent(btn2XReward, true);
     if (TopCanvas::gameMode.Get() == GameMode::B) {
-        SetActive(btnNextLevel, false);
+        SetActiveIfPresent(btnNextLevel, false);
         if (btnReplayBonusLevel != nullptr) {
             // The bonus level may be replayed after the first win of the day, not after the second.
             const bool firstWin = engine::Preferences::Get().GetInt(pk::pk_bonusLevelPlayed) == 1;
@@ -227,7 +222,7 @@ void LevelManagerReferences::PrepareComplete() {
             }
         }
     } else {
-        SetActive(btnReplayBonusLevel, false);
+        SetActiveIfPresent(btnReplayBonusLevel, false);
     }
     if (manager == nullptr) {
         return;
@@ -254,29 +249,29 @@ engine::Routine LevelManagerReferences::InstructionNumbers() {
     if (IsMatch()) {
         for (engine::GameObject* group :
              {insGroupTotalTargets, insGroupTotalTime, insGroupTotalScore, insGroupTotalHostages, imgHostageView}) {
-            SetActive(group, false);
+            SetActiveIfPresent(group, false);
         }
         const bool shootOff = LevelManager::MatchDrawMP == 1;
-        SetActive(insDrawMatch, shootOff);
-        SetActive(insMultiPlayer, !shootOff);
-        SetActive(insMatchTurns, true);
+        SetActiveIfPresent(insDrawMatch, shootOff);
+        SetActiveIfPresent(insMultiPlayer, !shootOff);
+        SetActiveIfPresent(insMatchTurns, true);
     } else {
-        SetActive(insDrawMatch, false);
-        SetActive(insMultiPlayer, false);
-        SetActive(insMatchTurns, false);
+        SetActiveIfPresent(insDrawMatch, false);
+        SetActiveIfPresent(insMultiPlayer, false);
+        SetActiveIfPresent(insMatchTurns, false);
         const int targets = LevelControl::listAllTargetsCount;
         const bool allIgnored = manager != nullptr && manager->IgnoreTargetCount;
-        SetActive(insGroupTotalTargets, targets > 0 && !allIgnored);
+        SetActiveIfPresent(insGroupTotalTargets, targets > 0 && !allIgnored);
         SetText(TotalTargetText, std::to_string(targets - LevelControl::currentTargetsCount));
         const int time = LevelControl::timeCheck;
-        SetActive(insGroupTotalTime, time > 0 && manager != nullptr && manager->IsRushMode);
+        SetActiveIfPresent(insGroupTotalTime, time > 0 && manager != nullptr && manager->IsRushMode);
         SetText(TotalTimeText, MinutesSeconds(time));
         const int scoreToReach = manager != nullptr ? manager->oneStarScore : 0;
         SetText(TotalScoreText, std::to_string(scoreToReach));
-        SetActive(insGroupTotalScore, scoreToReach > 0);
+        SetActiveIfPresent(insGroupTotalScore, scoreToReach > 0);
         SetText(TotalHostagesText, std::to_string(LevelControl::listAllHostageCount.Get()));
-        SetActive(insGroupTotalHostages, hostages);
-        SetActive(imgHostageView, hostages);
+        SetActiveIfPresent(insGroupTotalHostages, hostages);
+        SetActiveIfPresent(imgHostageView, hostages);
     }
     // The hostage picture takes the right third of the data area when there is one.
     if (InstructionsDataRect != nullptr) {
@@ -297,17 +292,17 @@ void LevelManagerReferences::CheckInGameInAppOffers() {
     }
     using Offers = OfferAvailability;
     const engine::PreferenceStore& prefs = engine::Preferences::Get();
-    SetUsable(_RemoveAdsOfferStore, Offers::IsOfferRemoveAdsAvailable(prefs));
-    SetUsable(_MegapackOfferStore, Offers::IsOfferMegapackAvailable(prefs));
-    SetUsable(_BestChoiceOfferStore, Offers::IsOfferBestChoiceAvailable(prefs));
-    SetUsable(_RareBottlesOfferStore, Offers::IsOfferRareBottlesAvailable(prefs));
-    SetUsable(_UnlockLevelsOfferStore, Offers::IsOfferAllLevelsAvailable(prefs));
-    SetUsable(_UnlockGunsOfferStore, Offers::IsOfferAllGunsAvailable(prefs));
-    SetUsable(_UnlockHMGOfferStore, Offers::IsOfferHMGAvailable(prefs));
-    SetUsable(_UnlockHMGPDROfferStore, Offers::IsOfferHMGPDRAvailable(prefs));
-    SetUsable(_OfferEconomyPack, Offers::IsOfferEconomyPackAvailable(prefs));
-    SetUsable(_OfferDoubleGunsPack, Offers::IsOfferDoubleGunsPackAvailable(prefs));
-    SetUsable(_OfferMiniGunsPack, Offers::IsOfferMiniGunsPackAvailable(prefs));
+    SetInteractableIfPresent(_RemoveAdsOfferStore, Offers::IsOfferRemoveAdsAvailable(prefs));
+    SetInteractableIfPresent(_MegapackOfferStore, Offers::IsOfferMegapackAvailable(prefs));
+    SetInteractableIfPresent(_BestChoiceOfferStore, Offers::IsOfferBestChoiceAvailable(prefs));
+    SetInteractableIfPresent(_RareBottlesOfferStore, Offers::IsOfferRareBottlesAvailable(prefs));
+    SetInteractableIfPresent(_UnlockLevelsOfferStore, Offers::IsOfferAllLevelsAvailable(prefs));
+    SetInteractableIfPresent(_UnlockGunsOfferStore, Offers::IsOfferAllGunsAvailable(prefs));
+    SetInteractableIfPresent(_UnlockHMGOfferStore, Offers::IsOfferHMGAvailable(prefs));
+    SetInteractableIfPresent(_UnlockHMGPDROfferStore, Offers::IsOfferHMGPDRAvailable(prefs));
+    SetInteractableIfPresent(_OfferEconomyPack, Offers::IsOfferEconomyPackAvailable(prefs));
+    SetInteractableIfPresent(_OfferDoubleGunsPack, Offers::IsOfferDoubleGunsPackAvailable(prefs));
+    SetInteractableIfPresent(_OfferMiniGunsPack, Offers::IsOfferMiniGunsPackAvailable(prefs));
 }
 
 void LevelManagerReferences::ShowFailDataEvent() {
@@ -348,7 +343,7 @@ void LevelManagerReferences::CompleteUIEvent(std::string) {
 engine::Routine LevelManagerReferences::TutorialDoneButton() {
     co_await engine::EndOfFrame{};
     if (TopCanvas::LevelIndex == 1 && MainMenuAutonomousStatics::TutorialRound) {
-        SetActive(TutorialDoneBtnPanel, true);
+        SetActiveIfPresent(TutorialDoneBtnPanel, true);
         MainMenuAutonomousStatics::AutoPopupWOF = true;
     }
 }
@@ -361,7 +356,7 @@ void LevelManagerReferences::ResetDefaultUIStateEvent(std::string, bool resetTut
 
 engine::Routine LevelManagerReferences::TutorialDoneButtonState(bool resetTut) {
     co_await engine::EndOfFrame{};
-    SetActive(TutorialDoneBtnPanel, resetTut);
+    SetActiveIfPresent(TutorialDoneBtnPanel, resetTut);
 }
 
 void LevelManagerReferences::ShowWeaponUnlockedPanel(engine::Sprite sprite, bool open) {
@@ -372,8 +367,8 @@ void LevelManagerReferences::ShowWeaponUnlockedPanel(engine::Sprite sprite, bool
 
 engine::Routine LevelManagerReferences::WeaponNotice(engine::Sprite sprite, bool open) {
     co_await engine::EndOfFrame{};
-    SetActive(NotificationPanel, true);
-    SetActive(WeaponUnlockedPanel, true);
+    SetActiveIfPresent(NotificationPanel, true);
+    SetActiveIfPresent(WeaponUnlockedPanel, true);
     SetSprite(WeaponUnlockedPanelImg, sprite);
     if (open && NotificationPanel != nullptr) {
         if (auto* animator = NotificationPanel->GetComponent<engine::Animator>()) {
@@ -399,7 +394,7 @@ void LevelManagerReferences::DoubleRewardEvent(int) {
 
 engine::Routine LevelManagerReferences::HideDoubleButton() {
     co_await engine::EndOfFrame{};
-    SetActive(btn2XReward, false);
+    SetActiveIfPresent(btn2XReward, false);
 }
 
 }  // namespace game
